@@ -1,0 +1,52 @@
+#pragma once
+// Sound: clips (decoded by the backend, their length known from the file), sound sources that play
+// their clip as one-shots (a new one never cuts one already playing), and the listener's master
+// volume that scales everything.
+#include "engine/core/Component.h"
+#include "engine/core/Registry.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+struct ClipAsset {
+  std::string path;     // relative to the assets folder
+  float length = 0;     // seconds
+};
+using Clip = std::shared_ptr<const ClipAsset>;
+
+class AudioDevice {
+public:
+  virtual ~AudioDevice() = default;
+  // Starts the clip on a free channel at `volume` (0..1, already scaled by the listener).
+  virtual void PlayOneShot(const ClipAsset& clip, float volume) = 0;
+};
+
+class Audio {
+public:
+  static AudioDevice* Device();
+  static void SetDevice(AudioDevice* d);
+};
+
+class Listener {
+public:
+  static float Volume();
+  static void SetVolume(float v);  // clamped to 0..1
+};
+
+// Seconds of audio in a RIFF/WAVE PCM file, or nullopt when it is not one.
+std::optional<float> WavLength(const std::string& bytes);
+
+class SoundSource : public Component {
+public:
+  const Clip& GetClip() const { return clip_; }
+  void SetClip(Clip c) { clip_ = std::move(c); }
+  float Volume() const { return volume_; }
+  void PlayOneShot(float scale = 1.0f);
+  static void Register();
+
+private:
+  Clip clip_;
+  float volume_ = 1.0f;
+};
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// File access the core needs, behind an interface so that the core holds no platform calls.
+// The POSIX backend writes atomically: temporary file, fsync, rename over the old one, fsync of
+// the folder; a process killed at any moment leaves the old or the new file, never a torn one.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class FileStore {
+public:
+  virtual ~FileStore() = default;
+  // Whole file, or nullopt when it does not exist or cannot be read (reason in *error).
+  virtual std::optional<std::string> Read(const std::filesystem::path& path, std::string* error) = 0;
+  virtual bool WriteAtomically(const std::filesystem::path& path, const std::string& data, std::string* error) = 0;
+  // Moves a bad file aside (to path + ".bak"), so that it is kept and not overwritten.
+  virtual bool KeepAside(const std::filesystem::path& path, std::string* error) = 0;
+  virtual bool Exists(const std::filesystem::path& path) = 0;
+};
+
+// Reads at most maxBytes; a larger file is an error (no untrusted file is read whole into memory).
+std::optional<std::string> ReadCapped(FileStore& store, const std::filesystem::path& path,
+                                      std::size_t maxBytes, std::string* error);
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// Scenes from data. A scene file is JSON:
+//
+//   { "scene": "MenuInicio",
+//     "templates": { "card": { ...an object, where "{i}" and other "{var}" are substituted... } },
+//     "objects": [ object, ... ] }
+//
+//   object   := { "name": "...", "active": true, "rect": {...}, "components": [ component, ... ],
+//                 "children": [ object, ... ] }
+//             | { "use": "card", "count": 7, "vars": { "x": {"from": 0, "step": 120}, "y": [1, 2, ...] } }
+//             | { "use": "card", "each": [ { "x": 10, "y": 20 }, ... ] }      // one instance per entry
+//   component := { "type": "TypeName", "<field>": value, ... }
+//
+// In a template, a string that is exactly "{var}" becomes the variable's value (a number stays a
+// number), and "{var}" inside a longer string is replaced by its text; "i" is the instance index.
+// A reference is a path "Root/Child/..." from the scene root. Keys registered as shorthands (such
+// as "rect") stand for a component of that type, added first.
+// Every fault is a SceneError naming the file, the object path and the field. The parser caps the
+// file size and the nesting depth.
+#include "engine/core/Registry.h"
+#include "engine/core/SafeJson.h"
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+class Scene;
+class FileStore;
+
+class SceneLoader {
+public:
+  static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+  static constexpr int kMaxDepth = 32;
+  static constexpr int kMaxInstances = 1000;
+
+  // Builds the scene described by `text` into `scene` (which must be empty). Throws SceneError.
+  static void Build(Scene& scene, std::string_view text, const std::string& file,
+                    const std::filesystem::path& assetsDir);
+  // Reads the file through the store and builds it.
+  static void BuildFromFile(Scene& scene, FileStore& store, const std::filesystem::path& file,
+                            const std::filesystem::path& assetsDir);
+};
+}  // namespace engine

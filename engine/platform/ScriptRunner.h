@@ -1,0 +1,22 @@
+#pragma once
+// The automation script of headless runs: one action a line, '#' starts a comment.
+//   wait S | frames N | tap PATH | tap X Y | drag X1 Y1 X2 Y2 | wheel X Y N | key back
+//   shot FILE | text PATH | scene | expect-scene NAME
+// Exit codes: 0 done, 1 an expectation failed, 2 a line could not be understood.
+#include <iosfwd>
+#include <string>
+
+namespace engine {
+class ScriptTarget {
+public:
+  virtual ~ScriptTarget() = default;
+  virtual void Step(double dt) = 0;
+  virtual bool Shot(const std::string& file, std::string& problem) = 0;
+  virtual double FrameTime() const = 0;
+};
+int RunScript(ScriptTarget& target, const std::string& script, const std::string& name, std::ostream& out,
+              std::ostream& err);
+// Finds an object by "Root/Child" path in the active scene, then among the kept objects.
+class SceneObject;
+SceneObject* FindObjectByPath(const std::string& path);
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// The one drawing path: SDL's 2D renderer, on a window or on an offscreen surface (headless).
+// Pictures are decoded on first draw and freed once they have not been drawn for a few frames, so
+// only what is on screen stays decoded. Fonts are opened per pixel size, so text stays crisp at any
+// window scale.
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphics.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+class SdlGraphics final : public Graphics {
+public:
+  SdlGraphics(SDL_Renderer* renderer, std::filesystem::path assetsDir);
+  ~SdlGraphics() override;
+  SdlGraphics(const SdlGraphics&) = delete;
+  SdlGraphics& operator=(const SdlGraphics&) = delete;
+
+  // Call when the output size may have changed (start, resize, high-DPI change).
+  void UpdateOutputSize();
+  const CanvasFit& Fit() const { return fit_; }
+  void BeginFrame();
+  void EndFrame();  // frees pictures not drawn lately
+
+  void Clear(Rgba color) override;
+  void DrawPicture(const PictureAsset& picture, const RectF& dst, Rgba tint) override;
+  void FillRect(const RectF& rect, Rgba color) override;
+  void PushClip(const RectF& rect) override;
+  void PopClip() override;
+  std::optional<RectF> Clip() const override;
+  float Measure(const FontKey& font, std::string_view text) override;
+  float LineHeight(const FontKey& font) override;
+  std::shared_ptr<TextImage> RenderText(const FontKey& font, std::string_view text, Rgba color) override;
+  void DrawText(const TextImage& text, Vec2 topLeft, float alpha) override;
+  int TextGeneration() const override { return generation_; }
+
+  std::size_t DecodedPictures() const { return textures_.size(); }
+  // A picture that failed to load is reported once and drawn as a plain rectangle.
+  static bool FontFilesPresent(const std::filesystem::path& assetsDir, std::string* missing);
+
+private:
+  struct Tex {
+    SDL_Texture* texture = nullptr;
+    long long lastUsed = 0;
+  };
+  TTF_Font* FontFor(const FontKey& key);
+  SDL_FRect ToPixels(const RectF& r) const;
+  void ApplyClip();
+
+  SDL_Renderer* renderer_;
+  std::filesystem::path assets_;
+  CanvasFit fit_;
+  int generation_ = 0;
+  long long frame_ = 0;
+  std::map<std::string, Tex> textures_;
+  std::map<std::string, bool> failed_;
+  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+  std::vector<RectF> clips_;
+};
+}  // namespace engine

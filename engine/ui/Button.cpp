@@ -1,0 +1,59 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/Registry.h"
+#include "engine/ui/Input.h"
+
+namespace engine {
+
+void Button::Bind(Component* target, const OperationSpec* op, std::optional<int> arg) {
+  target_ = target;
+  op_ = op;
+  arg_ = arg;
+}
+
+void Button::Press() {
+  if (!ActiveAndEnabled() || !interactable_) return;
+  Input::SetCurrentSelected(&Object());
+  if (!target_ || !op_ || !target_->Alive()) return;
+  Component* t = target_;
+  const OperationSpec* op = op_;
+  int arg = arg_.value_or(0);
+  t->Guarded(opName_.empty() ? "button handler" : opName_, [&] { op->call(*t, arg); });
+}
+
+void Button::Register() {
+  Registry::Define<Button>("Button")
+      .Field("interactable", &Button::interactable_)
+      .Field("back", &Button::back_)
+      .Custom("onTap", [](Button& b, const Json& v, LoadContext& ctx) {
+        if (!v.is_object() || !v.contains("target") || !v.contains("component") || !v.contains("op"))
+          ctx.Fail("expected {\"target\": path, \"component\": type, \"op\": operation, \"arg\": int}");
+        if (!v["component"].is_string() || !v["op"].is_string()) ctx.Fail("component and op must be texts");
+        std::string type = v["component"].get<std::string>(), opName = v["op"].get<std::string>();
+        const TypeSpec* spec = Registry::Find(type);
+        if (!spec) ctx.Fail("unknown component type \"" + type + "\"");
+        auto op = spec->operations.find(opName);
+        if (op == spec->operations.end()) ctx.Fail(type + " has no operation \"" + opName + "\"");
+        std::optional<int> arg;
+        if (v.contains("arg")) {
+          if (!op->second.takesInt) ctx.Fail(type + "." + opName + " takes no argument");
+          arg = detail::ReadScalar<int>(v["arg"], ctx);
+        } else if (op->second.takesInt) {
+          ctx.Fail(type + "." + opName + " needs an int \"arg\"");
+        }
+        b.op_ = &op->second;
+        b.opName_ = type + "." + opName;
+        b.arg_ = arg;
+        Json target = v["target"];
+        std::string objectPath = ctx.objectPath, field = ctx.field;
+        ctx.Defer([&b, &ctx, target, type, objectPath, field] {
+          ctx.objectPath = objectPath;
+          ctx.field = field;
+          SceneObject& o = ctx.ResolveObject(target);
+          Component* c = o.GetByTypeName(type);
+          if (!c) ctx.Fail("object \"" + o.Path() + "\" has no " + type + " component");
+          b.target_ = c;
+        });
+      });
+}
+}  // namespace engine

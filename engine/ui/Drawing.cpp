@@ -1,0 +1,51 @@
+#include "engine/ui/Drawing.h"
+
+#include "engine/audio/SoundSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutRect.h"
+#include "engine/ui/Overlay.h"
+#include "engine/ui/ScrollView.h"
+
+namespace engine {
+void DrawEverything(Graphics& g, Rgba background) {
+  g.Clear(background);
+  ForEachVisible([&](SceneObject& o, const RectF* clip) {
+    auto* rect = o.Get<LayoutRect>();
+    if (!rect) return;
+    auto* img = o.Get<Image>();
+    auto* label = o.Get<Label>();
+    bool drawImage = img && img->Enabled();
+    bool drawLabel = label && label->Enabled();
+    if (!drawImage && !drawLabel) return;
+    RectF r = rect->WorldRect();
+    if (clip) {
+      if (clip->Intersect(r).w <= 0 || clip->Intersect(r).h <= 0) return;
+      g.PushClip(*clip);
+    }
+    if (drawImage) {
+      if (img->GetPicture())
+        g.DrawPicture(*img->GetPicture(), r, img->Tint());
+      else
+        g.FillRect(r, img->Tint());
+    }
+    if (drawLabel) label->Draw(g, r);
+    if (clip) g.PopClip();
+  });
+  Overlays::DrawAll(g);
+}
+
+void RegisterUiTypes() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  LayoutRect::Register();
+  Image::Register();
+  Label::Register();
+  Button::Register();
+  ScrollView::Register();
+  SoundSource::Register();
+}
+}  // namespace engine

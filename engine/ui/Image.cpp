@@ -1,0 +1,47 @@
+#include "engine/ui/Image.h"
+
+#include "engine/core/Changes.h"
+
+#include <filesystem>
+
+namespace engine {
+
+void Image::SetPicture(Picture p) {
+  if (p == picture_) return;
+  picture_ = std::move(p);
+  Changes::Mark();
+}
+void Image::SetTint(Rgba t) {
+  if (t == tint_) return;
+  tint_ = t;
+  Changes::Mark();
+}
+
+Picture ReadPicture(const Json& v, LoadContext& ctx) {
+  if (v.is_null()) return nullptr;
+  if (!v.is_string()) ctx.Fail("expected a picture path");
+  std::string path = v.get<std::string>();
+  // Pictures come from inside the assets folder only.
+  std::filesystem::path rel(path);
+  if (path.empty() || rel.is_absolute() || path.find("..") != std::string::npos)
+    ctx.Fail("picture \"" + path + "\" must be a relative path inside the assets folder");
+  std::error_code ec;
+  if (!ctx.AssetsDir().empty() && !std::filesystem::is_regular_file(ctx.AssetsDir() / rel, ec))
+    ctx.Fail("picture \"" + path + "\" is missing from the assets");
+  return PictureNamed(path);
+}
+
+Rgba ReadColor(const Json& v, LoadContext& ctx) {
+  if (!v.is_string()) ctx.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+  auto c = ParseHexColor(v.get<std::string>());
+  if (!c) ctx.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+  return *c;
+}
+
+void Image::Register() {
+  Registry::Define<Image>("Image")
+      .Custom("picture", [](Image& i, const Json& v, LoadContext& c) { i.picture_ = ReadPicture(v, c); })
+      .Custom("tint", [](Image& i, const Json& v, LoadContext& c) { i.tint_ = ReadColor(v, c); })
+      .Field("catchesTaps", &Image::catchesTaps_);
+}
+}  // namespace engine

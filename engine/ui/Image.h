@@ -1,0 +1,28 @@
+#pragma once
+// An image: a picture drawn into the object's rectangle with a tint. Disabling the component hides
+// the image; `catchesTaps` decides whether taps on it are taken (the topmost catcher wins).
+#include "engine/core/Component.h"
+#include "engine/core/Registry.h"
+#include "engine/ui/Graphics.h"
+
+namespace engine {
+class Image : public Component {
+public:
+  const Picture& GetPicture() const { return picture_; }
+  void SetPicture(Picture p);
+  Rgba Tint() const { return tint_; }
+  void SetTint(Rgba t);
+  bool CatchesTaps() const { return catchesTaps_; }
+  void SetCatchesTaps(bool c) { catchesTaps_ = c; }
+  static void Register();
+
+private:
+  Picture picture_;  // none: a plain rectangle in the tint
+  Rgba tint_{255, 255, 255, 255};
+  bool catchesTaps_ = true;
+};
+// A picture field in a scene file: a path inside the assets folder, checked to exist.
+Picture ReadPicture(const Json& v, LoadContext& ctx);
+// "#RRGGBB" or "#RRGGBBAA".
+Rgba ReadColor(const Json& v, LoadContext& ctx);
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// Input routing. The platform queues pointer, wheel and back events as they arrive; the frame's
+// input step delivers them in order:
+// - an open overlay takes every event;
+// - a press and release that moved less than a few units is a tap: the topmost active image that
+//   catches taps under the point takes it, and the nearest Button on it or its ancestors is pressed;
+// - a press inside a scroll view that moves further becomes a drag of that scroll view instead;
+// - the back key presses the active scene's back button, if it has one.
+#include "engine/ui/Geometry.h"
+
+#include <functional>
+
+namespace engine {
+class SceneObject;
+class ScrollView;
+
+class Input {
+public:
+  static constexpr float kTapSlop = 24;  // canvas units a tap may wander
+
+  // Platform side, any time on the main thread (canvas coordinates).
+  static void QueuePointerDown(Vec2 p);
+  static void QueuePointerMove(Vec2 p);
+  static void QueuePointerUp(Vec2 p);
+  static void QueueWheel(Vec2 p, float notches);
+  static void QueueBack();
+  static bool HasQueued();
+
+  // Frame side: delivers the queued events.
+  static void Deliver(float dt);
+  // Scroll inertia; true while something still moves.
+  static bool Animate(float dt);
+
+  static SceneObject* CurrentSelected();
+  static void SetCurrentSelected(SceneObject* o);
+
+  // The topmost active image catching taps at p, inside every clipping scroll view above it.
+  static SceneObject* HitTest(Vec2 p);
+  static ScrollView* ScrollViewAt(Vec2 p);
+  // A whole tap at p, at once (tests and scripts go through the queue instead).
+  static void Tap(Vec2 p);
+  static void Back();
+
+  static void Reset();
+  // Drops pointers to objects about to be freed; the platform registers it once.
+  static void Install();
+};
+
+// Visits active objects in drawing order (scene, then kept objects; parents before children),
+// with the clip rectangle that applies to each (scroll views clip their children).
+void ForEachVisible(const std::function<void(SceneObject&, const RectF* clip)>& fn);
+}  // namespace engine

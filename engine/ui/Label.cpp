@@ -1,0 +1,131 @@
+#include "engine/ui/Label.h"
+
+#include "engine/core/Changes.h"
+#include "engine/core/Registry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRect.h"
+
+#include <cmath>
+
+namespace engine {
+
+void Label::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  Invalidate();
+}
+void Label::SetColor(Rgba c) {
+  if (c == color_) return;
+  color_ = c;
+  Invalidate();
+}
+void Label::SetFont(FontKey f) {
+  if (f == font_) return;
+  font_ = std::move(f);
+  Invalidate();
+}
+void Label::Invalidate() {
+  layoutValid_ = false;
+  rendered_.clear();
+  Changes::Mark();
+}
+
+const TextLayoutResult& Label::Layout() {
+  Graphics* g = Graphics::Current();
+  LayoutRect* rect = GetComponent<LayoutRect>();
+  float width = rect ? rect->Size().x : 1e9f;
+  if (!wrap_) width = 1e9f;
+  int generation = g ? g->TextGeneration() : 0;
+  if (layoutValid_ && width == layoutWidth_ && generation == layoutGeneration_ && g == layoutGraphics_) return layout_;
+  layoutWidth_ = width;
+  layoutGeneration_ = generation;
+  layoutGraphics_ = g;
+  rendered_.clear();
+  if (!g) {
+    layout_ = {};
+    layoutValid_ = true;
+    return layout_;
+  }
+  float lineHeight = g->LineHeight(font_) * lineSpacing_;
+  auto runs = ParseColorTags(text_, color_);
+  const FontKey& font = font_;
+  layout_ = LayoutText(runs, width, lineHeight, [g, &font](std::string_view s) { return g->Measure(font, s); });
+  layoutValid_ = true;
+  return layout_;
+}
+
+float Label::PreferredHeight() { return Layout().Height(); }
+
+void Label::Draw(Graphics& g, const RectF& r) {
+  const TextLayoutResult& lay = Layout();
+  if (lay.lines.empty()) return;
+  if (rendered_.size() != lay.lines.size()) rendered_.assign(lay.lines.size(), {});
+  float top = r.y;
+  float h = lay.Height();
+  if (valign_ == VAlign::Middle) top = r.y + (r.h - h) / 2;
+  if (valign_ == VAlign::Bottom) top = r.y + r.h - h;
+  RectF visible = r;
+  visible.y = -1e9f;
+  visible.h = 2e9f;
+  if (auto clip = g.Clip()) visible = *clip;
+  // Only the lines inside the visible area are rendered and drawn.
+  long first = static_cast<long>(std::floor((visible.y - top) / lay.lineHeight));
+  long last = static_cast<long>(std::ceil((visible.y + visible.h - top) / lay.lineHeight));
+  first = std::max(0L, first);
+  last = std::min(static_cast<long>(lay.lines.size()) - 1, last);
+  float alpha = static_cast<float>(color_.a) / 255.0f;
+  for (long i = first; i <= last; ++i) {
+    const LaidOutLine& line = lay.lines[static_cast<std::size_t>(i)];
+    float x = r.x;
+    if (align_ == Align::Center) x = r.x + (r.w - line.width) / 2;
+    if (align_ == Align::Right) x = r.x + r.w - line.width;
+    auto& cache = rendered_[static_cast<std::size_t>(i)];
+    if (cache.size() != line.segments.size()) {
+      cache.clear();
+      for (const auto& seg : line.segments) cache.push_back(g.RenderText(font_, seg.text, Rgba{seg.color.r, seg.color.g, seg.color.b, 255}));
+    }
+    float y = top + static_cast<float>(i) * lay.lineHeight + (lay.lineHeight - g.LineHeight(font_)) / 2;
+    for (std::size_t s = 0; s < line.segments.size(); ++s) {
+      if (!cache[s]) continue;
+      float segAlpha = alpha * static_cast<float>(line.segments[s].color.a) / std::max(1.0f, static_cast<float>(color_.a));
+      g.DrawText(*cache[s], {x + line.segments[s].x, y}, std::min(1.0f, segAlpha));
+    }
+  }
+}
+
+void Label::Register() {
+  Registry::Define<Label>("Label")
+      .Custom("text", [](Label& l, const Json& v, LoadContext& c) {
+        if (!v.is_string()) c.Fail("expected a text");
+        l.text_ = v.get<std::string>();
+      })
+      .Custom("color", [](Label& l, const Json& v, LoadContext& c) { l.color_ = ReadColor(v, c); })
+      .Custom("font", [](Label& l, const Json& v, LoadContext& c) {
+        if (!v.is_string()) c.Fail("expected a font face name");
+        l.font_.face = v.get<std::string>();
+        if (l.font_.face != "serif" && l.font_.face != "serif-italic" && l.font_.face != "sans" &&
+            l.font_.face != "sans-bold")
+          c.Fail("unknown font face \"" + l.font_.face + "\" (serif, serif-italic, sans, sans-bold)");
+      })
+      .Custom("size", [](Label& l, const Json& v, LoadContext& c) {
+        if (!v.is_number() || v.get<double>() <= 0 || v.get<double>() > 400) c.Fail("expected a size from 1 to 400");
+        l.font_.size = v.get<float>();
+      })
+      .Custom("align", [](Label& l, const Json& v, LoadContext& c) {
+        std::string a = v.is_string() ? v.get<std::string>() : "";
+        if (a == "left") l.align_ = Align::Left;
+        else if (a == "center") l.align_ = Align::Center;
+        else if (a == "right") l.align_ = Align::Right;
+        else c.Fail("expected left, center or right");
+      })
+      .Custom("valign", [](Label& l, const Json& v, LoadContext& c) {
+        std::string a = v.is_string() ? v.get<std::string>() : "";
+        if (a == "top") l.valign_ = VAlign::Top;
+        else if (a == "middle") l.valign_ = VAlign::Middle;
+        else if (a == "bottom") l.valign_ = VAlign::Bottom;
+        else c.Fail("expected top, middle or bottom");
+      })
+      .Field("wrap", &Label::wrap_)
+      .Field("lineSpacing", &Label::lineSpacing_);
+}
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// Layout rectangles. Coordinates are canvas units, y downwards.
+// - Anchors (min, max) are fractions of the parent's rectangle; the size is
+//   (anchorMax - anchorMin) * parentSize + sizeDelta.
+// - The pivot is a fraction of the own rectangle; the local position is where the pivot lies in the
+//   parent's local frame, whose origin is the parent's pivot (the canvas's top-left corner for roots).
+// - The anchored position is the pivot's offset from the anchor reference point, the point between
+//   the anchors weighted by the pivot.
+// - The world position is the pivot on the canvas. Rotation and scale are not part of this model.
+#include "engine/core/Component.h"
+#include "engine/ui/Geometry.h"
+
+namespace engine {
+class LayoutRect : public Component {
+public:
+  Vec2 AnchorMin() const { return anchorMin_; }
+  Vec2 AnchorMax() const { return anchorMax_; }
+  Vec2 Pivot() const { return pivot_; }
+  Vec2 AnchoredPosition() const { return anchored_; }
+  Vec2 SizeDelta() const { return sizeDelta_; }
+  void SetAnchors(Vec2 min, Vec2 max);
+  void SetPivot(Vec2 pivot);
+  void SetAnchoredPosition(Vec2 p);
+  void SetSizeDelta(Vec2 s);
+
+  Vec2 Size() const;
+  // The rectangle in the own local frame (origin at the pivot).
+  RectF LocalRect() const;
+  Vec3 LocalPosition() const;
+  void SetLocalPosition(Vec3 p);
+  Vec2 WorldPosition() const;
+  void SetWorldPosition(Vec2 p);
+  RectF WorldRect() const;
+
+  // Moves the object under `parent` (nullptr: the root) keeping its world position.
+  void SetParentKeepWorld(SceneObject* parent);
+
+  static LayoutRect* Of(const SceneObject& o) { return o.Get<LayoutRect>(); }
+  static void Register();
+
+private:
+  Vec2 ParentSize() const;
+  Vec2 ParentRectMin() const;  // the parent's rectangle corner in the parent's local frame
+  Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f}, anchored_{}, sizeDelta_{100, 100};
+  float z_ = 0;
+};
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+// Full-screen layers above the scene (an advert, a consent form). While one is open it takes every
+// tap and the back key; one that covers the app stops the app's frames and game time, as a phone
+// does when another activity takes the screen.
+#include "engine/ui/Graphics.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Overlay {
+public:
+  virtual ~Overlay() = default;
+  virtual void Draw(Graphics& g) = 0;
+  virtual void Tap(Vec2 canvasPoint) = 0;
+  virtual void Back() {}
+  virtual bool CoversApp() const { return true; }
+};
+
+class Overlays {
+public:
+  static void Open(std::shared_ptr<Overlay> overlay);
+  static void Close(const Overlay* overlay);
+  static Overlay* Top();
+  static std::size_t Count();
+  static bool AppCovered();
+  static void DrawAll(Graphics& g);
+  static void CloseAll();
+};
+}  // namespace engine

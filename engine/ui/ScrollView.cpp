@@ -1,0 +1,49 @@
+#include "engine/ui/ScrollView.h"
+
+#include "engine/core/Registry.h"
+#include "engine/ui/LayoutRect.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+float ScrollView::MaxOffset() const {
+  auto* view = GetComponent<LayoutRect>();
+  if (!content_ || !view) return 0;
+  return std::max(0.0f, content_->Size().y - view->Size().y);
+}
+
+void ScrollView::SetOffset(float offset) {
+  offset_ = std::clamp(offset, 0.0f, MaxOffset());
+  if (content_) content_->SetAnchoredPosition({content_->AnchoredPosition().x, -offset_});
+}
+
+void ScrollView::BeginDrag() {
+  dragging_ = true;
+  velocity_ = 0;
+}
+void ScrollView::DragBy(float dy, float dt) {
+  SetOffset(offset_ - dy);
+  if (dt > 0) velocity_ = 0.8f * velocity_ + 0.2f * (-dy / dt);
+}
+void ScrollView::EndDrag() { dragging_ = false; }
+void ScrollView::Wheel(float notches) {
+  velocity_ = 0;
+  SetOffset(offset_ - notches * 120.0f);
+}
+
+bool ScrollView::Animate(float dt) {
+  if (dragging_ || std::fabs(velocity_) < 5.0f) {
+    if (!dragging_) velocity_ = 0;
+    return false;
+  }
+  float before = offset_;
+  SetOffset(offset_ + velocity_ * dt);
+  if (offset_ == before) velocity_ = 0;  // hit an end
+  velocity_ *= std::exp(-4.0f * dt);     // about a quarter of a second to calm down
+  return velocity_ != 0;
+}
+
+void ScrollView::Register() { Registry::Define<ScrollView>("ScrollView").Field("content", &ScrollView::content_); }
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// A clean engine for each test: no scenes, no overlays, no queued work, fresh time and settings in
+// memory, a capturing log and recorded sound.
+#include "engine/core/Log.h"
+#include "engine/platform/headless/RecordingAudio.h"
+#include "support/FakeGraphics.h"
+#include "support/MemoryFileStore.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+class EngineTest : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Runs n frames of dt seconds through the real frame loop (input, hooks, sequences, queue, end).
+  void Frames(int n, double dt = 1.0 / 60.0);
+  // Registers a scene built by `build` under `name` (besides any others given before).
+  void AddScene(const std::string& name, std::function<void(engine::Scene&)> build);
+  // Registers a scene from JSON text.
+  void AddSceneJson(const std::string& name, const std::string& json);
+  void Load(const std::string& name);  // immediately
+  std::vector<engine::LogEntry> LogEntries() const { return capture_->Entries(); }
+  std::vector<std::string> Diagnostics() const { return diagnostics_; }
+
+  std::shared_ptr<engine::CaptureSink> capture_;
+  std::vector<std::string> diagnostics_;
+  engine::RecordingAudio audio_;
+  FakeGraphics graphics_;
+  MemoryFileStore files_;
+  std::vector<std::pair<std::string, std::function<void(engine::Scene&)>>> scenes_;
+};
+// The generated assets folder of the build (TAROT_ASSETS), for tests that load real scene files.
+std::string AssetsDir();
+}  // namespace testing_support

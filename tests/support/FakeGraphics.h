@@ -1,0 +1,38 @@
+#pragma once
+// A drawing backend for tests: text measures 20 units per code point, lines are 50 high, and draw
+// calls are counted.
+#include "engine/ui/Graphics.h"
+
+#include <vector>
+
+namespace testing_support {
+class FakeGraphics final : public engine::Graphics {
+public:
+  void Clear(engine::Rgba) override {}
+  void DrawPicture(const engine::PictureAsset& p, const engine::RectF& r, engine::Rgba) override {
+    pictures.push_back({p.path, r});
+  }
+  void FillRect(const engine::RectF&, engine::Rgba) override {}
+  void PushClip(const engine::RectF& r) override { clips.push_back(r); }
+  void PopClip() override {
+    if (!clips.empty()) clips.pop_back();
+  }
+  std::optional<engine::RectF> Clip() const override {
+    if (clips.empty()) return std::nullopt;
+    return clips.back();
+  }
+  float Measure(const engine::FontKey&, std::string_view text) override;
+  float LineHeight(const engine::FontKey&) override { return 50; }
+  std::shared_ptr<engine::TextImage> RenderText(const engine::FontKey&, std::string_view text, engine::Rgba) override;
+  void DrawText(const engine::TextImage&, engine::Vec2, float) override { ++textDraws; }
+  int TextGeneration() const override { return 0; }
+
+  struct Drawn {
+    std::string path;
+    engine::RectF rect;
+  };
+  std::vector<Drawn> pictures;
+  std::vector<engine::RectF> clips;
+  int textRenders = 0, textDraws = 0;
+};
+}  // namespace testing_support

@@ -1,0 +1,20 @@
+#pragma once
+// Files in memory, for tests of everything that reads or writes through a FileStore.
+#include "engine/core/FileStore.h"
+
+#include <map>
+#include <mutex>
+
+namespace testing_support {
+class MemoryFileStore final : public engine::FileStore {
+public:
+  std::optional<std::string> Read(const std::filesystem::path& path, std::string* error) override;
+  bool WriteAtomically(const std::filesystem::path& path, const std::string& data, std::string* error) override;
+  bool KeepAside(const std::filesystem::path& path, std::string* error) override;
+  bool Exists(const std::filesystem::path& path) override;
+  std::map<std::string, std::string> files;
+  bool failWrites = false;
+  int writes = 0;
+  mutable std::mutex mutex;
+};
+}  // namespace testing_support

@@ -1,0 +1,35 @@
+// Owns an ARGB32 image surface and its drawing context.
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+namespace art {
+
+class Canvas {
+public:
+    Canvas(int width, int height);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    cairo_t* cr() const { return cr_; }
+    cairo_surface_t* surface() const { return surface_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Writes the image, creating parent folders. Throws on failure so a
+    // broken asset never passes silently into a build.
+    void savePng(const std::string& path) const;
+
+private:
+    int width_, height_;
+    cairo_surface_t* surface_;
+    cairo_t* cr_;
+};
+
+// Creates the folder (and parents) if missing; throws on failure.
+void ensureDir(const std::string& path);
+
+}  // namespace art

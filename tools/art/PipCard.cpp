@@ -1,0 +1,68 @@
+// Numbered cards: Ace as one radiant symbol, Two to Ten as pip patterns.
+#include "CardArt.h"
+
+#include "CardFrame.h"
+#include "Deck.h"
+#include "Paint.h"
+#include "PipLayout.h"
+#include "Shapes.h"
+#include "Symbols.h"
+
+#include <cmath>
+
+namespace art {
+namespace {
+
+constexpr double kCx = 180, kCy = 312;
+constexpr double kColumn = 80, kRow = 172;
+
+void ace(cairo_t* cr, deck::Suit suit) {
+    cairo_save(cr);
+    notchedRect(cr, frame::kWinX, frame::kWinY, frame::kWinW, frame::kWinH, 16);
+    cairo_clip(cr);
+    glow(cr, kCx, kCy, 170, pal::GoldPale, 0.28);
+    for (int i = 0; i < 48; ++i) {
+        const double a = i * 2 * kPi / 48;
+        const double r0 = 120, r1 = (i % 2 == 0) ? 190 : 160;
+        segment(cr, kCx + r0 * std::cos(a), kCy + r0 * std::sin(a), kCx + r1 * std::cos(a), kCy + r1 * std::sin(a));
+    }
+    strokeGold(cr, 1.0, 0.55);
+    circle(cr, kCx, kCy, 116);
+    strokeGold(cr, 1.6, 0.9);
+    circle(cr, kCx, kCy, 110);
+    strokeGold(cr, 0.8, 0.5);
+    for (int i = 0; i < 4; ++i) {
+        const double a = kPi / 4 + i * kPi / 2;
+        sparkle(cr, kCx + 150 * std::cos(a), kCy + 150 * std::sin(a), 9, pal::StarWhite, 0.9);
+    }
+    cairo_restore(cr);
+    const double size = suit == deck::Suit::Coins ? 230 : 280;
+    drawSuit(cr, suit, kCx, kCy, size);
+}
+
+}  // namespace
+
+void drawPipContent(cairo_t* cr, int index) {
+    Rng rng(0x919c0000ull + static_cast<unsigned>(index));
+    frame::pipWindow(cr, rng);
+    const deck::Suit suit = deck::suitOf(index);
+    const int rank = deck::rankOf(index);
+
+    frame::cartouche(cr, 34);
+    drawSuit(cr, suit, 180, frame::kCartoucheY, suit == deck::Suit::Coins ? 28 : 30);
+
+    if (rank == 1) {
+        ace(cr, suit);
+        return;
+    }
+    // Staffs and blades are narrow, so they can stand taller than cups or coins.
+    const double scale = suit == deck::Suit::Coins ? 0.92 : (suit == deck::Suit::Cups ? 1.0 : 1.16);
+    const double size = pipSize(rank) * scale;
+    for (const Pip& p : pipLayout(rank)) {
+        const double x = kCx + p.x * kColumn, y = kCy + p.y * kRow;
+        glow(cr, x, y, size * 0.55, pal::Plum, 0.45);
+        drawSuit(cr, suit, x, y, size);
+    }
+}
+
+}  // namespace art

@@ -1,0 +1,58 @@
+// XV: the horned, inverted pentagram with chains hanging loose.
+#include "EmblemKit.h"
+#include "Emblems.h"
+
+namespace art::emblem {
+namespace {
+
+void chain(cairo_t* cr, double x0, double y0, double x1, double y1, int links) {
+    const double dx = (x1 - x0) / links, dy = (y1 - y0) / links;
+    const double a = std::atan2(dy, dx);
+    for (int i = 0; i < links; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, x0 + dx * (i + 0.5), y0 + dy * (i + 0.5));
+        cairo_rotate(cr, a);
+        if (i % 2 == 0)
+            ellipse(cr, 0, 0, std::hypot(dx, dy) * 0.68, 0.045);
+        else
+            ellipse(cr, 0, 0, std::hypot(dx, dy) * 0.68, 0.012);
+        cairo_restore(cr);
+        kit::goldLine(cr, kit::kThin * 1.2);
+    }
+}
+
+}  // namespace
+
+void devil(cairo_t* cr) {
+    using namespace kit;
+    glow(cr, 0, -0.1, 1.0, rgb(0x7a2a5a), 0.55);
+
+    // Horns
+    for (double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, side * 0.26, -0.6);
+        cairo_curve_to(cr, side * 0.5, -0.8, side * 0.72, -0.95, side * 0.82, -1.22);
+        cairo_curve_to(cr, side * 0.9, -0.9, side * 0.72, -0.62, side * 0.5, -0.42);
+        cairo_close_path(cr);
+        goldBody(cr);
+    }
+    chain(cr, -0.45, 0.38, -0.62, 1.2, 7);
+    chain(cr, 0.45, 0.38, 0.62, 1.2, 7);
+
+    circle(cr, 0, -0.1, 0.62);
+    darkBody(cr, 0.045);
+    circle(cr, 0, -0.1, 0.54);
+    goldLine(cr, kThin);
+    pentagram(cr, 0, -0.1, 0.52, kPi / 2);
+    goldLine(cr, 0.035);
+    // Torch-flame dropping from the lowest point
+    cairo_move_to(cr, 0, 0.72);
+    cairo_curve_to(cr, 0.12, 0.85, 0.1, 0.98, 0, 1.12);
+    cairo_curve_to(cr, -0.1, 0.98, -0.12, 0.85, 0, 0.72);
+    cairo_close_path(cr);
+    goldBody(cr);
+    // Ring that the chains hang from
+    roundedRect(cr, -0.55, 0.5, 1.1, 0.16, 0.05);
+    darkBody(cr, kThin * 1.5);
+}
+
+}  // namespace art::emblem
