@@ -1,14 +1,93 @@
 #include "App.h"
 
+#include "Scripts/BarraSuperior.h"
+#include "Scripts/CartasTarot.h"
+#include "Scripts/EfectoCarta.h"
+#include "Scripts/InterpretacionTirada.h"
+#include "Scripts/LogicaEscenas/LogicaEscenaMenuPrincipal.h"
+#include "Scripts/LogicaEscenas/LogicaEscenaMenuTiradas.h"
+#include "Scripts/LogicaEscenas/LogicaEscenaOpciones.h"
+#include "Scripts/LogicaEscenas/LogicaEscenaPresentacion.h"
+#include "Scripts/LogicaEscenas/LogicaEscenaTiradaCartas.h"
+#include "Scripts/PanelContenido.h"
+#include "Scripts/Publicidad/EscenaIntermediaIntersticial.h"
+#include "Scripts/Textos/TextosEscenas.h"
+#include "Scripts/Textos/Traducciones/TextoCartasEN.h"
+#include "Scripts/Textos/Traducciones/TextoCartasES.h"
+#include "Scripts/Textos/Traducciones/TextoCartasFR.h"
+#include "Scripts/Textos/Traducciones/ValidadorTextosCartas.h"
+#include "ServiciosApp.h"
+
 namespace app {
-void RegisterComponents() {}
+void RegisterComponents() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  LogicaEscenaPresentacion::Registrar();
+  LogicaEscenaMenuPrincipal::Registrar();
+  LogicaEscenaMenuTiradas::Registrar();
+  LogicaEscenaTiradaCartas::Registrar();
+  LogicaEscenaOpciones::Registrar();
+  BarraSuperior::Registrar();
+  CartasTarot::Registrar();
+  EfectoCarta::Registrar();
+  InterpretacionTirada::Registrar();
+  PanelContenido::Registrar();
+  TextoCartasES::Registrar();
+  TextoCartasEN::Registrar();
+  TextoCartasFR::Registrar();
+  TextoEscenaMenuPrincipal::Registrar();
+  TextoEscenaMenuTiradas::Registrar();
+  TextoEscenaExplicacionArcanos::Registrar();
+  TextoEscenaOpciones::Registrar();
+  EscenaIntermediaIntersticial::Registrar();
+  RegistrarPublicidad();
+}
+
+void CheckContent(const std::filesystem::path& assets, std::vector<std::string>& faults) {
+  const char* archivos[3] = {TextoCartasES::kArchivo, TextoCartasEN::kArchivo, TextoCartasFR::kArchivo};
+  const char* idiomas[3] = {"es", "en", "fr"};
+  ContenidoCartas contenidos[3];
+  for (int i = 0; i < 3; ++i) {
+    contenidos[i] = ArchivoTextosCartas::LeerArchivo(assets / archivos[i]);
+    for (auto& p : contenidos[i].problemas) faults.push_back(p);
+  }
+  for (int i = 0; i < 3; ++i) {
+    std::vector<const ContenidoCartas*> otros;
+    for (int j = 0; j < 3; ++j)
+      if (j != i) otros.push_back(&contenidos[j]);
+    for (auto& f : ValidadorTextosCartas::Validar(contenidos[i], i, otros))
+      faults.push_back(std::string(archivos[i]) + ": " + f.Describir(idiomas[i]));
+  }
+}
 
 engine::AppInfo Describe() {
   engine::AppInfo info;
   info.name = "tarot";
   info.title = "Tarot";
   info.registerTypes = RegisterComponents;
-  info.demoScript = "wait 3\nshot $OUT/menu.png\n";
+  info.check = CheckContent;
+  info.onStart = [](const std::filesystem::path& assets, const std::filesystem::path& configDir) {
+    ArchivoTextosCartas::directorio_assets = assets;
+    IniciarServicios(assets, configDir);
+  };
+  info.onQuit = DetenerServicios;
+  info.demoScript =
+      "wait 2.5\n"
+      "shot $OUT/1-menu.png\n"
+      "tap Canvas/BotonBaraja78\n"
+      "wait 1\n"
+      "tap Canvas/BotonTirada7\n"
+      "wait 1\n"
+      "tap Canvas/PanelBaraja/Carta0\n"
+      "tap Canvas/PanelBaraja/Carta1\n"
+      "tap Canvas/PanelBaraja/Carta2\n"
+      "tap Canvas/PanelBaraja/Carta3\n"
+      "tap Canvas/PanelBaraja/Carta4\n"
+      "tap Canvas/PanelBaraja/Carta5\n"
+      "tap Canvas/PanelBaraja/Carta6\n"
+      "wait 3\n"
+      "shot $OUT/2-reading.png\n";
   return info;
 }
 }  // namespace app

@@ -1,10 +1,12 @@
 #include "engine/ui/TextLayout.h"
 
-#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <optional>
+#include <span>
 
 namespace engine {
 namespace {
@@ -12,6 +14,9 @@ namespace {
 // Font advances are fractional; a line that fits exactly must not wrap because the sum of its pieces
 // came out a rounding error over the limit.
 constexpr float kFitSlack = 1e-3f;
+
+// The defaulted == compares channel by channel with a branch each; this runs once per word.
+bool SameColor(Rgba a, Rgba b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u; }
 
@@ -23,6 +28,7 @@ std::size_t CodePointEnd(std::string_view s, std::size_t i) {
   return i;
 }
 
+// Views into the caller's runs (or into joined copies that live for the whole layout call).
 struct WordPiece {
   std::string_view text;
   Rgba color;
@@ -30,41 +36,35 @@ struct WordPiece {
 };
 
 struct PendingSpaces {
+  std::string_view text;
   Rgba color;
-  std::size_t count = 0;
 };
 
 class LineBreaker {
 public:
   LineBreaker(float maxWidth, const MeasureFn& measure) : maxWidth_(maxWidth), measure_(measure) {}
 
-  void AddSpaces(Rgba color, std::size_t count) {
-    if (!pending_.empty() && pending_.back().color == color) {
-      pending_.back().count += count;
+  void AddSpaces(std::string_view spaces, Rgba color) {
+    pendingCount_ += spaces.size();
+    if (!pending_.empty() && SameColor(pending_.back().color, color) && Follows(pending_.back().text, spaces)) {
+      pending_.back().text = Extend(pending_.back().text, spaces);
     } else {
-      pending_.push_back({color, count});
+      pending_.push_back({spaces, color});
     }
   }
 
-  void AddWord(std::vector<WordPiece>& pieces) {
+  void AddWord(std::string_view text, Rgba color) {
+    const WordPiece piece{text, color, measure_(text)};
+    Place({&piece, 1}, piece.width);
+  }
+
+  void AddWord(std::span<WordPiece> pieces) {
     float wordWidth = 0;
     for (WordPiece& piece : pieces) {
       piece.width = measure_(piece.text);
       wordWidth += piece.width;
     }
-    if (Fits(PendingWidth() + wordWidth)) {
-      CommitPending();
-      PlaceWhole(pieces);
-      return;
-    }
-    // A wrap point (or indentation that cannot fit): its spaces go.
-    pending_.clear();
-    if (!line_.segments.empty()) BreakLine();
-    if (Fits(wordWidth)) {
-      PlaceWhole(pieces);
-    } else {
-      PlaceSplit(pieces);
-    }
+    Place(pieces, wordWidth);
   }
 
   void EndParagraph() {
@@ -74,11 +74,38 @@ public:
 
   std::vector<LaidOutLine> Finish() {
     CommitTrailingSpaces();
+    CloseSegment();
     lines_.push_back(std::move(line_));
     return std::move(lines_);
   }
 
 private:
+  void Place(std::span<const WordPiece> pieces, float wordWidth) {
+    if (Fits(PendingWidth() + wordWidth)) {
+      for (const PendingSpaces& spaces : pending_) AppendSpaces(spaces.text, spaces.color);
+      ClearPending();
+      PlaceWhole(pieces);
+      return;
+    }
+    // A wrap point (or indentation that cannot fit): its spaces go.
+    ClearPending();
+    if (!line_.segments.empty()) BreakLine();
+    if (Fits(wordWidth)) {
+      PlaceWhole(pieces);
+    } else {
+      PlaceSplit(pieces);
+    }
+  }
+
+  // Every view ends inside or at the terminator of a std::string, so a view that starts exactly where
+  // another ends is the next part of the same string.
+  static bool Follows(std::string_view first, std::string_view next) {
+    return first.data() + first.size() == next.data();
+  }
+  static std::string_view Extend(std::string_view first, std::string_view next) {
+    return {first.data(), first.size() + next.size()};
+  }
+
   bool Fits(float width) const { return x_ + width <= maxWidth_ + kFitSlack; }
 
   float SpaceWidth() {
@@ -86,21 +113,17 @@ private:
     return *spaceWidth_;
   }
 
-  float PendingWidth() {
-    std::size_t count = 0;
-    for (const PendingSpaces& spaces : pending_) count += spaces.count;
-    return count == 0 ? 0.0f : SpaceWidth() * static_cast<float>(count);
-  }
+  float PendingWidth() { return pendingCount_ == 0 ? 0.0f : SpaceWidth() * static_cast<float>(pendingCount_); }
 
-  void CommitPending() {
-    for (const PendingSpaces& spaces : pending_) AppendSpaces(spaces.color, spaces.count);
+  void ClearPending() {
     pending_.clear();
+    pendingCount_ = 0;
   }
 
   // Spaces ending a paragraph are real content, but only as far as the line has room for them.
   void CommitTrailingSpaces() {
     for (const PendingSpaces& spaces : pending_) {
-      std::size_t count = spaces.count;
+      std::size_t count = spaces.text.size();
       const float width = SpaceWidth();
       if (width > 0) {
         const float room = (maxWidth_ + kFitSlack - x_) / width;
@@ -108,36 +131,57 @@ private:
           count = room >= 1 ? static_cast<std::size_t>(std::floor(room)) : 0;
         }
       }
-      AppendSpaces(spaces.color, count);
-      if (count < spaces.count) break;
+      AppendSpaces(spaces.text.substr(0, count), spaces.color);
+      if (count < spaces.text.size()) break;
     }
-    pending_.clear();
+    ClearPending();
   }
 
-  void AppendSpaces(Rgba color, std::size_t count) {
-    if (count == 0) return;
-    Append(std::string(count, ' '), color, SpaceWidth() * static_cast<float>(count));
+  void AppendSpaces(std::string_view spaces, Rgba color) {
+    if (!spaces.empty()) Append(spaces, color, SpaceWidth() * static_cast<float>(spaces.size()));
   }
 
+  // The last segment's text is kept as a view while it grows over contiguous source text and copied
+  // once when it closes: appending word by word into a std::string cost more than the wrapping.
+  // The common case (more of the same segment) is kept small enough to inline.
   void Append(std::string_view text, Rgba color, float width) {
+    if (!line_.segments.empty() && SameColor(line_.segments.back().color, color) && Follows(open_, text)) {
+      open_ = Extend(open_, text);
+      line_.segments.back().width += width;
+      x_ += width;
+      line_.width = x_;
+      return;
+    }
+    AppendSlow(text, color, width);
+  }
+
+  [[gnu::noinline]] void AppendSlow(std::string_view text, Rgba color, float width) {
     if (text.empty()) return;
     std::vector<LineSegment>& segments = line_.segments;
-    if (!segments.empty() && segments.back().color == color) {
-      segments.back().text.append(text);
+    if (!segments.empty() && SameColor(segments.back().color, color)) {
+      segments.back().text.append(open_);
+      open_ = text;
       segments.back().width += width;
     } else {
-      segments.push_back({std::string(text), color, x_, width});
+      CloseSegment();
+      segments.push_back({std::string(), color, x_, width});
+      open_ = text;
     }
     x_ += width;
     line_.width = x_;
   }
 
-  void PlaceWhole(const std::vector<WordPiece>& pieces) {
+  void CloseSegment() {
+    if (!line_.segments.empty()) line_.segments.back().text.append(open_);
+    open_ = {};
+  }
+
+  void PlaceWhole(std::span<const WordPiece> pieces) {
     for (const WordPiece& piece : pieces) Append(piece.text, piece.color, piece.width);
   }
 
   // Only words too wide for a line of their own get here, so measuring per code point stays rare.
-  void PlaceSplit(const std::vector<WordPiece>& pieces) {
+  void PlaceSplit(std::span<const WordPiece> pieces) {
     for (const WordPiece& piece : pieces) {
       const std::string_view text = piece.text;
       std::size_t chunkStart = 0;
@@ -160,10 +204,11 @@ private:
   }
 
   void BreakLine() {
+    CloseSegment();
     lines_.push_back(std::move(line_));
     line_ = {};
     x_ = 0;
-    pending_.clear();
+    ClearPending();
   }
 
   float maxWidth_;
@@ -171,8 +216,10 @@ private:
   std::optional<float> spaceWidth_;
   std::vector<LaidOutLine> lines_;
   LaidOutLine line_;
+  std::string_view open_;
   float x_ = 0;
   std::vector<PendingSpaces> pending_;
+  std::size_t pendingCount_ = 0;
 };
 
 }  // namespace
@@ -182,18 +229,18 @@ TextLayoutResult LayoutText(const std::vector<StyledRun>& runs, float maxWidth, 
   TextLayoutResult result;
   result.lineHeight = lineHeight;
 
+  // A word that carries on from one run into the next in the same colour is joined here so it is
+  // measured as one piece. Kept to the end of the call (segments may still view it); a deque so
+  // earlier copies never move.
+  std::deque<std::string> joined;
   LineBreaker breaker(maxWidth, measure);
   std::vector<WordPiece> word;
-  // Words that continue across runs of one colour are joined here so they are measured as one piece;
-  // a deque because pieces hold views into it.
-  std::deque<std::string> joined;
   bool anyText = false;
 
   auto flushWord = [&] {
     if (word.empty()) return;
     breaker.AddWord(word);
     word.clear();
-    if (!joined.empty()) joined.clear();
   };
 
   for (const StyledRun& run : runs) {
@@ -201,29 +248,30 @@ TextLayoutResult LayoutText(const std::vector<StyledRun>& runs, float maxWidth, 
     anyText = anyText || !text.empty();
     std::size_t i = 0;
     while (i < text.size()) {
+      std::size_t end = i + 1;
       if (text[i] == '\n') {
         flushWord();
         breaker.EndParagraph();
-        ++i;
       } else if (text[i] == ' ') {
-        const std::size_t end = std::min(text.find_first_not_of(' ', i), text.size());
+        while (end < text.size() && text[end] == ' ') ++end;
         flushWord();
-        breaker.AddSpaces(run.color, end - i);
-        i = end;
+        breaker.AddSpaces(text.substr(i, end - i), run.color);
       } else {
         // A plain loop: find_first_of with a two-character set calls memchr once per byte.
-        std::size_t end = i + 1;
         while (end < text.size() && text[end] != ' ' && text[end] != '\n') ++end;
         const std::string_view piece = text.substr(i, end - i);
-        if (i == 0 && !word.empty() && word.back().color == run.color) {
+        if (word.empty() && end < text.size()) {
+          // The usual word lies inside one run: no need to collect pieces.
+          breaker.AddWord(piece, run.color);
+        } else if (i == 0 && !word.empty() && SameColor(word.back().color, run.color)) {
           std::string& merged = joined.emplace_back(word.back().text);
           merged.append(piece);
           word.back().text = merged;
         } else {
           word.push_back({piece, run.color});
         }
-        i = end;
       }
+      i = end;
     }
   }
   flushWord();

@@ -65,7 +65,7 @@ void callToAction(cairo_t* cr, double cy) {
     }
 }
 
-// Card with its top-left corner at the origin of a transform set by the caller.
+// Card centred on (cx, cy), scaled and turned; index -1 draws the back.
 void placedCard(cairo_t* cr, double cx, double cy, double scale, double angle, int index) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);

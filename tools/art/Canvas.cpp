@@ -1,5 +1,7 @@
 #include "Canvas.h"
 
+#include "PngWriter.h"
+
 #include <filesystem>
 #include <stdexcept>
 
@@ -27,10 +29,7 @@ void Canvas::savePng(const std::string& path) const {
         throw std::runtime_error(path + ": drawing failed: " + cairo_status_to_string(cairo_status(cr_)));
     const auto parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) ensureDir(parent.string());
-    cairo_surface_flush(surface_);
-    const cairo_status_t st = cairo_surface_write_to_png(surface_, path.c_str());
-    if (st != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error(path + ": " + cairo_status_to_string(st));
+    writeRgbaPng(surface_, path);
 }
 
 void ensureDir(const std::string& path) {

@@ -19,8 +19,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-    // Writes the image, creating parent folders. Throws on failure so a
-    // broken asset never passes silently into a build.
+    // Writes the image as RGBA PNG, creating parent folders. Throws on
+    // failure so a broken asset never passes silently into a build.
     void savePng(const std::string& path) const;
 
 private:

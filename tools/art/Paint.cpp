@@ -77,7 +77,7 @@ void starfield(cairo_t* cr, Rng& rng, double x, double y, double w, double h, in
     for (int i = 0; i < count; ++i) {
         const double sx = x + rng.unit() * w, sy = y + rng.unit() * h;
         const double size = rng.unit();
-        const double r = 0.35 + size * size * maxRadius;
+        const double r = maxRadius * (0.27 + 0.73 * size * size);
         const double a = maxAlpha * (0.25 + 0.75 * rng.unit());
         if (size > 0.93)
             sparkle(cr, sx, sy, r * 3.2, pal::StarWhite, a);

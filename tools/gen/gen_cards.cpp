@@ -7,6 +7,7 @@
 #include "../art/Canvas.h"
 #include "../art/Deck.h"
 #include "../art/Palette.h"
+#include "../art/Parallel.h"
 
 #include <cstdio>
 #include <exception>
@@ -15,21 +16,21 @@
 namespace {
 
 std::string cardFileName(int index) {
-    char buf[8];
+    char buf[16];
     std::snprintf(buf, sizeof buf, "%02d.png", index);
     return buf;
 }
 
 void writeCards(const std::string& dir) {
     art::ensureDir(dir);
-    for (int i = 0; i <= deck::kCardCount; ++i) {
+    art::parallelFor(deck::kCardCount + 1, [&](int i) {
         art::Canvas canvas(deck::kCardWidth, deck::kCardHeight);
         if (i < deck::kCardCount)
             art::drawCardFace(canvas.cr(), i);
         else
             art::drawCardBack(canvas.cr());
         canvas.savePng(dir + "/" + (i < deck::kCardCount ? cardFileName(i) : std::string("back.png")));
-    }
+    });
 }
 
 void writeSheet(const std::string& file) {

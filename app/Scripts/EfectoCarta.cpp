@@ -1,0 +1,52 @@
+#include "Scripts/EfectoCarta.h"
+
+#include "Scripts/CartasTarot.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRect.h"
+
+#include <cmath>
+
+void EfectoCarta::OnCreate() {
+  rectangulo_carta = GetComponent<engine::LayoutRect>();
+  SetEnabled(false);
+}
+
+void EfectoCarta::SetPosicionObjetivo(engine::Vec2 pos) {
+  posicion_objetivo = pos;
+  if (rectangulo_carta) rectangulo_carta->SetParentKeepWorld(panel_tirada);
+}
+
+void EfectoCarta::AplicarEfectoCartaSeleccionada() {
+  if (!rectangulo_carta) return;
+  engine::Vec3 p = rectangulo_carta->LocalPosition();
+  const float paso = velocidad * engine::Time::Delta();
+  const float tx = posicion_objetivo.x, ty = posicion_objetivo.y;
+  const float dx = tx - p.x, dy = ty - p.y;
+  const float d2 = dx * dx + dy * dy;
+  float nx, ny;
+  if (d2 == 0 || (paso >= 0 && d2 <= paso * paso)) {
+    nx = tx;
+    ny = ty;
+  } else {
+    const float d = std::sqrt(d2);
+    nx = p.x + paso * dx / d;
+    ny = p.y + paso * dy / d;
+  }
+  rectangulo_carta->SetLocalPosition({nx, ny, 0});
+  engine::Vec3 q = rectangulo_carta->LocalPosition();
+  const float distancia = std::sqrt((q.x - tx) * (q.x - tx) + (q.y - ty) * (q.y - ty) + q.z * q.z);
+  if (distancia < 0.2f) {
+    rectangulo_carta->SetLocalPosition({tx, ty, 0});
+    auto& baraja = CartasTarot::baraja;
+    if (imagen_carta && baraja && indice_carta >= 0 && indice_carta < static_cast<int>(baraja->size()))
+      imagen_carta->SetPicture((*baraja)[static_cast<std::size_t>(indice_carta)].GetSprite());
+  }
+}
+
+void EfectoCarta::Registrar() {
+  engine::Registry::Define<EfectoCarta>("EfectoCarta")
+      .Field("panel_tirada", &EfectoCarta::panel_tirada)
+      .Field("imagen_carta", &EfectoCarta::imagen_carta);
+}

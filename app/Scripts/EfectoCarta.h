@@ -1,0 +1,35 @@
+#pragma once
+// The flight of a drawn card: dormant until the spread screen wakes it, then each frame a straight
+// step of 500 layout units per second towards its slot; on arrival (closer than 0.2) it lands
+// exactly on the slot and shows the drawn card's face. It never stops itself.
+#include "engine/core/Component.h"
+#include "engine/ui/Geometry.h"
+
+namespace engine {
+class LayoutRect;
+class Image;
+}  // namespace engine
+
+class EfectoCarta : public engine::Component {
+public:
+  engine::SceneObject* panel_tirada = nullptr;
+  engine::Image* imagen_carta = nullptr;
+
+  void SetPosicionObjetivo(engine::Vec2 pos);
+  void SetIndiceCarta(int i) { indice_carta = i; }
+  void AplicarEfectoCartaSeleccionada();
+  static void Registrar();
+
+  engine::Vec2 PosicionObjetivo() const { return posicion_objetivo; }
+  int IndiceCarta() const { return indice_carta; }
+
+protected:
+  void OnCreate() override;
+  void OnFrame() override { AplicarEfectoCartaSeleccionada(); }
+
+private:
+  float velocidad = 500.0f;
+  engine::LayoutRect* rectangulo_carta = nullptr;
+  engine::Vec2 posicion_objetivo{};
+  int indice_carta = 0;
+};

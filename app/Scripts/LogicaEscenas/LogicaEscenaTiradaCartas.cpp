@@ -1,0 +1,82 @@
+#include "Scripts/LogicaEscenas/LogicaEscenaTiradaCartas.h"
+
+#include "Scripts/DatosGenerales.h"
+#include "Scripts/EfectoCarta.h"
+#include "Scripts/InterpretacionTirada.h"
+#include "engine/core/Random.h"
+#include "engine/core/Registry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/LayoutRect.h"
+
+#include <algorithm>
+
+void LogicaEscenaTiradaCartas::OnStart() {
+  numero_cartas_baraja = DatosGenerales::tipo_baraja == TipoBaraja::baraja_22_cartas ? 22 : 78;
+  const std::vector<engine::SceneObject*>* objetivos = &array_objetivos_7_cartas;
+  std::size_t disposicion = 2;
+  if (DatosGenerales::numero_cartas_tirada == NumeroCartasTirada::dos) {
+    objetivos = &array_objetivos_2_cartas;
+    disposicion = 0;
+  } else if (DatosGenerales::numero_cartas_tirada == NumeroCartasTirada::tres) {
+    objetivos = &array_objetivos_3_cartas;
+    disposicion = 1;
+  }
+  array_objetivos.assign(objetivos->size(), nullptr);
+  for (std::size_t i = 0; i < objetivos->size(); ++i) {
+    engine::SceneObject* hueco = (*objetivos)[i];
+    if (!hueco) continue;
+    array_objetivos[i] = hueco->Get<engine::LayoutRect>();
+    if (auto* imagen = hueco->Get<engine::Image>()) imagen->SetEnabled(false);
+  }
+  for (std::size_t i = 0; i < tiradas.size(); ++i)
+    if (tiradas[i]) tiradas[i]->SetActive(i == disposicion);
+}
+
+void LogicaEscenaTiradaCartas::BotonCarta() {
+  if (tirada_completada) return;
+  engine::SceneObject* pulsada = engine::Input::CurrentSelected();
+  EfectoCarta* efecto = pulsada ? pulsada->Get<EfectoCarta>() : nullptr;
+  engine::Image* imagen = pulsada ? pulsada->Get<engine::Image>() : nullptr;
+  // A layout with fewer slots than the spread's count would index past its end.
+  const auto posicion = static_cast<std::size_t>(contador_cartas_seleccionadas);
+  if (!efecto || posicion >= array_objetivos.size() || !array_objetivos[posicion]) return;
+  if (imagen) imagen->SetCatchesTaps(false);
+  engine::Vec3 destino = array_objetivos[posicion]->LocalPosition();
+  efecto->SetPosicionObjetivo({destino.x, destino.y});
+  efecto->SetIndiceCarta(SeleccionarCarta(numero_cartas_baraja));
+  efecto->SetEnabled(true);
+  ++contador_cartas_seleccionadas;
+  if (contador_cartas_seleccionadas >= DatosGenerales::GetNumeroCartasTirada()) {
+    tirada_completada = true;
+    if (script_interpretacion_tirada) script_interpretacion_tirada->EstablecerInterpretacion();
+    StartSequence(ActivarPanelInperpretacion());
+  }
+}
+
+std::int32_t LogicaEscenaTiradaCartas::SeleccionarCarta(std::int32_t numero_cartas) {
+  std::int32_t a = engine::Random::Range(0, numero_cartas);
+  while (std::find(cartas_seleccionadas.begin(), cartas_seleccionadas.end(), a) != cartas_seleccionadas.end())
+    a = engine::Random::Range(0, numero_cartas);
+  cartas_seleccionadas.push_back(a);
+  DatosGenerales::array_indices_tirada[static_cast<std::size_t>(contador_cartas_seleccionadas)] = a;
+  return a;
+}
+
+engine::Sequence LogicaEscenaTiradaCartas::ActivarPanelInperpretacion() {
+  co_await engine::WaitSeconds(2.0f);
+  if (panel_baraja) panel_baraja->SetActive(false);
+  if (panel_interpretacion) panel_interpretacion->SetActive(true);
+}
+
+void LogicaEscenaTiradaCartas::Registrar() {
+  engine::Registry::Define<LogicaEscenaTiradaCartas>("LogicaEscenaTiradaCartas")
+      .Field("panel_baraja", &LogicaEscenaTiradaCartas::panel_baraja)
+      .Field("panel_interpretacion", &LogicaEscenaTiradaCartas::panel_interpretacion)
+      .Field("tiradas", &LogicaEscenaTiradaCartas::tiradas)
+      .Field("array_objetivos_2_cartas", &LogicaEscenaTiradaCartas::array_objetivos_2_cartas)
+      .Field("array_objetivos_3_cartas", &LogicaEscenaTiradaCartas::array_objetivos_3_cartas)
+      .Field("array_objetivos_7_cartas", &LogicaEscenaTiradaCartas::array_objetivos_7_cartas)
+      .Field("script_interpretacion_tirada", &LogicaEscenaTiradaCartas::script_interpretacion_tirada)
+      .Op("BotonCarta", &LogicaEscenaTiradaCartas::BotonCarta);
+}

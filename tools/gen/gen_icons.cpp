@@ -1,0 +1,50 @@
+// Writes the launcher icons tarot-{48,64,128,256}.png and tarot.svg into OUT_DIR.
+// Each size is drawn from vectors rather than downscaled, so small ones stay crisp.
+#include "../art/AppIcon.h"
+#include "../art/Canvas.h"
+
+#include <cairo-svg.h>
+
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+void writeSvg(const std::string& path, double size) {
+    cairo_surface_t* surface = cairo_svg_surface_create(path.c_str(), size, size);
+    cairo_svg_surface_restrict_to_version(surface, CAIRO_SVG_VERSION_1_1);
+    cairo_t* cr = cairo_create(surface);
+    art::drawAppIcon(cr, size);
+    const cairo_status_t drawn = cairo_status(cr);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    const cairo_status_t written = cairo_surface_status(surface);
+    cairo_surface_destroy(surface);
+    if (drawn != CAIRO_STATUS_SUCCESS) throw std::runtime_error(path + ": " + cairo_status_to_string(drawn));
+    if (written != CAIRO_STATUS_SUCCESS) throw std::runtime_error(path + ": " + cairo_status_to_string(written));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUT_DIR\n", argv[0]);
+        return 2;
+    }
+    const std::string dir = argv[1];
+    try {
+        art::ensureDir(dir);
+        for (int size : {48, 64, 128, 256}) {
+            art::Canvas canvas(size, size);
+            art::drawAppIcon(canvas.cr(), size);
+            canvas.savePng(dir + "/tarot-" + std::to_string(size) + ".png");
+        }
+        writeSvg(dir + "/tarot.svg", 256);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "gen_icons: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,43 @@
+// Writes the UI skin pieces into OUT_DIR.
+#include "../art/Canvas.h"
+#include "../art/UiPieces.h"
+
+#include <cstdio>
+#include <exception>
+#include <functional>
+#include <string>
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUT_DIR\n", argv[0]);
+        return 2;
+    }
+    const std::string dir = argv[1];
+    struct Piece {
+        const char* name;
+        int w, h;
+        std::function<void(art::Canvas&)> draw;
+    };
+    const Piece pieces[] = {
+        {"button.png", 880, 220, [](art::Canvas& c) { art::ui::button(c.cr(), 880, 220); }},
+        {"button_small.png", 300, 160, [](art::Canvas& c) { art::ui::button(c.cr(), 300, 160); }},
+        {"topbar.png", 1080, 220, [](art::Canvas& c) { art::ui::topBar(c.cr(), 1080, 220); }},
+        {"back.png", 160, 160, [](art::Canvas& c) { art::ui::backButton(c.cr(), 160); }},
+        {"border.png", 920, 260, [](art::Canvas& c) { art::ui::selectionBorder(c.cr(), 920, 260, 20); }},
+        {"slot.png", 200, 344, [](art::Canvas& c) { art::ui::cardSlot(c.cr(), 200, 344); }},
+        {"bg.png", 8, 512, [](art::Canvas& c) { art::ui::skyGradient(c.surface()); }},
+        {"panel.png", 1000, 900, [](art::Canvas& c) { art::ui::panel(c.cr(), 1000, 900); }},
+        {"emblem.png", 520, 520, [](art::Canvas& c) { art::ui::emblem(c.cr(), 520); }},
+    };
+    try {
+        for (const Piece& p : pieces) {
+            art::Canvas canvas(p.w, p.h);
+            p.draw(canvas);
+            canvas.savePng(dir + "/" + p.name);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "gen_ui: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
