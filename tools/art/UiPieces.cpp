@@ -150,9 +150,10 @@ void panel(cairo_t* cr, double w, double h) {
             star(cr, x, y, 9, 2, 4);
             fillGold(cr, 0.9);
         }
-    diamond(cr, w / 2, inset, 12, 9);
+    // Ornament on the inner rule, clear of the canvas edge
+    diamond(cr, w / 2, inset + 12, 12, 8);
     fillNight(cr, 1.0);
-    strokeGold(cr, 2.0);
+    strokeGold(cr, 1.6);
 }
 
 void emblem(cairo_t* cr, double size) {
