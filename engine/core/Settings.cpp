@@ -33,8 +33,11 @@ std::optional<std::map<std::string, std::int32_t>> Settings::Parse(const std::st
       if (error) *error = "setting \"" + it.key() + "\" is not an integer";
       return std::nullopt;
     }
-    auto n = v.get<std::int64_t>();
-    if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max()) {
+    // Values above INT64_MAX are stored unsigned; read as int64 they would wrap into range.
+    bool tooBig = v.is_number_unsigned() &&
+                  v.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
+    auto n = tooBig ? std::int64_t{0} : v.get<std::int64_t>();
+    if (tooBig || n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max()) {
       if (error) *error = "setting \"" + it.key() + "\" is out of range";
       return std::nullopt;
     }

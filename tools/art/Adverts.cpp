@@ -85,12 +85,13 @@ void placedCard(cairo_t* cr, double cx, double cy, double scale, double angle, i
 
 void fanOfThree(cairo_t* cr, Rng& rng) {
     drawAppEmblem(cr, W / 2, 230, 120, true);
-    glow(cr, W / 2, 760, 520, pal::GoldPale, 0.18);
-    const double pivotY = 1240, reach = 520;
+    glow(cr, W / 2, 820, 520, pal::GoldPale, 0.18);
+    // Fanned from a point below the cards, as a hand holds them
+    const double pivotY = 1500, reach = 680;
     const int cards[3] = {17, 19, 18};  // Star, Sun, Moon
     for (int i = 0; i < 3; ++i) {
-        const double a = (i - 1) * 0.3;
-        placedCard(cr, W / 2 + reach * std::sin(a), pivotY - reach * std::cos(a), 0.98, a, cards[i]);
+        const double a = (i - 1) * 0.27;
+        placedCard(cr, W / 2 + reach * std::sin(a), pivotY - reach * std::cos(a), 0.9, a, cards[i]);
     }
     for (int i = 0; i < 10; ++i)
         sparkle(cr, rng.range(80, W - 80), rng.range(380, 480), rng.range(6, 14), pal::StarWhite, 0.9);
@@ -117,15 +118,13 @@ void moonOverSpread(cairo_t* cr, Rng&) {
     strokeGold(cr, 2.0, 0.6);
     sparkle(cr, W / 2 + 120, 300, 26, pal::StarWhite, 1.0);
 
-    // A spread: backs in a cross of five, the centre turned up
-    const double cy = 950, s = 0.5;
-    const double cw = deck::kCardWidth * s, ch = deck::kCardHeight * s;
-    placedCard(cr, W / 2 - cw - 40, cy, s, 0, -1);
-    placedCard(cr, W / 2 + cw + 40, cy, s, 0, -1);
-    placedCard(cr, W / 2, cy - ch * 0.5 - 60, s, kPi / 2, -1);
-    placedCard(cr, W / 2, cy + ch * 0.5 + 60, s, kPi / 2, -1);
-    glow(cr, W / 2, cy, 260, pal::GoldPale, 0.3);
-    placedCard(cr, W / 2, cy, s * 1.15, 0, 10);  // Wheel of Fortune
+    // A spread of three laid under the moon, the middle one turned up
+    const double cy = 930, s = 0.56, gap = deck::kCardWidth * s + 34;
+    placedCard(cr, W / 2 - gap, cy + 24, s, -0.08, -1);
+    placedCard(cr, W / 2 + gap, cy + 24, s, 0.08, -1);
+    glow(cr, W / 2, cy, 300, pal::GoldPale, 0.3);
+    placedCard(cr, W / 2, cy - 10, s * 1.12, 0, 10);  // Wheel of Fortune
+    for (double dx : {-1.0, 1.0}) sparkle(cr, W / 2 + dx * 150, cy - 250, 14, pal::StarWhite, 0.9);
     callToAction(cr, 1370);
 }
 

@@ -26,7 +26,8 @@ void drawAppIcon(cairo_t* cr, double size) {
         roundedRect(cr, in, in, size - 2 * in, size - 2 * in, r - in);
         strokeGold(cr, size / 128.0, 0.5);
     }
-    drawAppEmblem(cr, size / 2, size / 2, size * 0.38, size >= 128);
+    // Small launcher sizes get a larger emblem so the moon still reads.
+    drawAppEmblem(cr, size / 2, size / 2, size * (size < 100 ? 0.42 : 0.38), size >= 128);
 }
 
 }  // namespace art

@@ -60,11 +60,13 @@ void drawCourtContent(cairo_t* cr, int index) {
     circle(cr, kCx, kMedallionY, kMedallionR - 6);
     strokeGold(cr, 0.8, 0.55);
 
-    const double size = style.symbolSize * (suit == deck::Suit::Coins ? 0.98 : 1.0);
+    // Long symbols are trimmed so their tips stay clear of the headgear.
+    const bool tall = suit == deck::Suit::Wands || suit == deck::Suit::Swords;
+    const double size = style.symbolSize * (tall ? 0.94 : 1.0);
     drawSuit(cr, suit, kCx, kMedallionY + 4, size);
 
     // Headgear resting on the medallion's rim
-    const double markY = kMedallionY - kMedallionR - style.markBottom * style.markWidth + 10;
+    const double markY = kMedallionY - kMedallionR - style.markBottom * style.markWidth + 5;
     glow(cr, kCx, markY, style.markWidth * 0.75, pal::GoldPale, 0.22);
     drawCourtMark(cr, court, kCx, markY, style.markWidth);
 

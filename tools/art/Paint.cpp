@@ -89,10 +89,6 @@ void starfield(cairo_t* cr, Rng& rng, double x, double y, double w, double h, in
     }
 }
 
-}  // namespace art
-
-namespace art {
-
 void setGoldCylinder(cairo_t* cr, double x0, double x1, double alpha) {
     cairo_pattern_t* p = cairo_pattern_create_linear(x0, 0, x1, 0);
     addStop(p, 0.00, pal::GoldDeep, alpha);
@@ -112,10 +108,6 @@ void setSteelCylinder(cairo_t* cr, double x0, double x1, double alpha) {
     cairo_set_source(cr, p);
     cairo_pattern_destroy(p);
 }
-
-}  // namespace art
-
-namespace art {
 
 double pixel(cairo_t* cr) {
     double dx = 1.0, dy = 0.0;

@@ -31,20 +31,12 @@ void sparkle(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha);
 void starfield(cairo_t* cr, Rng& rng, double x, double y, double w, double h, int count, double maxAlpha,
                double maxRadius = 1.3);
 
-}  // namespace art
-
-namespace art {
-
 // Horizontal metallic shading for round bodies (staffs, stems, bowls):
 // dark rims with a highlight left of centre.
 void setGoldCylinder(cairo_t* cr, double x0, double x1, double alpha = 1.0);
 
 // Same shading in pale moonlit steel, for blades.
 void setSteelCylinder(cairo_t* cr, double x0, double x1, double alpha = 1.0);
-
-}  // namespace art
-
-namespace art {
 
 // Length in user space of one device pixel, so hairlines stay crisp at any scale.
 double pixel(cairo_t* cr);

@@ -14,7 +14,7 @@ namespace art {
 namespace {
 
 constexpr double kCx = 180, kCy = 312;
-constexpr double kColumn = 80, kRow = 172;
+constexpr double kColumn = 80, kRow = 166;
 
 void ace(cairo_t* cr, deck::Suit suit) {
     cairo_save(cr);
@@ -40,6 +40,26 @@ void ace(cairo_t* cr, deck::Suit suit) {
     drawSuit(cr, suit, kCx, kCy, size);
 }
 
+// Dark oval under each pip, ringed like the cartouche: the gold reads
+// better against it and each pip stands apart when counting.
+void pipWell(cairo_t* cr, deck::Suit suit, double x, double y, double size) {
+    double rx = 0.3, ry = 0.47;
+    if (suit == deck::Suit::Cups) rx = 0.36;
+    if (suit == deck::Suit::Coins) rx = ry = 0.52;
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, rx * size, ry * size);
+    circle(cr, 0, 0, 1);
+    cairo_restore(cr);
+    cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, ry * size);
+    addStop(p, 0.0, pal::Night, 0.9);
+    addStop(p, 1.0, pal::Night, 0.62);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+    cairo_fill_preserve(cr);
+    strokeGold(cr, 1.0, 0.5);
+}
+
 }  // namespace
 
 void drawPipContent(cairo_t* cr, int index) {
@@ -60,7 +80,7 @@ void drawPipContent(cairo_t* cr, int index) {
     const double size = pipSize(rank) * scale;
     for (const Pip& p : pipLayout(rank)) {
         const double x = kCx + p.x * kColumn, y = kCy + p.y * kRow;
-        glow(cr, x, y, size * 0.55, pal::Plum, 0.45);
+        pipWell(cr, suit, x, y, size);
         drawSuit(cr, suit, x, y, size);
     }
 }

@@ -17,12 +17,9 @@ public:
     ~Image() { cairo_surface_destroy(surface_); }
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
-    Image(Image&& o) noexcept : surface_(o.surface_) { o.surface_ = nullptr; }
 
-    bool ok() const { return surface_ && cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS; }
-    std::string error() const {
-        return surface_ ? cairo_status_to_string(cairo_surface_status(surface_)) : "moved-from image";
-    }
+    bool ok() const { return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS; }
+    std::string error() const { return cairo_status_to_string(cairo_surface_status(surface_)); }
     int width() const { return cairo_image_surface_get_width(surface_); }
     int height() const { return cairo_image_surface_get_height(surface_); }
     bool hasAlpha() const { return cairo_image_surface_get_format(surface_) == CAIRO_FORMAT_ARGB32; }

@@ -35,8 +35,8 @@ void devil(cairo_t* cr) {
         cairo_close_path(cr);
         goldBody(cr);
     }
-    chain(cr, -0.45, 0.38, -0.62, 1.2, 7);
-    chain(cr, 0.45, 0.38, 0.62, 1.2, 7);
+    chain(cr, -0.36, 0.38, -0.62, 1.22, 8);
+    chain(cr, 0.36, 0.38, 0.62, 1.22, 8);
 
     circle(cr, 0, -0.1, 0.62);
     darkBody(cr, 0.045);
@@ -44,15 +44,17 @@ void devil(cairo_t* cr) {
     goldLine(cr, kThin);
     pentagram(cr, 0, -0.1, 0.52, kPi / 2);
     goldLine(cr, 0.035);
-    // Torch-flame dropping from the lowest point
+    // Inverted torch flame below the lowest point
     cairo_move_to(cr, 0, 0.72);
     cairo_curve_to(cr, 0.12, 0.85, 0.1, 0.98, 0, 1.12);
     cairo_curve_to(cr, -0.1, 0.98, -0.12, 0.85, 0, 0.72);
     cairo_close_path(cr);
     goldBody(cr);
-    // Ring that the chains hang from
-    roundedRect(cr, -0.55, 0.5, 1.1, 0.16, 0.05);
-    darkBody(cr, kThin * 1.5);
+    // Rings the chains hang from
+    for (double side : {-1.0, 1.0}) {
+        circle(cr, side * 0.36, 0.4, 0.06);
+        goldLine(cr, kThin * 1.6);
+    }
 }
 
 }  // namespace art::emblem

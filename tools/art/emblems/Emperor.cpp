@@ -27,9 +27,9 @@ void emperor(cairo_t* cr) {
     // Mountains behind the throne
     polygon(cr, {{-1.1, 0.0}, {-0.8, -0.7}, {-0.55, -0.35}, {-0.3, -0.95}, {0.0, -0.5}, {0.3, -0.95},
                  {0.55, -0.35}, {0.8, -0.7}, {1.1, 0.0}});
-    setColor(cr, pal::Plum, 0.35);
+    setColor(cr, pal::Plum, 0.3);
     cairo_fill_preserve(cr);
-    goldLine(cr, kThin, 0.5);
+    goldLine(cr, kThin, 0.3);
 
     // Throne back, seat and plinth
     cairo_rectangle(cr, -0.62, -0.65, 1.24, 1.15);

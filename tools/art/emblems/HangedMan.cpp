@@ -8,7 +8,6 @@ namespace {
 
 // Limb drawn as a gold outline with a dark core.
 void limb(cairo_t* cr) {
-    cairo_set_line_width(cr, 0.13);
     cairo_path_t* path = cairo_copy_path(cr);
     kit::goldLine(cr, 0.13);
     cairo_append_path(cr, path);

@@ -8,7 +8,7 @@ namespace art::emblem {
 void hermit(cairo_t* cr) {
     using namespace kit;
     // Snowy peaks below
-    polygon(cr, {{-1.1, 1.25}, {-0.7, 0.6}, {-0.4, 0.9}, {0.05, 0.35}, {0.5, 0.95}, {0.8, 0.7}, {1.1, 1.25}});
+    polygon(cr, {{-1.2, 1.9}, {-1.2, 0.95}, {-0.7, 0.6}, {-0.4, 0.9}, {0.05, 0.35}, {0.5, 0.95}, {0.8, 0.7}, {1.2, 1.0}, {1.2, 1.9}});
     darkBody(cr, kThin);
     polygon(cr, {{0.05, 0.35}, {0.18, 0.52}, {0.08, 0.48}, {0.0, 0.55}, {-0.08, 0.47}});
     tint(cr, pal::Moonlight, 0.8);

@@ -42,7 +42,7 @@ void hierophant(cairo_t* cr) {
     cairo_restore(cr);
     cairo_save(cr);
     cairo_rotate(cr, -kPi / 4);
-    cairo_scale(cr, -1, 1);
+    cairo_scale(cr, 1, -1);  // mirror so the bits face outwards
     cairo_translate(cr, -0.55, 0);
     key(cr, 1.1, pal::Moonlight);
     cairo_restore(cr);

@@ -84,10 +84,8 @@ void judgement(cairo_t* cr) {
         cairo_rectangle(cr, x - 0.25, 0.95, 0.5, 0.18);
         goldBody(cr);
     }
-    for (double y : {1.2}) {
-        wave(cr, -1.0, 1.0, y, 0.02, 0.3);
-        tint(cr, pal::Moonlight, 0.5, kThin);
-    }
+    wave(cr, -1.0, 1.0, 1.2, 0.02, 0.3);
+    tint(cr, pal::Moonlight, 0.5, kThin);
 }
 
 }  // namespace art::emblem

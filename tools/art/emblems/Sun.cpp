@@ -54,13 +54,13 @@ void sun(cairo_t* cr) {
     cairo_stroke(cr);
 
     // Garden wall
-    cairo_rectangle(cr, -1.1, 0.78, 2.2, 0.42);
+    cairo_rectangle(cr, -1.2, 0.78, 2.4, 1.2);
     darkBody(cr, kThin * 1.4);
-    for (int row = 0; row < 3; ++row) {
+    for (int row = 0; row < 8; ++row) {
         const double y = 0.78 + row * 0.14;
-        segment(cr, -1.1, y, 1.1, y);
-        for (int k = 0; k < 8; ++k) {
-            const double x = -1.1 + k * 0.3 + (row % 2) * 0.15;
+        segment(cr, -1.2, y, 1.2, y);
+        for (int k = 0; k < 9; ++k) {
+            const double x = -1.2 + k * 0.3 + (row % 2) * 0.15;
             segment(cr, x, y, x, y + 0.14);
         }
     }

@@ -1,0 +1,39 @@
+#pragma once
+// The on-device consent source: the answer lives in <configDir>/consent.json, written atomically,
+// and the question is put with FormOverlay. A missing file means no answer yet; a damaged one
+// also means no answer, is moved aside to consent.json.bak and reported, and never stops the app.
+#include "services/consent/Consent.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace consent {
+class FormOverlay;
+
+class LocalSource final : public Source, public std::enable_shared_from_this<LocalSource> {
+public:
+  // Reads the stored answer at once. `store` must outlive the source.
+  LocalSource(engine::FileStore& store, const std::filesystem::path& configDir, const std::filesystem::path& assetsDir);
+
+  void Refresh(const CheckOptions& options, Done reply) override;
+  void AskIfNeeded(Done reply) override;
+  Choice Current() const override { return choice_; }
+  bool FormRequired() const override;
+
+  const std::filesystem::path& File() const { return file_; }
+  // The open form, while one is up (tests tap it).
+  std::shared_ptr<FormOverlay> OpenForm() const { return form_.lock(); }
+
+private:
+  void Load();
+  std::optional<Failure> Keep(Choice choice);
+
+  engine::FileStore& store_;
+  const std::filesystem::path file_;
+  const bool emblem_;
+  Choice choice_ = Choice::None;
+  // Once answered in this run, the answer stands even if saving failed: the person is not asked twice.
+  bool answeredThisRun_ = false;
+  std::weak_ptr<FormOverlay> form_;
+};
+}  // namespace consent

@@ -1,0 +1,109 @@
+#include "AppTest.h"
+
+#include "App.h"
+#include "Scripts/CartasTarot.h"
+#include "Scripts/DatosGenerales.h"
+#include "Scripts/Herramientas.h"
+#include "Scripts/Textos/TextoAplicacion.h"
+#include "Scripts/Textos/Traducciones/ArchivoTextosCartas.h"
+#include "engine/core/Device.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Time.h"
+#include "engine/platform/ScriptRunner.h"
+#include "engine/platform/posix/PosixFileStore.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutRect.h"
+
+#include <cmath>
+
+using namespace engine;
+
+namespace {
+PosixFileStore gDisk;
+}
+
+void AppTest::SetUp() {
+  EngineTest::SetUp();
+  app::RegisterComponents();
+  const std::string assets = testing_support::AssetsDir();
+  ASSERT_FALSE(assets.empty()) << "TAROT_ASSETS is not set";
+  ArchivoTextosCartas::directorio_assets = assets;
+  for (const char* name : {"Presentacion", "MenuInicio", "MenuTiradas", "EscenaTiradaCartas", "EscenaExplicacionArcanos",
+                           "EscenaOpciones", "EscenaIntermediaIntersticial"}) {
+    std::string file = assets + "/scenes/" + name + ".json";
+    AddScene(name, [file, assets](Scene& s) { SceneLoader::BuildFromFile(s, gDisk, file, assets); });
+  }
+  DatosGenerales::tipo_tirada = TipoTirada::tirada_normal;
+  DatosGenerales::tipo_baraja = TipoBaraja::baraja_22_cartas;
+  DatosGenerales::numero_cartas_tirada = NumeroCartasTirada::dos;
+  DatosGenerales::ResetearSeleccionCartas();
+  Herramientas::cargando_escena = false;
+  TextoAplicacion::EstablecerIdioma(0);
+  CartasTarot::baraja.reset();
+  Device::OverrideLanguage("es_ES");
+}
+
+void AppTest::TearDown() {
+  Device::OverrideLanguage("");
+  EngineTest::TearDown();
+}
+
+void AppTest::Launch() { Load("Presentacion"); }
+
+SceneObject* AppTest::Object(const std::string& path) const { return FindObjectByPath(path); }
+
+void AppTest::Tap(const std::string& path) {
+  SceneObject* o = Object(path);
+  ASSERT_TRUE(o && o->ActiveInHierarchy()) << "no active object at " << path << " in " << SceneName();
+  RectF r = o->Get<LayoutRect>()->WorldRect();
+  Vec2 p{r.x + r.w / 2, r.y + r.h / 2};
+  Input::QueuePointerDown(p);
+  Input::QueuePointerUp(p);
+  Frames(1);
+}
+
+void AppTest::Wait(double seconds) { Frames(static_cast<int>(std::ceil(seconds * 60 - 1e-9))); }
+
+void AppTest::Back() {
+  Input::QueueBack();
+  Frames(1);
+}
+
+std::string AppTest::SceneName() const { return Scenes::Active() ? Scenes::Active()->Name() : ""; }
+
+Label* AppTest::LabelAt(const std::string& path) const {
+  SceneObject* o = Object(path);
+  return o ? o->Get<Label>() : nullptr;
+}
+
+std::string AppTest::TextAt(const std::string& path) const {
+  Label* l = LabelAt(path);
+  return l ? l->Text() : "<no label at " + path + ">";
+}
+
+void AppTest::LaunchToMenu() {
+  Launch();
+  Wait(2.05);
+  ASSERT_EQ(SceneName(), "MenuInicio");
+  Frames(1);
+}
+
+int AppTest::Clicks() const { return static_cast<int>(audio_.Log().size()); }
+
+void AppTest::ReadSpread(int deck, int spread) {
+  ASSERT_EQ(SceneName(), "MenuInicio");
+  Tap(deck == 0 ? "Canvas/BotonBaraja22" : "Canvas/BotonBaraja78");
+  Wait(0.5);
+  ASSERT_EQ(SceneName(), "MenuTiradas");
+  const char* buttons[] = {"Canvas/BotonTirada2", "Canvas/BotonTirada3", "Canvas/BotonTirada7",
+                           "Canvas/BotonTiradaRelacion3", "Canvas/BotonTiradaRelacion7"};
+  Frames(1);
+  Tap(buttons[spread]);
+  Wait(0.5);
+  ASSERT_EQ(SceneName(), "EscenaTiradaCartas");
+  Frames(1);
+  int count = DatosGenerales::GetNumeroCartasTirada();
+  for (int i = 0; i < count; ++i) Tap("Canvas/PanelBaraja/Carta" + std::to_string(i));
+}

@@ -1,0 +1,237 @@
+#include "AppTest.h"
+
+#include "Scripts/CartasTarot.h"
+#include "Scripts/DatosGenerales.h"
+#include "Scripts/EfectoCarta.h"
+#include "Scripts/InterpretacionTirada.h"
+#include "Scripts/LogicaEscenas/LogicaEscenaTiradaCartas.h"
+#include "Scripts/PanelContenido.h"
+#include "Scripts/Textos/TextoAplicacion.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutRect.h"
+
+#include <set>
+
+using namespace engine;
+
+namespace {
+const char* kInterpretation = "Canvas/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
+
+// The interpretation as it must read, built independently from the reading state and the deck.
+std::string Expected() {
+  const int n = DatosGenerales::GetNumeroCartasTirada();
+  const std::string* t2[] = {&TextoAplicacion::titulo_significado_2c_carta_0, &TextoAplicacion::titulo_significado_2c_carta_1};
+  const std::string* t3[] = {&TextoAplicacion::titulo_significado_3c_carta_0, &TextoAplicacion::titulo_significado_3c_carta_1,
+                             &TextoAplicacion::titulo_significado_3c_carta_2};
+  const std::string* t7[] = {&TextoAplicacion::titulo_significado_7c_carta_0, &TextoAplicacion::titulo_significado_7c_carta_1,
+                             &TextoAplicacion::titulo_significado_7c_carta_2, &TextoAplicacion::titulo_significado_7c_carta_3,
+                             &TextoAplicacion::titulo_significado_7c_carta_4, &TextoAplicacion::titulo_significado_7c_carta_5,
+                             &TextoAplicacion::titulo_significado_7c_carta_6};
+  std::string out;
+  for (int k = 0; k < n; ++k) {
+    const auto& c = (*CartasTarot::baraja)[static_cast<std::size_t>(DatosGenerales::array_indices_tirada[static_cast<std::size_t>(k)])];
+    const std::string& title = n == 2 ? *t2[k] : n == 3 ? *t3[k] : *t7[k];
+    const std::string& text =
+        DatosGenerales::tipo_tirada == TipoTirada::tirada_normal ? c.GetTextoCarta() : c.GetTextoCartaRelacion();
+    out += "<color=#7557c2>" + c.GetNombre() + "</color>\n\n<color=#FFFF96>" + title + "</color>\n\n" + text + "\n\n";
+  }
+  return out;
+}
+}  // namespace
+
+TEST_F(AppTest, EverySpreadWithEitherDeckComposesTheExactInterpretation) {
+  LaunchToMenu();
+  for (int deck = 0; deck < 2; ++deck) {
+    for (int spread = 0; spread < 5; ++spread) {
+      SCOPED_TRACE("deck " + std::to_string(deck) + " spread " + std::to_string(spread));
+      ReadSpread(deck, spread);
+      const int n = DatosGenerales::GetNumeroCartasTirada();
+      EXPECT_EQ(n, spread == 0 ? 2 : (spread == 1 || spread == 3) ? 3 : 7);
+      auto* logic = Scenes::Find("Logica")->Get<LogicaEscenaTiradaCartas>();
+      const auto& drawn = logic->CartasSeleccionadas();
+      ASSERT_EQ(static_cast<int>(drawn.size()), n);
+      std::set<int> distinct(drawn.begin(), drawn.end());
+      EXPECT_EQ(static_cast<int>(distinct.size()), n);
+      for (int k = 0; k < 7; ++k) {
+        const int v = DatosGenerales::array_indices_tirada[static_cast<std::size_t>(k)];
+        if (k < n) {
+          EXPECT_EQ(v, drawn[static_cast<std::size_t>(k)]) << "position " << k << " in draw order";
+          EXPECT_GE(v, 0);
+          EXPECT_LT(v, deck == 0 ? 22 : 78);
+        } else {
+          EXPECT_EQ(v, -1) << "positions beyond the spread stay empty";
+        }
+      }
+      // Composed at the last tap, into the still hidden panel.
+      EXPECT_FALSE(Object("Canvas/PanelInterpretacion")->ActiveSelf());
+      EXPECT_EQ(LabelAt(kInterpretation)->Text(), Expected());
+      Wait(2.05);
+      EXPECT_TRUE(Object("Canvas/PanelInterpretacion")->ActiveSelf());
+      EXPECT_FALSE(Object("Canvas/PanelBaraja")->ActiveSelf());
+      Scenes::LoadImmediately("MenuInicio");
+      Frames(1);
+    }
+  }
+}
+
+TEST_F(AppTest, TapsAfterTheLastCardAndDuringTheWaitDoNothingAndADrawnCardCannotBeTappedAgain) {
+  LaunchToMenu();
+  Tap("Canvas/BotonBaraja22");
+  Wait(0.5);
+  Tap("Canvas/BotonTirada3");
+  Wait(0.5);
+  Frames(1);
+  Tap("Canvas/PanelBaraja/Carta4");
+  auto* logic = Scenes::Find("Logica")->Get<LogicaEscenaTiradaCartas>();
+  ASSERT_EQ(logic->CartasSeleccionadas().size(), 1u);
+  // The card now flies under the spread panel; tapping where it is does not draw again.
+  Tap("Canvas/PanelTirada/Carta4");
+  EXPECT_EQ(logic->CartasSeleccionadas().size(), 1u);
+  Tap("Canvas/PanelBaraja/Carta0");
+  Tap("Canvas/PanelBaraja/Carta1");
+  ASSERT_TRUE(logic->TiradaCompletada());
+  const std::string composed = LabelAt(kInterpretation)->Text();
+  Tap("Canvas/PanelBaraja/Carta2");  // during the 2-second wait
+  Wait(1.0);
+  Tap("Canvas/PanelBaraja/Carta3");
+  EXPECT_EQ(logic->CartasSeleccionadas().size(), 3u);
+  EXPECT_EQ(LabelAt(kInterpretation)->Text(), composed) << "composed once";
+  EXPECT_TRUE(Object("Canvas/PanelBaraja/Carta3")->Get<Image>()->CatchesTaps()) << "still catches taps; nothing follows";
+}
+
+TEST_F(AppTest, CardsFlyAt500UnitsPerSecondAndShowTheirFaceOnArrival) {
+  LaunchToMenu();
+  ReadSpread(1, 0);
+  auto* card = Object("Canvas/PanelTirada/Carta0");
+  ASSERT_NE(card, nullptr) << "re-parented under the spread panel";
+  auto* rect = card->Get<LayoutRect>();
+  auto* effect = card->Get<EfectoCarta>();
+  auto* slot = Object("Canvas/PanelTirada/Tirada2/Hueco0")->Get<LayoutRect>();
+  EXPECT_EQ(effect->PosicionObjetivo(), (Vec2{slot->LocalPosition().x, slot->LocalPosition().y}));
+  EXPECT_EQ(card->Get<Image>()->GetPicture()->path, "cards/back.png");
+  Vec3 p0 = rect->LocalPosition();
+  Frames(6);  // 0.1 s: 50 units
+  Vec3 p1 = rect->LocalPosition();
+  float moved = std::hypot(p1.x - p0.x, p1.y - p0.y);
+  EXPECT_NEAR(moved, 50.0f, 0.5f);
+  Wait(3);
+  EXPECT_EQ(rect->LocalPosition(), (Vec3{effect->PosicionObjetivo().x, effect->PosicionObjetivo().y, 0}));
+  EXPECT_EQ(card->Get<Image>()->GetPicture(), (*CartasTarot::baraja)[static_cast<std::size_t>(effect->IndiceCarta())].GetSprite());
+  EXPECT_EQ(rect->WorldRect(), slot->WorldRect()) << "lands exactly on its slot";
+}
+
+namespace {
+struct FlightRig {
+  Scene* scene = nullptr;
+  EfectoCarta* effect = nullptr;
+  LayoutRect* rect = nullptr;
+  Image* image = nullptr;
+};
+}  // namespace
+
+class FlightStepTest : public AppTest {
+protected:
+  FlightRig rig;
+  void SetUp() override {
+    AppTest::SetUp();
+    CartasTarot::baraja = std::make_shared<std::vector<CartasTarot::Carta>>(78);
+    (*CartasTarot::baraja)[5].SetSprite(PictureNamed("cards/05.png"));
+    AddScene("Vuelo", [this](Scene& s) {
+      auto& panel = s.CreateObject("Panel");
+      panel.Add<LayoutRect>()->SetAnchors({0, 0}, {1, 1});
+      auto& card = s.CreateObject("Carta", nullptr, false);
+      rig.rect = card.Add<LayoutRect>();
+      rig.image = card.Add<Image>();
+      rig.image->SetPicture(PictureNamed("cards/back.png"));
+      rig.effect = card.Add<EfectoCarta>();
+      rig.effect->panel_tirada = &panel;
+      rig.effect->imagen_carta = rig.image;
+      card.SetActive(true);
+    });
+    Load("Vuelo");
+  }
+  // Places the card at `from` in the panel's frame, aimed at `to`.
+  void Aim(Vec3 from, Vec2 to) {
+    rig.effect->SetPosicionObjetivo(to);
+    rig.rect->SetLocalPosition(from);
+    rig.effect->SetIndiceCarta(5);
+  }
+};
+
+TEST_F(FlightStepTest, StepTable) {
+  EXPECT_FALSE(rig.effect->Enabled()) << "dormant from creation";
+  struct Row {
+    const char* what;
+    Vec3 from;
+    Vec2 to;
+    float dt;
+    bool arrives;
+    Vec3 after;
+  };
+  const Row rows[] = {
+      {"already on the slot", {10, 20, 0}, {10, 20}, 1.0f / 60, true, {10, 20, 0}},
+      {"ends 0.19 short", {0, 0, 0}, {10.19f, 0}, 0.02f, true, {10.19f, 0, 0}},
+      {"ends exactly 0.2 short keeps flying", {0, 0, 0}, {0.2f, 0}, 0.0f, false, {0, 0, 0}},
+      {"ends 0.25 short after a step keeps flying", {0, 0, 0}, {10.25f, 0}, 0.02f, false, {10, 0, 0}},
+      {"zero delta does not move, z reset", {3, 4, 7}, {100, 4}, 0.0f, false, {3, 4, 0}},
+      {"z reset on the first step", {0, 0, 9}, {0, 500}, 0.1f, false, {0, 50, 0}},
+      {"the last step lands exactly", {0, 0, 0}, {3, 4}, 1.0f, true, {3, 4, 0}},
+  };
+  for (const Row& r : rows) {
+    rig.image->SetPicture(PictureNamed("cards/back.png"));
+    Aim(r.from, r.to);
+    Time::Reset();
+    Time::BeginFrame(r.dt);
+    rig.effect->AplicarEfectoCartaSeleccionada();
+    Vec3 p = rig.rect->LocalPosition();
+    EXPECT_NEAR(p.x, r.after.x, 1e-3) << r.what;
+    EXPECT_NEAR(p.y, r.after.y, 1e-3) << r.what;
+    EXPECT_EQ(p.z, 0.0f) << r.what;
+    EXPECT_EQ(rig.image->GetPicture()->path, r.arrives ? "cards/05.png" : "cards/back.png") << r.what;
+  }
+}
+
+TEST_F(AppTest, ContentHeightIsPreferredHeightPlusTheLabelOffsetMeasuredOnceAfterThePanelShows) {
+  struct Row {
+    float offset;
+    std::string text;
+  };
+  for (const Row& r : {Row{-40, ""}, Row{40, ""}, Row{40, "uno dos tres"}}) {
+    Label* label = nullptr;
+    LayoutRect* content = nullptr;
+    SceneObject* panel = nullptr;
+    AddScene("Panel", [&](Scene& s) {
+      panel = &s.CreateObject("Panel", nullptr, false);
+      panel->Add<LayoutRect>();
+      auto& c = s.CreateObject("Contenido", panel);
+      content = c.Add<LayoutRect>();
+      content->SetAnchors({0, 0}, {1, 0});
+      content->SetSizeDelta({-17, 100});
+      auto& t = s.CreateObject("Texto", &c);
+      auto* tr = t.Add<LayoutRect>();
+      tr->SetAnchors({0, 0}, {1, 0});
+      tr->SetSizeDelta({1000, 10});  // 1000 + width of content
+      tr->SetAnchoredPosition({0, r.offset});
+      label = t.Add<Label>();
+      auto* pc = c.Add<PanelContenido>();
+      pc->contentRect = content;
+      pc->texto = label;
+    });
+    Load("Panel");
+    label->SetText(r.text);
+    Frames(2);
+    EXPECT_EQ(content->SizeDelta(), (Vec2{-17, 100})) << "not measured while hidden";
+    panel->SetActive(true);
+    Frames(1);
+    const float expected = label->PreferredHeight() + 40;
+    EXPECT_EQ(content->SizeDelta(), (Vec2{-17, expected})) << r.offset;
+    label->SetText("a much longer text that wraps onto several lines of the label for sure, yes indeed it does");
+    panel->SetActive(false);
+    panel->SetActive(true);
+    Frames(2);
+    EXPECT_EQ(content->SizeDelta(), (Vec2{-17, expected})) << "measured once only";
+  }
+}
