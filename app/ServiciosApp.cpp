@@ -1,8 +1,32 @@
 #include "ServiciosApp.h"
 
+#include "Scripts/Publicidad/AdManager.h"
+#include "Scripts/Publicidad/GestionGDPR.h"
+#include "engine/platform/posix/PosixFileStore.h"
+#include "services/ads/HouseSource.h"
+#include "services/consent/Consent.h"
+
 namespace app {
-// Filled in with the advert manager and the consent gate.
-void RegistrarPublicidad() {}
-void IniciarServicios(const std::filesystem::path&, const std::filesystem::path&) {}
-void DetenerServicios() {}
+namespace {
+engine::PosixFileStore& Disk() {
+  static engine::PosixFileStore store;
+  return store;
+}
+}  // namespace
+
+void RegistrarPublicidad() {
+  AdManager::Registrar();
+  GestionGDPR::Registrar();
+}
+
+void IniciarServicios(const std::filesystem::path& assets, const std::filesystem::path& configDir) {
+  ads::UseHouseAdverts(Disk(), assets);
+  consent::Configure(Disk(), configDir, assets);
+}
+
+void DetenerServicios() {
+  // The advert source's worker must stop before the process does.
+  ads::UseSource(nullptr);
+  consent::UseSource(nullptr);
+}
 }  // namespace app

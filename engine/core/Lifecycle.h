@@ -11,5 +11,7 @@ struct Lifecycle {
   static void Deactivate(SceneObject& object);
   static void CreateAndEnable(Component& c);
   static void MarkDestroyed(SceneObject& object);
+  // Frees the sequences of the object's components while those components are still whole.
+  static void DropSequences(SceneObject& object);
 };
 }  // namespace engine

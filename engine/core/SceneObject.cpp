@@ -137,4 +137,8 @@ void Lifecycle::MarkDestroyed(SceneObject& object) {
   for (SceneObject* child : object.children_) MarkDestroyed(*child);
 }
 
+void Lifecycle::DropSequences(SceneObject& object) {
+  for (auto& c : object.components_) c->DropSequences();
+}
+
 }  // namespace engine

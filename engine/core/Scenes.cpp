@@ -38,7 +38,11 @@ void Sweep(Scene& scene) {
       NotifyDestroyed(*o);
       if (o->Parent()) o->SetParent(nullptr);
     }
-  // Destroy components before objects, so no destructor sees a freed sibling object.
+  // A sequence's locals may use their component (a member coroutine's `this`): free the sequences
+  // first, while every component is whole, then the components, then the objects, so that no
+  // destructor sees a freed sibling.
+  for (auto& o : objs)
+    if (o->MarkedForDestroy()) Lifecycle::DropSequences(*o);
   for (auto& o : objs)
     if (o->MarkedForDestroy()) const_cast<std::vector<std::unique_ptr<Component>>&>(o->Components()).clear();
   std::erase_if(objs, [](auto& o) { return o->MarkedForDestroy(); });
