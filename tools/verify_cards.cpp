@@ -39,7 +39,8 @@ bool pixelsDiffer(std::uint32_t a, std::uint32_t b) {
 long countDifferences(const verify::Image& a, const verify::Image& b, long enough) {
     long count = 0;
     for (int k = 0; k < kHeight; ++k) {
-        const int y = kHeight / 2 + ((k % 2) ? (k + 1) / 2 : -(k / 2));
+        // 310, 309, 311, 308, ... 619, 0
+        const int y = kHeight / 2 + ((k % 2) ? -(k + 1) / 2 : k / 2);
         for (int x = 0; x < kWidth; ++x)
             if (pixelsDiffer(a.pixel(x, y), b.pixel(x, y)) && ++count >= enough) return count;
     }

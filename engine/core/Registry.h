@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -96,6 +97,9 @@ V ReadScalar(const Json& v, LoadContext& ctx) {
     return v.get<bool>();
   } else if constexpr (std::is_integral_v<V>) {
     if (!v.is_number_integer()) ctx.Fail("expected an integer");
+    // Above INT64_MAX the value is stored unsigned and would wrap when read as int64.
+    if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<V>::max()))
+      ctx.Fail("integer out of range");
     auto n = v.get<std::int64_t>();
     if (n < std::numeric_limits<V>::min() || n > std::numeric_limits<V>::max()) ctx.Fail("integer out of range");
     return static_cast<V>(n);

@@ -90,7 +90,9 @@ public:
     }
     std::string path = parent ? parent->Path() + "/" + name : name;
     ctx_.objectPath = path;
+    ctx_.field = "name";
     if (!paths_.insert(path).second) ctx_.Fail("two objects have this path");
+    ctx_.field.clear();
     bool active = true;
     if (o.contains("active")) {
       ctx_.field = "active";
@@ -197,6 +199,7 @@ public:
         varSets.push_back(vars);
       }
     }
+    ctx_.field = "use";  // reading the variables left "count" or "vars" here
     if (static_cast<int>(varSets.size()) > SceneLoader::kMaxInstances) ctx_.Fail("too many instances");
     // A template that uses itself, directly or not, would never end.
     if (++templateDepth_ > 8) ctx_.Fail("templates nested more than 8 deep");

@@ -13,6 +13,11 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+// Readable log entries in test failures.
+inline void PrintTo(const LogEntry& e, std::ostream* os) { *os << FormatLogLine(e); }
+}  // namespace engine
+
 namespace testing_support {
 class EngineTest : public ::testing::Test {
 protected:

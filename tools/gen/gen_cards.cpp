@@ -1,42 +1,69 @@
-// Writes the 78 card faces and the back as PNGs, or a contact sheet of
-// all of them for reviewing the art.
+// Writes the card faces and the back as PNGs, or a contact sheet of all of
+// them for reviewing the art.
 //
-//   gen_cards OUT_DIR            -> OUT_DIR/00.png .. 77.png, OUT_DIR/back.png
-//   gen_cards --sheet FILE.png   -> one image, 10 cards a row at half size
+//   gen_cards OUT_DIR [GROUP...]   GROUP: majors wands cups swords coins back
+//                                  (all of them when none is given)
+//   gen_cards --sheet FILE.png     every face and the back, 10 a row, half size
+//
+// The build runs one command per group so they draw in parallel as separate
+// processes; threads inside one process would share cairo's internal pools.
 #include "../art/CardArt.h"
 #include "../art/Canvas.h"
 #include "../art/Deck.h"
 #include "../art/Palette.h"
-#include "../art/Parallel.h"
 
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
+constexpr int kBack = deck::kCardCount;  // pseudo-index for the back
+
 std::string cardFileName(int index) {
+    if (index == kBack) return "back.png";
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d.png", index);
     return buf;
 }
 
-void writeCards(const std::string& dir) {
+void drawCard(cairo_t* cr, int index) {
+    if (index == kBack)
+        art::drawCardBack(cr);
+    else
+        art::drawCardFace(cr, index);
+}
+
+std::vector<int> group(const std::string& name) {
+    auto range = [](int first, int count) {
+        std::vector<int> v;
+        for (int i = first; i < first + count; ++i) v.push_back(i);
+        return v;
+    };
+    if (name == "majors") return range(0, deck::kMajorCount);
+    if (name == "back") return {kBack};
+    const char* suits[] = {"wands", "cups", "swords", "coins"};
+    for (int s = 0; s < deck::kSuitCount; ++s)
+        if (name == suits[s]) return range(deck::minorIndex(static_cast<deck::Suit>(s), 1), deck::kRanksPerSuit);
+    throw std::invalid_argument("unknown card group '" + name + "'");
+}
+
+void writeCards(const std::string& dir, const std::vector<int>& indices) {
     art::ensureDir(dir);
-    art::parallelFor(deck::kCardCount + 1, [&](int i) {
+    for (int i : indices) {
         art::Canvas canvas(deck::kCardWidth, deck::kCardHeight);
-        if (i < deck::kCardCount)
-            art::drawCardFace(canvas.cr(), i);
-        else
-            art::drawCardBack(canvas.cr());
-        canvas.savePng(dir + "/" + (i < deck::kCardCount ? cardFileName(i) : std::string("back.png")));
-    });
+        drawCard(canvas.cr(), i);
+        canvas.savePng(dir + "/" + cardFileName(i));
+    }
 }
 
 void writeSheet(const std::string& file) {
     constexpr int kColumns = 10, kGap = 14, kMargin = 24;
     constexpr double kScale = 0.5;
-    constexpr int cellW = static_cast<int>(deck::kCardWidth * kScale), cellH = static_cast<int>(deck::kCardHeight * kScale);
+    constexpr int cellW = static_cast<int>(deck::kCardWidth * kScale);
+    constexpr int cellH = static_cast<int>(deck::kCardHeight * kScale);
     constexpr int total = deck::kCardCount + 1;
     constexpr int rows = (total + kColumns - 1) / kColumns;
     art::Canvas canvas(2 * kMargin + kColumns * cellW + (kColumns - 1) * kGap,
@@ -48,10 +75,7 @@ void writeSheet(const std::string& file) {
         cairo_save(cr);
         cairo_translate(cr, kMargin + (i % kColumns) * (cellW + kGap), kMargin + (i / kColumns) * (cellH + kGap));
         cairo_scale(cr, kScale, kScale);
-        if (i < deck::kCardCount)
-            art::drawCardFace(cr, i);
-        else
-            art::drawCardBack(cr);
+        drawCard(cr, i);
         cairo_restore(cr);
     }
     canvas.savePng(file);
@@ -63,10 +87,18 @@ int main(int argc, char** argv) {
     try {
         if (argc == 3 && std::string(argv[1]) == "--sheet") {
             writeSheet(argv[2]);
-        } else if (argc == 2 && argv[1][0] != '-') {
-            writeCards(argv[1]);
+        } else if (argc >= 2 && argv[1][0] != '-') {
+            std::vector<int> indices;
+            if (argc == 2)
+                for (int i = 0; i <= kBack; ++i) indices.push_back(i);
+            for (int a = 2; a < argc; ++a) {
+                const auto g = group(argv[a]);
+                indices.insert(indices.end(), g.begin(), g.end());
+            }
+            writeCards(argv[1], indices);
         } else {
-            std::fprintf(stderr, "usage: %s OUT_DIR | --sheet FILE.png\n", argv[0]);
+            std::fprintf(stderr, "usage: %s OUT_DIR [majors|wands|cups|swords|coins|back...] | --sheet FILE.png\n",
+                         argv[0]);
             return 2;
         }
     } catch (const std::exception& e) {

@@ -54,6 +54,7 @@ protected:
   void SetUp() override {
     EngineTest::SetUp();
     DefineTestTypes();
+    scene_.SetLoading(true);  // as in a real load: objects are built without hooks
   }
   // Builds `json` into scene_ ("" for the assets folder: pictures and sounds are not checked).
   void Build(const std::string& json) { SceneLoader::Build(scene_, json, "faults.json", ""); }
@@ -101,8 +102,12 @@ TEST_P(SceneFaultTest, IsASceneErrorNamingFileObjectAndField) {
   } catch (const SceneError& e) {
     const std::string m = e.what();
     EXPECT_NE(m.find("faults.json"), std::string::npos) << m;
-    if (*f.object) EXPECT_NE(m.find("object \"" + std::string(f.object) + "\""), std::string::npos) << m;
-    if (*f.field) EXPECT_NE(m.find("field \"" + std::string(f.field) + "\""), std::string::npos) << m;
+    if (*f.object) {
+      EXPECT_NE(m.find("object \"" + std::string(f.object) + "\""), std::string::npos) << m;
+    }
+    if (*f.field) {
+      EXPECT_NE(m.find("field \"" + std::string(f.field) + "\""), std::string::npos) << m;
+    }
     EXPECT_NE(m.find(f.detail), std::string::npos) << m;
   }
 }
@@ -187,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
               R"({"templates": {"a": {"name": "A{i}", "children": [{"use": "b", "count": 2}]},
                                  "b": {"name": "B{i}", "children": [{"use": "a", "count": 2}]}},
                   "objects": [{"use": "a", "count": 1}]})",
-              "A0/B0/A0/B0", "use", "nested"},
+              "A0/B0/A0/B0/A0/B0/A0/B0", "use", "nested"},
         Fault{"ListShorterThanCount",
               R"({"templates": {"t": {"name": "T{i}"}}, "objects": [{"use": "t", "count": 3, "vars": {"x": [1, 2]}}]})",
               "", "vars", "shorter"},
@@ -198,12 +203,12 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"NestingDeeperThanTheCap", Nested(20), "", "", "nesting deeper than 32"},
         Fault{"OverTheSizeCap", R"({"objects": [], "scene": ")" + std::string(SceneLoader::kMaxFileBytes, 'x') + "\"}",
               "", "", "larger than"},
-        Fault{"ZeroLength", "", "", "", "empty"}, Fault{"InvalidJson", R"({"objects": [}", "", "", "not valid JSON"},
+        Fault{"ZeroLength", "", "", "", "empty"}, Fault{"InvalidJson", "{\"objects\": [}", "", "", "not valid JSON"},
         Fault{"NotAnObject", "[]", "", "", "one JSON object"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(SceneLoaderTest, NestingJustUnderTheCapLoads) {
-  // Each level is an object and its "children" list: 15 levels plus the top make 31.
+  // The top object and its list are 2 levels, each object with its "children" list 2 more: 32.
   EXPECT_NO_THROW(Build(Nested(15)));
   EXPECT_NE(scene_.FindPath("n/n/n/n/n/n/n/n/n/n/n/n/n/n/n"), nullptr);
 }
@@ -263,7 +268,6 @@ TEST_F(SceneLoaderTest, NullReferenceClearsAndAnEmptyListIsAllowed) {
 TEST_F(SceneLoaderTest, LoadedSceneRunsNoHookUntilTheLoadActivatesIt) {
   // Through the scene catalogue: OnCreate sees references already resolved.
   struct Checker : Component {
-    Widget* seen = nullptr;
     bool resolvedAtCreate = false;
     void OnCreate() override { resolvedAtCreate = Object().Get<Widget>()->other != nullptr; }
   };

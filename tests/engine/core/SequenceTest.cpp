@@ -303,7 +303,7 @@ TEST_F(SequenceTest, ExceptionIsReportedAndEndsOnlyThatSequence) {
 
   Frames(1, 0.1);
   ASSERT_EQ(Diagnostics().size(), 1u);
-  const std::string& report = Diagnostics()[0];
+  const std::string report = Diagnostics()[0];
   EXPECT_NE(report.find("Host"), std::string::npos) << report;
   EXPECT_NE(report.find("sequence"), std::string::npos) << report;
   EXPECT_NE(report.find("runner"), std::string::npos) << report;

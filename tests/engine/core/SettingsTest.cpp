@@ -6,6 +6,7 @@
 #include "engine/platform/posix/PosixFileStore.h"
 #include "support/EngineTest.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -219,11 +220,14 @@ TEST(SettingsCrashTest, WriterKilledAtRandomMomentsLeavesTheOldOrTheNewFile) {
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 rng(seed);
-  // Microseconds between the writer's start and the kill; a save here takes one to two milliseconds.
-  std::uniform_int_distribution<int> pause(0, 3000);
+  // The kill lands after 0 or 1 whole saves, then somewhere inside the next one: the pause is a
+  // random part of a save's measured duration, so every step of a save is hit whatever the disk's
+  // speed.
+  std::uniform_int_distribution<int> savesFirst(0, 1);
+  std::uniform_real_distribution<double> partOfASave(0.0, 1.0);
+  double saveMicros = 1500;
 
   std::int32_t known = 0;
-  int killsAfterProgress = 0;
   constexpr int kKills = 1000;
   for (int kill = 0; kill < kKills; ++kill) {
     int fds[2];
@@ -238,13 +242,21 @@ TEST(SettingsCrashTest, WriterKilledAtRandomMomentsLeavesTheOldOrTheNewFile) {
     std::int32_t v = 0;
     ASSERT_EQ(::read(fds[0], &v, sizeof v), static_cast<ssize_t>(sizeof v)) << "writer did not start";
     ASSERT_EQ(v, -1);
-    ::usleep(static_cast<useconds_t>(pause(rng)));
+    std::int32_t lastReported = known;
+    const int wanted = savesFirst(rng);
+    auto since = std::chrono::steady_clock::now();
+    for (int i = 0; i < wanted; ++i) {
+      ASSERT_EQ(::read(fds[0], &v, sizeof v), static_cast<ssize_t>(sizeof v)) << "writer stopped";
+      lastReported = v;
+      auto now = std::chrono::steady_clock::now();
+      saveMicros = 0.9 * saveMicros + 0.1 * std::chrono::duration<double, std::micro>(now - since).count();
+      since = now;
+    }
+    ::usleep(static_cast<useconds_t>(partOfASave(rng) * saveMicros));
     ::kill(pid, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFSIGNALED(status)) << "writer stopped by itself with " << WEXITSTATUS(status) << " at kill " << kill;
-
-    std::int32_t lastReported = known;
     while (::read(fds[0], &v, sizeof v) == static_cast<ssize_t>(sizeof v)) lastReported = v;
     ::close(fds[0]);
 
@@ -257,11 +269,8 @@ TEST(SettingsCrashTest, WriterKilledAtRandomMomentsLeavesTheOldOrTheNewFile) {
     ASSERT_TRUE(n == lastReported || n == lastReported + 1)
         << "kill " << kill << ": file holds " << n << ", last save reported " << lastReported;
     for (int k = 0; k < kCompanions; ++k) ASSERT_EQ(parsed->at("c" + std::to_string(k)), n) << "kill " << kill;
-    if (n > known) ++killsAfterProgress;
     known = n;
   }
-  // The kills must have landed among saves, not all before the first one.
-  EXPECT_GT(killsAfterProgress, kKills / 4) << "saves completed: " << known;
   std::filesystem::remove_all(dir);
 }
 }  // namespace
