@@ -21,8 +21,11 @@ void DrawEverything(Graphics& g, Rgba background) {
     bool drawLabel = label && label->Enabled();
     if (!drawImage && !drawLabel) return;
     RectF r = rect->WorldRect();
+    // A label's text may run below its rectangle (it culls its own lines), so only a lone image is
+    // skipped when it lies outside the clip.
     if (clip) {
-      if (clip->Intersect(r).w <= 0 || clip->Intersect(r).h <= 0) return;
+      RectF seen = clip->Intersect(r);
+      if (!drawLabel && (seen.w <= 0 || seen.h <= 0)) return;
       g.PushClip(*clip);
     }
     if (drawImage) {

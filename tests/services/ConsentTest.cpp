@@ -90,7 +90,9 @@ TEST_F(ConsentTest, TheStoredFileIsReadOnlyWhenItHasExactlyTheExpectedShape) {
     SCOPED_TRACE(c.name);
     std::string why;
     EXPECT_EQ(ParseConsentFile(c.text, &why), c.choice);
-    if (!c.choice) EXPECT_FALSE(why.empty());
+    if (!c.choice) {
+      EXPECT_FALSE(why.empty());
+    }
   }
   for (Choice c : {Choice::Accepted, Choice::Declined}) EXPECT_EQ(ParseConsentFile(SerialiseConsentFile(c), nullptr), c);
 }
@@ -345,7 +347,9 @@ TEST_F(ConsentTest, TheFormShowsTheEmblemOnlyWhenTheAssetsHaveIt) {
     graphics_.pictures.clear();
     engine::Overlays::DrawAll(graphics_);
     EXPECT_EQ(graphics_.pictures.size(), withEmblem ? 1u : 0u);
-    if (withEmblem && !graphics_.pictures.empty()) EXPECT_EQ(graphics_.pictures[0].path, "ui/emblem.png");
+    if (withEmblem && !graphics_.pictures.empty()) {
+      EXPECT_EQ(graphics_.pictures[0].path, "ui/emblem.png");
+    }
   }
 }
 

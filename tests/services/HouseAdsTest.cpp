@@ -182,7 +182,9 @@ TEST_F(HouseAdsTest, AFaultyEntryIsLeftOutAndTheRestStillCounts) {
     EXPECT_EQ(catalogue->units.at("good").creatives.size(), 1u);
     auto bad = catalogue->units.find("bad");
     EXPECT_EQ(bad != catalogue->units.end(), c.badUnitKept);
-    if (bad != catalogue->units.end()) EXPECT_TRUE(bad->second.creatives.empty());
+    if (bad != catalogue->units.end()) {
+      EXPECT_TRUE(bad->second.creatives.empty());
+    }
   }
 }
 
@@ -218,7 +220,9 @@ TEST_F(HouseAdsTest, OnlyPicturesInsideTheAssetsFolderAreAccepted) {
     std::string why;
     auto resolved = ResolveAsset(assets_.Path(), c.name, &why);
     EXPECT_EQ(resolved.has_value(), c.accepted) << why;
-    if (!c.accepted) EXPECT_FALSE(why.empty());
+    if (!c.accepted) {
+      EXPECT_FALSE(why.empty());
+    }
     if (resolved) {
       auto base = std::filesystem::canonical(assets_.Path()).string() + "/";
       EXPECT_EQ(resolved->string().rfind(base, 0), 0u) << resolved->string();
@@ -454,7 +458,9 @@ TEST_F(HouseAdsTest, TheShownAdvertTakesEveryTap) {
       Frames(1);
     }
     Frames(1);
-    EXPECT_EQ(rec.events, c.closes ? std::vector<std::string>{"closed"} : std::vector<std::string>{"tap", "closed"});
+    const std::vector<std::string> expected = c.closes ? std::vector<std::string>{"closed"}
+                                                        : std::vector<std::string>{"tap", "closed"};
+    EXPECT_EQ(rec.events, expected);
     EXPECT_EQ(engine::Overlays::Count(), 0u);
   }
 }
