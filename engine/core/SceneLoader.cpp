@@ -220,6 +220,8 @@ private:
 
 void SceneLoader::Build(Scene& scene, std::string_view text, const std::string& file,
                         const std::filesystem::path& assetsDir) {
+  // Building never runs hooks: a load runs them afterwards, and a check never does.
+  scene.SetLoading(true);
   std::string error;
   auto doc = ParseJsonGuarded(text, kMaxFileBytes, kMaxDepth, &error);
   if (!doc) throw SceneError(file, "", "", error);

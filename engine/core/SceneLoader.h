@@ -33,7 +33,8 @@ public:
   static constexpr int kMaxDepth = 32;
   static constexpr int kMaxInstances = 1000;
 
-  // Builds the scene described by `text` into `scene` (which must be empty). Throws SceneError.
+  // Builds the scene described by `text` into `scene` (which must be empty), leaving it marked as
+  // loading so that no hook runs until a scene load activates it. Throws SceneError.
   static void Build(Scene& scene, std::string_view text, const std::string& file,
                     const std::filesystem::path& assetsDir);
   // Reads the file through the store and builds it.
