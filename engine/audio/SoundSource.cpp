@@ -43,7 +43,8 @@ std::optional<float> WavLength(const std::string& b) {
       std::size_t available = std::min<std::size_t>(size, b.size() - (at + 8));
       return static_cast<float>(available) / static_cast<float>(byteRate);
     }
-    at += 8 + size + (size & 1);
+    // In size_t: in 32 bits a size near 4 GiB wraps, stepping backwards or not at all.
+    at += 8 + static_cast<std::size_t>(size) + (size & 1u);
   }
   return std::nullopt;
 }

@@ -17,6 +17,7 @@ struct LocaleInfo {
 using EnvReader = std::function<std::optional<std::string>(const char* name)>;
 LocaleInfo ResolveLocale(const EnvReader& env);
 
+// Main thread only (the overrides are plain globals).
 class Device {
 public:
   static std::string Language();

@@ -3,9 +3,8 @@
 namespace engine {
 std::optional<std::string> ReadCapped(FileStore& store, const std::filesystem::path& path, std::size_t maxBytes,
                                       std::string* error) {
-  std::error_code ec;
-  auto size = std::filesystem::file_size(path, ec);
-  if (!ec && size > maxBytes) {
+  auto size = store.SizeOf(path);
+  if (size && *size > maxBytes) {
     if (error) *error = "file is larger than " + std::to_string(maxBytes) + " bytes";
     return std::nullopt;
   }

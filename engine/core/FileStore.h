@@ -17,6 +17,8 @@ public:
   // Moves a bad file aside (to path + ".bak"), so that it is kept and not overwritten.
   virtual bool KeepAside(const std::filesystem::path& path, std::string* error) = 0;
   virtual bool Exists(const std::filesystem::path& path) = 0;
+  // Size in bytes, or nullopt when the file cannot be examined.
+  virtual std::optional<std::uintmax_t> SizeOf(const std::filesystem::path& path) = 0;
 };
 
 // Reads at most maxBytes; a larger file is an error (no untrusted file is read whole into memory).

@@ -1,6 +1,6 @@
 #pragma once
 // Command-line settings of the run (--ads-latency, --consent-region ...), set once by the host and
-// read by the layers that need them.
+// read by the layers that need them. Main thread only.
 #include <map>
 #include <optional>
 #include <string>

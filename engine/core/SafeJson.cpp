@@ -26,7 +26,7 @@ std::optional<Json> ParseJsonGuarded(std::string_view text, std::size_t maxBytes
       return std::nullopt;
     }
     return j;
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // parse_error, and out_of_range for a number like 1e400
     if (tooDeep) {
       if (error) *error = "nesting deeper than " + std::to_string(maxDepth) + " levels";
     } else if (error) {

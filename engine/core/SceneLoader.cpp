@@ -91,6 +91,9 @@ public:
     std::string path = parent ? parent->Path() + "/" + name : name;
     ctx_.objectPath = path;
     ctx_.field = "name";
+    // Without a total a tiny file could ask for 1000^8 objects through nested templates.
+    if (paths_.size() >= static_cast<std::size_t>(SceneLoader::kMaxObjects))
+      ctx_.Fail("more than " + std::to_string(SceneLoader::kMaxObjects) + " objects");
     if (!paths_.insert(path).second) ctx_.Fail("two objects have this path");
     ctx_.field.clear();
     bool active = true;

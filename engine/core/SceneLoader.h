@@ -16,7 +16,7 @@
 // A reference is a path "Root/Child/..." from the scene root. Keys registered as shorthands (such
 // as "rect") stand for a component of that type, added first.
 // Every fault is a SceneError naming the file, the object path and the field. The parser caps the
-// file size and the nesting depth.
+// file size, the nesting depth and the number of objects.
 #include "engine/core/Registry.h"
 #include "engine/core/SafeJson.h"
 
@@ -32,6 +32,8 @@ public:
   static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
   static constexpr int kMaxDepth = 32;
   static constexpr int kMaxInstances = 1000;
+  // In all, templates included: templates that use templates multiply their counts.
+  static constexpr int kMaxObjects = 10000;
 
   // Builds the scene described by `text` into `scene` (which must be empty), leaving it marked as
   // loading so that no hook runs until a scene load activates it. Throws SceneError.

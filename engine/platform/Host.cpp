@@ -25,6 +25,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -178,8 +179,14 @@ bool LoadCatalogue(const fs::path& assets, FileStore& store, std::string& proble
 
 class Session : public ScriptTarget {
 public:
-  Session(const Args& a, const AppInfo& app) : args_(a), app_(app) {}
-  ~Session() override { Shutdown(); }
+  Session(const Args& a, const AppInfo& app) : args_(a), app_(app) {
+    if (const char* f = std::getenv("TAROT_FRAME_TIMES"); f && *f) frameTimesFile_ = f;
+    if (const char* f = std::getenv("TAROT_STATS"); f && *f) statsFile_ = f;
+  }
+  ~Session() override {
+    WriteMeasurements();
+    Shutdown();
+  }
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
@@ -245,6 +252,20 @@ public:
   // One frame. While an overlay covers the app, the app's frames and game time stand still: only
   // the overlay gets input and is drawn.
   void Step(double dt) override {
+    const bool timed = !frameTimesFile_.empty();
+    const auto start = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
+    const long long drawnBefore = framesDrawn_;
+    StepFrame(dt);
+    ++steps_;
+    if (timed) {
+      auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+      const std::string scene = Scenes::Active() ? Scenes::Active()->Name() : std::string();
+      if (frameScenes_.empty() || frameScenes_.back().second != scene) frameScenes_.emplace_back(frameTimes_.size(), scene);
+      frameTimes_.push_back({static_cast<std::uint32_t>(us), framesDrawn_ != drawnBefore});
+    }
+  }
+
+  void StepFrame(double dt) {
     if (Overlays::AppCovered()) {
       Input::Deliver(0);
     } else {
@@ -266,6 +287,36 @@ public:
     graphics_->EndFrame();
     if (window_) SDL_RenderPresent(renderer_);
     ++framesDrawn_;
+    if (!statsFile_.empty()) {
+      peakPictures_ = std::max(peakPictures_, graphics_->DecodedPictures());
+      peakCardPictures_ = std::max(peakCardPictures_, graphics_->DecodedPicturesUnder("cards/"));
+    }
+  }
+
+  // Benchmark figures, only when asked for through the environment: per-frame step times
+  // (TAROT_FRAME_TIMES=FILE) and counters such as decoded pictures (TAROT_STATS=FILE).
+  void WriteMeasurements() {
+    if (!frameTimesFile_.empty()) {
+      if (std::FILE* f = std::fopen(frameTimesFile_.c_str(), "w")) {
+        std::fprintf(f, "# frame\tmicroseconds\tdrawn\tscene\n");
+        std::size_t sceneAt = 0;
+        std::string scene;
+        for (std::size_t i = 0; i < frameTimes_.size(); ++i) {
+          while (sceneAt < frameScenes_.size() && frameScenes_[sceneAt].first <= i) scene = frameScenes_[sceneAt++].second;
+          std::fprintf(f, "%zu\t%u\t%d\t%s\n", i, frameTimes_[i].micros, frameTimes_[i].drawn ? 1 : 0, scene.c_str());
+        }
+        std::fclose(f);
+      }
+    }
+    if (!statsFile_.empty() && graphics_) {
+      if (std::FILE* f = std::fopen(statsFile_.c_str(), "w")) {
+        std::fprintf(f, "steps %lld\nframes_drawn %lld\ndecoded_pictures_peak %zu\ndecoded_card_pictures_peak %zu\n"
+                        "decoded_pictures_at_exit %zu\ndecoded_card_pictures_at_exit %zu\n",
+                     steps_, framesDrawn_, peakPictures_, peakCardPictures_, graphics_->DecodedPictures(),
+                     graphics_->DecodedPicturesUnder("cards/"));
+        std::fclose(f);
+      }
+    }
   }
 
   bool Shot(const std::string& file, std::string& problem) override {
@@ -298,7 +349,10 @@ public:
     bool running = true, idle = false;
     while (running) {
       SDL_Event e;
-      bool busy = Scenes::NeedsFrames() || MainThread::HasPending() || Input::HasQueued() || animating_;
+      // While an overlay covers the app its queued work waits, so only input can need a frame.
+      bool covered = Overlays::AppCovered();
+      bool busy = Input::HasQueued() ||
+                  (!covered && (Scenes::NeedsFrames() || MainThread::HasPending() || animating_));
       // A still screen waits for the next event instead of spinning.
       bool got = busy ? SDL_PollEvent(&e) : SDL_WaitEventTimeout(&e, 500);
       if (!busy) idle = true;
@@ -313,8 +367,9 @@ public:
         dt = 1.0 / 60.0;  // time slept while nothing could change is not game time
         idle = false;
       }
-      bool needs = Scenes::NeedsFrames() || MainThread::HasPending() || Input::HasQueued() || animating_ ||
-                   Changes::Count() != drawnAt_;
+      covered = Overlays::AppCovered();
+      bool needs = Input::HasQueued() || Changes::Count() != drawnAt_ ||
+                   (!covered && (Scenes::NeedsFrames() || MainThread::HasPending() || animating_));
       if (!needs) continue;
       if (Overlays::AppCovered()) {
         Input::Deliver(0);
@@ -412,6 +467,16 @@ private:
   std::unique_ptr<AudioDevice> audio_;
   std::uint64_t drawnAt_ = 0;
   long long framesDrawn_ = 0;
+
+  struct StepRecord {
+    std::uint32_t micros;
+    bool drawn;
+  };
+  std::string frameTimesFile_, statsFile_;
+  std::vector<StepRecord> frameTimes_;
+  std::vector<std::pair<std::size_t, std::string>> frameScenes_;  // first frame of each scene run
+  long long steps_ = 0;
+  std::size_t peakPictures_ = 0, peakCardPictures_ = 0;
 };
 
 int RunCheck(const fs::path& assets, const AppInfo& app, FileStore& store) {

@@ -7,6 +7,7 @@ namespace engine {
 
 void Button::Bind(Component* target, const OperationSpec* op, std::optional<int> arg) {
   target_ = target;
+  targetLife_ = target ? target->Life() : std::weak_ptr<void>{};
   op_ = op;
   arg_ = arg;
 }
@@ -14,7 +15,7 @@ void Button::Bind(Component* target, const OperationSpec* op, std::optional<int>
 void Button::Press() {
   if (!ActiveAndEnabled() || !interactable_) return;
   Input::SetCurrentSelected(&Object());
-  if (!target_ || !op_ || !target_->Alive()) return;
+  if (!target_ || !op_ || targetLife_.expired()) return;
   Component* t = target_;
   const OperationSpec* op = op_;
   int arg = arg_.value_or(0);
@@ -53,6 +54,7 @@ void Button::Register() {
           Component* c = o.GetByTypeName(type);
           if (!c) ctx.Fail("object \"" + o.Path() + "\" has no " + type + " component");
           b.target_ = c;
+          b.targetLife_ = c->Life();
         });
       });
 }

@@ -21,6 +21,8 @@ public:
 
 private:
   Component* target_ = nullptr;
+  // The target's life token: the pointer alone cannot tell that the target was freed.
+  std::weak_ptr<void> targetLife_;
   const OperationSpec* op_ = nullptr;
   std::string opName_;
   std::optional<int> arg_;

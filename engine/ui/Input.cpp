@@ -87,7 +87,7 @@ ScrollView* Input::ScrollViewAt(Vec2 p) {
 }
 
 void Input::Tap(Vec2 p) {
-  if (Overlay* top = Overlays::Top()) {
+  if (auto top = Overlays::TopShared()) {
     top->Tap(p);
     return;
   }
@@ -101,7 +101,7 @@ void Input::Tap(Vec2 p) {
 }
 
 void Input::Back() {
-  if (Overlay* top = Overlays::Top()) {
+  if (auto top = Overlays::TopShared()) {
     top->Back();
     return;
   }

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -68,11 +69,15 @@ void Label::Draw(Graphics& g, const RectF& r) {
   visible.y = -1e9f;
   visible.h = 2e9f;
   if (auto clip = g.Clip()) visible = *clip;
-  // Only the lines inside the visible area are rendered and drawn.
-  long first = static_cast<long>(std::floor((visible.y - top) / lay.lineHeight));
-  long last = static_cast<long>(std::ceil((visible.y + visible.h - top) / lay.lineHeight));
-  first = std::max(0L, first);
-  last = std::min(static_cast<long>(lay.lines.size()) - 1, last);
+  // Only the lines inside the visible area are rendered and drawn. Line i covers
+  // [top + i*lh, top + (i+1)*lh), so the last one showing is ceil((bottom - top) / lh) - 1.
+  long first = 0, last = static_cast<long>(lay.lines.size()) - 1;
+  if (lay.lineHeight > 0) {  // the division below needs it; a backend might report 0
+    double lh = lay.lineHeight;
+    double from = std::floor((visible.y - top) / lh), to = std::ceil((visible.y + visible.h - top) / lh) - 1;
+    first = static_cast<long>(std::clamp(from, 0.0, static_cast<double>(last) + 1));
+    last = static_cast<long>(std::clamp(to, -1.0, static_cast<double>(last)));
+  }
   float alpha = static_cast<float>(color_.a) / 255.0f;
   for (long i = first; i <= last; ++i) {
     const LaidOutLine& line = lay.lines[static_cast<std::size_t>(i)];
@@ -126,6 +131,10 @@ void Label::Register() {
         else c.Fail("expected top, middle or bottom");
       })
       .Field("wrap", &Label::wrap_)
-      .Field("lineSpacing", &Label::lineSpacing_);
+      // Zero or less would collapse every line onto one and divide by zero when drawing.
+      .Custom("lineSpacing", [](Label& l, const Json& v, LoadContext& c) {
+        if (!v.is_number() || !(v.get<double>() > 0) || v.get<double>() > 10) c.Fail("expected a spacing above 0, at most 10");
+        l.lineSpacing_ = v.get<float>();
+      });
 }
 }  // namespace engine

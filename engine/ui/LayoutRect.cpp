@@ -76,11 +76,11 @@ Vec2 LayoutRect::WorldPosition() const {
 }
 
 void LayoutRect::SetWorldPosition(Vec2 p) {
-  Vec2 parentWorld{0, 0};
-  if (SceneObject* parent = Object().Parent())
-    if (const LayoutRect* r = parent->Get<LayoutRect>()) parentWorld = r->WorldPosition();
+  // Shift by the difference to WorldPosition(), which sums every ancestor with a rect: reading
+  // only the immediate parent went wrong under a parent without one.
+  Vec2 now = WorldPosition();
   Vec3 l = LocalPosition();
-  SetLocalPosition({p.x - parentWorld.x, p.y - parentWorld.y, l.z});
+  SetLocalPosition({l.x + p.x - now.x, l.y + p.y - now.y, l.z});
 }
 
 RectF LayoutRect::WorldRect() const {

@@ -23,6 +23,7 @@ void Overlays::Close(const Overlay* overlay) {
   std::erase_if(Stack(), [overlay](auto& o) { return o.get() == overlay; });
   Changes::Mark();
 }
+std::shared_ptr<Overlay> Overlays::TopShared() { return Stack().empty() ? nullptr : Stack().back(); }
 Overlay* Overlays::Top() { return Stack().empty() ? nullptr : Stack().back().get(); }
 std::size_t Overlays::Count() { return Stack().size(); }
 bool Overlays::AppCovered() {

@@ -22,6 +22,9 @@ public:
   static void Open(std::shared_ptr<Overlay> overlay);
   static void Close(const Overlay* overlay);
   static Overlay* Top();
+  // The top overlay, kept alive for as long as the caller holds it: an overlay may close itself
+  // while it handles a tap.
+  static std::shared_ptr<Overlay> TopShared();
   static std::size_t Count();
   static bool AppCovered();
   static void DrawAll(Graphics& g);

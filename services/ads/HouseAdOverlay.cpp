@@ -83,8 +83,10 @@ void HouseAdOverlay::Back() {
 
 void HouseAdOverlay::Close() {
   open_ = false;
+  // Closing drops the stack's reference, which may be the last: nothing of `this` after it.
+  AdEvents events = events_;
   engine::Overlays::Close(this);
-  events_.Closed();
+  events.Closed();
 }
 
 void HouseAdOverlay::Dismiss() {

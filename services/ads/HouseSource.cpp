@@ -45,7 +45,7 @@ bool ReadNumber(const Json& object, const char* key, double lo, double hi, doubl
   return true;
 }
 
-std::optional<HouseCreativeSpec> ParseCreative(const Json& j, const fs::path& assets, std::string& why) {
+std::optional<HouseCreativeEntry> ParseCreative(const Json& j, const fs::path& assets, std::string& why) {
   if (!j.is_object()) {
     why = "a creative must be an object";
     return std::nullopt;
@@ -55,30 +55,30 @@ std::optional<HouseCreativeSpec> ParseCreative(const Json& j, const fs::path& as
     why = "a creative needs a \"picture\" name";
     return std::nullopt;
   }
-  HouseCreativeSpec spec;
-  spec.picture = picture->get<std::string>();
+  HouseCreativeEntry entry;
+  entry.picture = picture->get<std::string>();
   std::string pathWhy;
-  if (!ResolveAsset(assets, spec.picture, &pathWhy)) {
+  if (!ResolveAsset(assets, entry.picture, &pathWhy)) {
     // The name itself is not repeated: it came from outside and may be anything.
     why = "a creative's picture is refused: " + pathWhy;
     return std::nullopt;
   }
-  spec.value.currency = "EUR";
+  entry.value.currency = "EUR";
   if (auto v = j.find("valueMicros"); v != j.end()) {
     if (!v->is_number_integer() || v->get<std::int64_t>() < 0 || v->get<std::int64_t>() > kMaxValueMicros) {
-      why = "\"valueMicros\" of " + spec.picture + " must be a whole number from 0 to 10^12";
+      why = "\"valueMicros\" of " + entry.picture + " must be a whole number from 0 to 10^12";
       return std::nullopt;
     }
-    spec.value.amount = v->get<std::int64_t>();
+    entry.value.amount = v->get<std::int64_t>();
   }
   if (auto c = j.find("currency"); c != j.end()) {
     if (!c->is_string() || !CurrencyCode(c->get<std::string>())) {
-      why = "\"currency\" of " + spec.picture + " must be three capital letters";
+      why = "\"currency\" of " + entry.picture + " must be three capital letters";
       return std::nullopt;
     }
-    spec.value.currency = c->get<std::string>();
+    entry.value.currency = c->get<std::string>();
   }
-  return spec;
+  return entry;
 }
 
 std::optional<double> LatencyOverride() {
@@ -93,21 +93,21 @@ std::optional<double> LatencyOverride() {
 // A filled house advert: one picture of one unit.
 class HouseCreative final : public Creative {
 public:
-  HouseCreative(fs::path assets, std::string unit, HouseCreativeSpec spec)
-      : assets_(std::move(assets)), unit_(std::move(unit)), spec_(std::move(spec)) {}
+  HouseCreative(fs::path assets, std::string unit, HouseCreativeEntry entry)
+      : assets_(std::move(assets)), unit_(std::move(unit)), entry_(std::move(entry)) {}
 
-  FillDetails Details() const override { return FillDetails{"house", unit_, spec_.picture}; }
+  FillDetails Details() const override { return FillDetails{"house", unit_, entry_.picture}; }
   bool CanPresent() const override { return PictureFile(nullptr).has_value(); }
 
   void Present() override {
     std::string why;
     if (!PictureFile(&why)) {
-      engine::Diagnostics::Report("house advert " + spec_.picture + " cannot be shown: " + why);
-      Events().ShowFailed(Failure{kCreativeMissing, "the advert's picture " + spec_.picture + " is missing"});
+      engine::Diagnostics::Report("house advert " + entry_.picture + " cannot be shown: " + why);
+      Events().ShowFailed(Failure{kCreativeMissing, "the advert's picture " + entry_.picture + " is missing"});
       return;
     }
     AdEvents events = Events();
-    auto overlay = std::make_shared<HouseAdOverlay>(spec_.picture, engine::Device::Language(), events);
+    auto overlay = std::make_shared<HouseAdOverlay>(entry_.picture, engine::Device::Language(), events);
     overlay_ = overlay;
     // The overlay goes up in the same drain that delivers "opened", just before it; a Release in
     // between drops both.
@@ -116,7 +116,7 @@ public:
     });
     events.Opened();
     events.Impression();
-    events.Earned(spec_.value);
+    events.Earned(entry_.value);
   }
 
   void Withdraw() override {
@@ -127,7 +127,7 @@ public:
 private:
   // Checked again at show time: the folder may have changed since the catalogue was read.
   std::optional<fs::path> PictureFile(std::string* why) const {
-    auto file = ResolveAsset(assets_, spec_.picture, why);
+    auto file = ResolveAsset(assets_, entry_.picture, why);
     if (!file) return std::nullopt;
     std::error_code ec;
     if (!fs::is_regular_file(*file, ec)) {
@@ -139,7 +139,7 @@ private:
 
   const fs::path assets_;
   const std::string unit_;
-  const HouseCreativeSpec spec_;
+  const HouseCreativeEntry entry_;
   std::shared_ptr<char> life_ = std::make_shared<char>();
   std::weak_ptr<HouseAdOverlay> overlay_;
 };
@@ -193,7 +193,7 @@ std::optional<HouseCatalogue> ParseHouseCatalogue(std::string_view text, const f
     }
     for (const Json& c : *creatives) {
       std::string why;
-      if (auto spec = ParseCreative(c, assetsDir, why)) unit.creatives.push_back(std::move(*spec));
+      if (auto entry = ParseCreative(c, assetsDir, why)) unit.creatives.push_back(std::move(*entry));
       else problem("unit " + id + ": " + why);
     }
     // A unit whose creatives were all refused stays known, so its fetches say why they fail.

@@ -33,7 +33,7 @@ inline constexpr std::size_t kMaxUnits = 32;
 inline constexpr std::size_t kMaxCreativesPerUnit = 16;
 inline constexpr double kMaxLatencySeconds = 600;
 
-struct HouseCreativeSpec {
+struct HouseCreativeEntry {
   std::string picture;  // relative to the assets folder, checked to stay inside it
   Earning value;
 };
@@ -41,7 +41,7 @@ struct HouseCreativeSpec {
 struct HouseUnit {
   double fill = 1;             // share of fetches that get an advert
   double latencySeconds = 0;   // how long a fetch takes to answer
-  std::vector<HouseCreativeSpec> creatives;  // shown in turn
+  std::vector<HouseCreativeEntry> creatives;  // shown in turn
 };
 
 struct HouseCatalogue {

@@ -100,7 +100,7 @@ const FormOverlay::Layout& FormOverlay::CurrentLayout(Graphics* g) {
                 24 + 3 + 40 + 56 + 2 * kButtonHeight + 32 + kPadding;
   for (float size : kBodySizes) {
     L.bodyFont = FontKey{"serif", size};
-    L.bodyLineHeight = LineHeight(g, L.bodyFont) * 1.08f;
+    L.bodyLineHeight = LineHeight(g, L.bodyFont) * 1.15f;
     L.body = wrap(texts_.body, L.bodyFont, L.bodyLineHeight);
     if (fixed + L.bodyLineHeight * static_cast<float>(L.body.size()) <= engine::CanvasFit::kHeight - 2 * kMargin) break;
   }
@@ -180,8 +180,9 @@ void FormOverlay::Tap(Vec2 p) {
 
 void FormOverlay::Answer(Choice choice) {
   answered_ = true;
-  engine::Overlays::Close(this);
+  // Closing drops the stack's reference, which may be the last: nothing of `this` after it.
   auto answer = std::move(onAnswer_);
+  engine::Overlays::Close(this);
   if (answer) answer(choice);
 }
 

@@ -29,6 +29,12 @@ bool MemoryFileStore::KeepAside(const std::filesystem::path& path, std::string*)
   }
   return true;
 }
+std::optional<std::uintmax_t> MemoryFileStore::SizeOf(const std::filesystem::path& path) {
+  std::lock_guard lock(mutex);
+  auto it = files.find(path.string());
+  if (it == files.end()) return std::nullopt;
+  return it->second.size();
+}
 bool MemoryFileStore::Exists(const std::filesystem::path& path) {
   std::lock_guard lock(mutex);
   return files.count(path.string()) != 0;

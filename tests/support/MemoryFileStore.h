@@ -12,6 +12,7 @@ public:
   bool WriteAtomically(const std::filesystem::path& path, const std::string& data, std::string* error) override;
   bool KeepAside(const std::filesystem::path& path, std::string* error) override;
   bool Exists(const std::filesystem::path& path) override;
+  std::optional<std::uintmax_t> SizeOf(const std::filesystem::path& path) override;
   std::map<std::string, std::string> files;
   bool failWrites = false;
   int writes = 0;

@@ -24,12 +24,15 @@ Canvas::~Canvas() {
     cairo_surface_destroy(surface_);
 }
 
-void Canvas::savePng(const std::string& path) const {
+void Canvas::savePng(const std::string& path, Png kind) const {
     if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error(path + ": drawing failed: " + cairo_status_to_string(cairo_status(cr_)));
     const auto parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) ensureDir(parent.string());
-    writeRgbaPng(surface_, path);
+    if (kind == Png::Palette)
+        writePalettePng(surface_, path);
+    else
+        writeRgbaPng(surface_, path);
 }
 
 void ensureDir(const std::string& path) {

@@ -19,9 +19,14 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-    // Writes the image as RGBA PNG, creating parent folders. Throws on
-    // failure so a broken asset never passes silently into a build.
-    void savePng(const std::string& path) const;
+    enum class Png {
+        Rgba,     // lossless; for small pieces where every pixel counts
+        Palette,  // 256 colours, a third of the size; for the large art
+    };
+
+    // Writes the image as PNG, creating parent folders. Throws on failure
+    // so a broken asset never passes silently into a build.
+    void savePng(const std::string& path, Png kind = Png::Rgba) const;
 
 private:
     int width_, height_;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstdio>
 #include <fstream>
 #include <stdexcept>
 #include <vector>
@@ -11,11 +12,13 @@
 namespace art {
 namespace {
 
-void put32(std::vector<unsigned char>& out, std::uint32_t v) {
+using Bytes = std::vector<unsigned char>;
+
+void put32(Bytes& out, std::uint32_t v) {
     for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<unsigned char>((v >> s) & 0xff));
 }
 
-void chunk(std::vector<unsigned char>& out, const char* type, const std::vector<unsigned char>& data) {
+void chunk(Bytes& out, const char* type, const Bytes& data) {
     put32(out, static_cast<std::uint32_t>(data.size()));
     const std::size_t start = out.size();
     out.insert(out.end(), type, type + 4);
@@ -31,17 +34,17 @@ int paeth(int a, int b, int c) {
 }
 
 // Filters one scanline with whichever of the five PNG filters gives the
-// smallest sum of magnitudes, the usual heuristic for good compression.
+// smallest sum of magnitudes, the usual heuristic for true-colour images.
 class RowFilter {
 public:
-    explicit RowFilter(std::size_t n) : n_(n), zero_(n, 0) {
+    RowFilter(std::size_t n, std::size_t bpp) : n_(n), bpp_(bpp), zero_(n, 0) {
         for (auto& t : trial_) t.resize(n);
     }
 
-    void apply(const unsigned char* row, const unsigned char* prev, std::vector<unsigned char>& out) {
+    void apply(const unsigned char* row, const unsigned char* prev, Bytes& out) {
         if (!prev) prev = zero_.data();
         for (std::size_t i = 0; i < n_; ++i) {
-            const int a = i >= 4 ? row[i - 4] : 0, b = prev[i], c = i >= 4 ? prev[i - 4] : 0;
+            const int a = i >= bpp_ ? row[i - bpp_] : 0, b = prev[i], c = i >= bpp_ ? prev[i - bpp_] : 0;
             trial_[0][i] = row[i];
             trial_[1][i] = static_cast<unsigned char>(row[i] - a);
             trial_[2][i] = static_cast<unsigned char>(row[i] - b);
@@ -63,27 +66,106 @@ public:
     }
 
 private:
-    std::size_t n_;
-    std::vector<unsigned char> zero_;
-    std::vector<unsigned char> trial_[5];
+    std::size_t n_, bpp_;
+    Bytes zero_;
+    Bytes trial_[5];
 };
+
+// Rows with the adaptive per-row filter choice.
+Bytes filterAdaptive(const Bytes& pixels, std::size_t rowBytes, std::size_t bpp) {
+    const std::size_t h = pixels.size() / rowBytes;
+    Bytes out;
+    out.reserve((rowBytes + 1) * h);
+    RowFilter filter(rowBytes, bpp);
+    for (std::size_t y = 0; y < h; ++y)
+        filter.apply(pixels.data() + rowBytes * y, y ? pixels.data() + rowBytes * (y - 1) : nullptr, out);
+    return out;
+}
+
+// Rows stored as they are (filter type 0). Palette indices are labels, not
+// intensities, so differencing them mostly adds noise for deflate.
+Bytes filterNone(const Bytes& pixels, std::size_t rowBytes) {
+    const std::size_t h = pixels.size() / rowBytes;
+    Bytes out;
+    out.reserve((rowBytes + 1) * h);
+    for (std::size_t y = 0; y < h; ++y) {
+        out.push_back(0);
+        out.insert(out.end(), pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * y),
+                   pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * (y + 1)));
+    }
+    return out;
+}
+
+Bytes deflateBytes(const Bytes& in, int level, int strategy, const std::string& path) {
+    z_stream zs{};
+    if (deflateInit2(&zs, level, Z_DEFLATED, 15, 9, strategy) != Z_OK)
+        throw std::runtime_error(path + ": compression failed");
+    Bytes packed(deflateBound(&zs, static_cast<uLong>(in.size())));
+    zs.next_in = const_cast<unsigned char*>(in.data());
+    zs.avail_in = static_cast<uInt>(in.size());
+    zs.next_out = packed.data();
+    zs.avail_out = static_cast<uInt>(packed.size());
+    const int rc = deflate(&zs, Z_FINISH);
+    packed.resize(zs.total_out);
+    deflateEnd(&zs);
+    if (rc != Z_STREAM_END) throw std::runtime_error(path + ": compression failed");
+    return packed;
+}
+
+// Deflates each candidate filtering with each strategy and keeps the
+// smallest stream; which wins differs from image to image, and all the
+// trials are deterministic, so the output still is.
+Bytes smallestStream(const std::vector<Bytes>& candidates, const std::string& path) {
+    Bytes best;
+    int ci = 0;
+    for (const Bytes& filtered : candidates) { ++ci;
+        for (int strategy : {Z_DEFAULT_STRATEGY, Z_FILTERED}) {
+            Bytes packed = deflateBytes(filtered, 9, strategy, path);
+            if (getenv("SHOWC")) fprintf(stderr, "cand %d strat %d: %zu\n", ci, strategy, packed.size());
+            if (best.empty() || packed.size() < best.size()) best = std::move(packed);
+        }}
+    return best;
+}
+
+void writeFile(const std::string& path, int w, int h, unsigned char colourType, const Bytes& plte,
+               const Bytes& trns, const Bytes& idat) {
+    Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    Bytes ihdr;
+    put32(ihdr, static_cast<std::uint32_t>(w));
+    put32(ihdr, static_cast<std::uint32_t>(h));
+    ihdr.insert(ihdr.end(), {8, colourType, 0, 0, 0});  // 8-bit, deflate, adaptive filtering, no interlace
+    chunk(png, "IHDR", ihdr);
+    if (!plte.empty()) chunk(png, "PLTE", plte);
+    if (!trns.empty()) chunk(png, "tRNS", trns);
+    chunk(png, "IDAT", idat);
+    chunk(png, "IEND", {});
+
+    std::ofstream f(path, std::ios::binary);
+    if (!f) throw std::runtime_error(path + ": cannot open for writing");
+    f.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    if (!f) throw std::runtime_error(path + ": write failed");
+}
+
+void requireArgb(cairo_surface_t* surface, const std::string& path) {
+    if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32)
+        throw std::runtime_error(path + ": only ARGB32 surfaces are written");
+    cairo_surface_flush(surface);
+}
 
 }  // namespace
 
 void writeRgbaPng(cairo_surface_t* surface, const std::string& path) {
-    if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32)
-        throw std::runtime_error(path + ": only ARGB32 surfaces are written");
-    cairo_surface_flush(surface);
+    requireArgb(surface, path);
     const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
 
     // cairo keeps premultiplied native-endian ARGB; PNG wants straight RGBA bytes.
     const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
-    std::vector<unsigned char> rgba(rowBytes * h);
+    Bytes rgba(rowBytes * static_cast<std::size_t>(h));
     for (int y = 0; y < h; ++y) {
         const auto* src = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-        unsigned char* dst = rgba.data() + rowBytes * y;
+        unsigned char* dst = rgba.data() + rowBytes * static_cast<std::size_t>(y);
         for (int x = 0; x < w; ++x) {
             const std::uint32_t p = src[x];
             const unsigned a = p >> 24;
@@ -94,40 +176,23 @@ void writeRgbaPng(cairo_surface_t* surface, const std::string& path) {
             dst[4 * x + 3] = static_cast<unsigned char>(a);
         }
     }
-    std::vector<unsigned char> filtered;
-    filtered.reserve((rowBytes + 1) * h);
-    RowFilter filter(rowBytes);
-    for (int y = 0; y < h; ++y)
-        filter.apply(rgba.data() + rowBytes * y, y ? rgba.data() + rowBytes * (y - 1) : nullptr, filtered);
+    const Bytes idat = smallestStream({filterAdaptive(rgba, rowBytes, 4)}, path);
+    writeFile(path, w, h, 6, {}, {}, idat);
+}
 
-    // Z_FILTERED suits filtered image rows and is markedly faster than the
-    // default strategy here, as libpng also finds.
-    z_stream zs{};
-    if (deflateInit2(&zs, 6, Z_DEFLATED, 15, 9, Z_FILTERED) != Z_OK)
-        throw std::runtime_error(path + ": compression failed");
-    std::vector<unsigned char> packed(deflateBound(&zs, static_cast<uLong>(filtered.size())));
-    zs.next_in = filtered.data();
-    zs.avail_in = static_cast<uInt>(filtered.size());
-    zs.next_out = packed.data();
-    zs.avail_out = static_cast<uInt>(packed.size());
-    const int rc = deflate(&zs, Z_FINISH);
-    packed.resize(zs.total_out);
-    deflateEnd(&zs);
-    if (rc != Z_STREAM_END) throw std::runtime_error(path + ": compression failed");
+void writePalettePng(cairo_surface_t* surface, const std::string& path, const QuantizeOptions& options) {
+    requireArgb(surface, path);
+    const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface));
+    const auto* words = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
+    const IndexedImage img = quantize(words, w, h, stride / 4, options);
 
-    std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    std::vector<unsigned char> ihdr;
-    put32(ihdr, static_cast<std::uint32_t>(w));
-    put32(ihdr, static_cast<std::uint32_t>(h));
-    ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});  // 8-bit, RGBA, deflate, adaptive filtering, no interlace
-    chunk(png, "IHDR", ihdr);
-    chunk(png, "IDAT", packed);
-    chunk(png, "IEND", {});
-
-    std::ofstream f(path, std::ios::binary);
-    if (!f) throw std::runtime_error(path + ": cannot open for writing");
-    f.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    if (!f) throw std::runtime_error(path + ": write failed");
+    Bytes plte, trns;
+    for (const auto& c : img.palette) plte.insert(plte.end(), {c[0], c[1], c[2]});
+    for (std::size_t i = 0; i < img.translucentEntries; ++i) trns.push_back(img.palette[i][3]);
+    const std::size_t rowBytes = static_cast<std::size_t>(w);
+    const Bytes idat = smallestStream({filterNone(img.indices, rowBytes), filterAdaptive(img.indices, rowBytes, 1)}, path);
+    writeFile(path, w, h, 3, plte, trns, idat);
 }
 
 }  // namespace art

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         for (int i : which) {
             art::Canvas canvas(art::ads::kWidth, art::ads::kHeight);
             art::ads::drawHouseAdvert(canvas.cr(), i);
-            canvas.savePng(std::string(argv[1]) + "/house_" + std::to_string(i) + ".png");
+            canvas.savePng(std::string(argv[1]) + "/house_" + std::to_string(i) + ".png", art::Canvas::Png::Palette);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "gen_ads: %s\n", e.what());

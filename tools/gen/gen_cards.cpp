@@ -1,8 +1,9 @@
 // Writes the card faces and the back as PNGs, or a contact sheet of all of
 // them for reviewing the art.
 //
-//   gen_cards OUT_DIR [GROUP...]   GROUP: majors wands cups swords coins back
-//                                  (all of them when none is given)
+//   gen_cards OUT_DIR [GROUP...]   GROUP: majors wands cups swords coins back,
+//                                  or an index range such as 0-10
+//                                  (every card and the back when none is given)
 //   gen_cards --sheet FILE.png     every face and the back, 10 a row, half size
 //
 // The build runs one command per group so they draw in parallel as separate
@@ -47,6 +48,11 @@ std::vector<int> group(const std::string& name) {
     const char* suits[] = {"wands", "cups", "swords", "coins"};
     for (int s = 0; s < deck::kSuitCount; ++s)
         if (name == suits[s]) return range(deck::minorIndex(static_cast<deck::Suit>(s), 1), deck::kRanksPerSuit);
+    int first = 0, last = 0;
+    char tail = 0;
+    if (std::sscanf(name.c_str(), "%d-%d%c", &first, &last, &tail) == 2 && 0 <= first && first <= last &&
+        last < deck::kCardCount)
+        return range(first, last - first + 1);
     throw std::invalid_argument("unknown card group '" + name + "'");
 }
 
@@ -55,7 +61,7 @@ void writeCards(const std::string& dir, const std::vector<int>& indices) {
     for (int i : indices) {
         art::Canvas canvas(deck::kCardWidth, deck::kCardHeight);
         drawCard(canvas.cr(), i);
-        canvas.savePng(dir + "/" + cardFileName(i));
+        canvas.savePng(dir + "/" + cardFileName(i), art::Canvas::Png::Palette);
     }
 }
 

@@ -99,6 +99,13 @@ bool PosixFileStore::KeepAside(const std::filesystem::path& path, std::string* e
   return true;
 }
 
+std::optional<std::uintmax_t> PosixFileStore::SizeOf(const std::filesystem::path& path) {
+  std::error_code ec;
+  auto size = std::filesystem::file_size(path, ec);
+  if (ec) return std::nullopt;
+  return size;
+}
+
 bool PosixFileStore::Exists(const std::filesystem::path& path) {
   std::error_code ec;
   return std::filesystem::exists(path, ec);

@@ -42,17 +42,24 @@ SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::filesystem::path assetsDir
     : renderer_(renderer), assets_(std::move(assetsDir)) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   UpdateOutputSize();
 }
 
 SdlGraphics::~SdlGraphics() {
-  for (auto& [k, t] : textures_) SDL_DestroyTexture(t.texture);
+  for (auto& [k, t] : textures_) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    if (t.scaled) SDL_DestroyTexture(t.scaled);
+  }
   for (auto& [k, f] : fonts_) TTF_CloseFont(f);
 }
 
 void SdlGraphics::UpdateOutputSize() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
+  outW_ = w;
+  outH_ = h;
   CanvasFit f = CanvasFit::For(w, h);
   if (f.scale != fit_.scale || f.offsetX != fit_.offsetX || f.offsetY != fit_.offsetY) {
     bool rescaled = f.scale != fit_.scale;
@@ -73,13 +80,28 @@ void SdlGraphics::BeginFrame() {
 
 void SdlGraphics::EndFrame() {
   for (auto it = textures_.begin(); it != textures_.end();) {
-    if (frame_ - it->second.lastUsed > 2) {
-      SDL_DestroyTexture(it->second.texture);
+    Tex& t = it->second;
+    if (t.scaled && frame_ - t.scaledUsed > 2) {
+      SDL_DestroyTexture(t.scaled);
+      t.scaled = nullptr;
+    }
+    if (t.texture && frame_ - t.lastUsed > 2) {
+      SDL_DestroyTexture(t.texture);
+      t.texture = nullptr;
+    }
+    if (!t.texture && !t.scaled) {
       it = textures_.erase(it);
     } else {
       ++it;
     }
   }
+}
+
+std::size_t SdlGraphics::DecodedPicturesUnder(std::string_view folder) const {
+  std::size_t n = 0;
+  for (const auto& [path, tex] : textures_)
+    if (std::string_view(path).substr(0, folder.size()) == folder) ++n;
+  return n;
 }
 
 SDL_FRect SdlGraphics::ToPixels(const RectF& r) const {
@@ -88,42 +110,154 @@ SDL_FRect SdlGraphics::ToPixels(const RectF& r) const {
 }
 
 void SdlGraphics::Clear(Rgba c) {
+  SDL_FRect all = ToPixels({0, 0, CanvasFit::kWidth, CanvasFit::kHeight});
+  // An opaque canvas that fills the output (no bars) is one clear, not a clear and a fill.
+  if (c.a == 255 && static_cast<int>(all.x) == 0 && static_cast<int>(all.y) == 0 && static_cast<int>(all.w) == outW_ &&
+      static_cast<int>(all.h) == outH_) {
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+    return;
+  }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  SDL_FRect all = ToPixels({0, 0, CanvasFit::kWidth, CanvasFit::kHeight});
-  SDL_RenderFillRectF(renderer_, &all);
+  FillRect({0, 0, CanvasFit::kWidth, CanvasFit::kHeight}, c);
+}
+
+// Pictures are kept in the output's own pixel format: SDL then blits them with its same-format
+// paths instead of converting every pixel on every draw.
+SDL_Texture* SdlGraphics::Decode(const std::string& path, int& w, int& h, bool& opaque) {
+  auto file = assets_ / path;
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  if (!loaded) {
+    Diagnostics::Report("cannot load picture " + file.string() + ": " + IMG_GetError());
+    failed_[path] = true;
+    return nullptr;
+  }
+  SDL_Surface* s = loaded->format->format == SDL_PIXELFORMAT_ARGB8888
+                       ? loaded
+                       : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (s != loaded) SDL_FreeSurface(loaded);
+  if (!s) return nullptr;
+  w = s->w;
+  h = s->h;
+  opaque = true;
+  for (int y = 0; y < s->h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xFF) {
+        opaque = false;
+        break;
+      }
+  }
+  SDL_Texture* t = nullptr;
+  if (software_) {
+    // Streaming, so its pixels can be read back when a resampled copy is made.
+    t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+    if (t) SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch);
+  } else {
+    t = SDL_CreateTextureFromSurface(renderer_, s);
+  }
+  SDL_FreeSurface(s);
+  return t;
+}
+
+// The same bilinear resampling SDL's software renderer applies when it scales a copy, done once.
+SDL_Texture* SdlGraphics::Resampled(SDL_Texture* source, int w, int h, int toW, int toH) {
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, toW, toH);
+  if (!t) return nullptr;
+  void* from = nullptr;
+  void* to = nullptr;
+  int fromPitch = 0, toPitch = 0;
+  bool ok = false;
+  if (SDL_LockTexture(source, nullptr, &from, &fromPitch) == 0) {
+    if (SDL_LockTexture(t, nullptr, &to, &toPitch) == 0) {
+      SDL_Surface* a = SDL_CreateRGBSurfaceWithFormatFrom(from, w, h, 32, fromPitch, SDL_PIXELFORMAT_ARGB8888);
+      SDL_Surface* b = SDL_CreateRGBSurfaceWithFormatFrom(to, toW, toH, 32, toPitch, SDL_PIXELFORMAT_ARGB8888);
+      ok = a && b && SDL_SoftStretchLinear(a, nullptr, b, nullptr) == 0;
+      SDL_FreeSurface(a);
+      SDL_FreeSurface(b);
+      SDL_UnlockTexture(t);
+    }
+    SDL_UnlockTexture(source);
+  }
+  if (!ok) {
+    SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  return t;
 }
 
 void SdlGraphics::DrawPicture(const PictureAsset& picture, const RectF& dst, Rgba tint) {
   auto it = textures_.find(picture.path);
-  if (it == textures_.end()) {
-    if (failed_.count(picture.path)) {
-      FillRect(dst, Rgba{40, 30, 70, tint.a});
-      return;
-    }
-    auto file = assets_ / picture.path;
-    SDL_Surface* s = IMG_Load(file.c_str());
-    if (!s) {
-      Diagnostics::Report("cannot load picture " + file.string() + ": " + IMG_GetError());
-      failed_[picture.path] = true;
-      FillRect(dst, Rgba{40, 30, 70, tint.a});
-      return;
-    }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
-    SDL_FreeSurface(s);
-    if (!t) return;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    it = textures_.emplace(picture.path, Tex{t, frame_}).first;
+  if (it == textures_.end() && failed_.count(picture.path)) {
+    FillRect(dst, Rgba{40, 30, 70, tint.a});
+    return;
   }
-  it->second.lastUsed = frame_;
-  SDL_SetTextureColorMod(it->second.texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(it->second.texture, tint.a);
   SDL_FRect d = ToPixels(dst);
-  SDL_RenderCopyF(renderer_, it->second.texture, nullptr, &d);
+  // SDL's software renderer works in whole pixels, truncating the size; so does the resampled copy.
+  const int pw = static_cast<int>(d.w), ph = static_cast<int>(d.h);
+  auto ensureDecoded = [&]() -> bool {
+    if (it == textures_.end()) {
+      Tex t;
+      t.texture = Decode(picture.path, t.w, t.h, t.opaque);
+      if (!t.texture) {
+        if (failed_.count(picture.path)) FillRect(dst, Rgba{40, 30, 70, tint.a});
+        return false;
+      }
+      SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+      it = textures_.emplace(picture.path, t).first;
+      if (getenv("DBGTEX")) fprintf(stderr, "DBG decode %s %dx%d opaque %d frame %lld\n", picture.path.c_str(), t.w, t.h, t.opaque, frame_);
+    } else if (!it->second.texture) {
+      // Only a resampled copy was kept; a new size needs the picture again.
+      Tex& t = it->second;
+      t.texture = Decode(picture.path, t.w, t.h, t.opaque);
+      if (!t.texture) return false;
+      SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    }
+    it->second.lastUsed = frame_;
+    return true;
+  };
+
+  SDL_Texture* texture = nullptr;
+  Tex* t = it == textures_.end() ? nullptr : &it->second;
+  // An opaque picture drawn untinted is stretched by SDL straight onto the target, with no copy made
+  // on the way, so it needs no resampled copy either.
+  const bool direct = t && t->opaque && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+  const bool resample = software_ && !direct && pw > 0 && ph > 0 && (!t || !t->texture || pw != t->w || ph != t->h) &&
+                        static_cast<long long>(pw) * ph <= static_cast<long long>(std::max(1, outW_)) * std::max(1, outH_);
+  if (resample && t && t->scaled && t->scaledW == pw && t->scaledH == ph) {
+    texture = t->scaled;
+    t->scaledUsed = frame_;
+  } else {
+    if (!ensureDecoded()) return;
+    t = &it->second;
+    texture = t->texture;
+    if (resample && (pw != t->w || ph != t->h)) {
+      if (t->scaled) SDL_DestroyTexture(t->scaled);
+      t->scaled = Resampled(t->texture, t->w, t->h, pw, ph);
+      if (getenv("DBGTEX")) fprintf(stderr, "DBG resample %s %dx%d -> %dx%d frame %lld\n", picture.path.c_str(), t->w, t->h, pw, ph, frame_);
+      t->scaledW = pw;
+      t->scaledH = ph;
+      t->scaledUsed = frame_;
+      if (t->scaled) texture = t->scaled;
+    }
+  }
+  if (tint.a == 0) return;  // blending at zero alpha leaves every pixel as it was
+  if (texture != t->texture) {
+    d.w = static_cast<float>(pw);
+    d.h = static_cast<float>(ph);
+  }
+  const bool plain = t->opaque && tint.a == 255;
+  SDL_SetTextureBlendMode(texture, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  SDL_RenderCopyF(renderer_, texture, nullptr, &d);
 }
 
 void SdlGraphics::FillRect(const RectF& rect, Rgba c) {
+  if (c.a == 0) return;  // as above: nothing would change
+  // An opaque fill is a plain fill; blending it gives the same pixels, one at a time.
+  SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_FRect d = ToPixels(rect);
   SDL_RenderFillRectF(renderer_, &d);

@@ -41,19 +41,31 @@ public:
   int TextGeneration() const override { return generation_; }
 
   std::size_t DecodedPictures() const { return textures_.size(); }
+  // Decoded pictures whose asset path starts with the folder, e.g. "cards/".
+  std::size_t DecodedPicturesUnder(std::string_view folder) const;
   // A picture that failed to load is reported once and drawn as a plain rectangle.
   static bool FontFilesPresent(const std::filesystem::path& assetsDir, std::string* missing);
 
 private:
+  // A decoded picture. On the software renderer a picture drawn at another pixel size also keeps a
+  // copy resampled to that size: SDL would otherwise allocate and resample a full copy on every draw.
+  // Either copy is freed once it has not been drawn for a few frames.
   struct Tex {
-    SDL_Texture* texture = nullptr;
-    long long lastUsed = 0;
+    SDL_Texture* texture = nullptr;  // at the picture's own size
+    SDL_Texture* scaled = nullptr;
+    int w = 0, h = 0, scaledW = 0, scaledH = 0;
+    bool opaque = false;  // every pixel fully opaque: drawn without blending when untinted
+    long long lastUsed = 0, scaledUsed = 0;
   };
+  SDL_Texture* Decode(const std::string& path, int& w, int& h, bool& opaque);
+  SDL_Texture* Resampled(SDL_Texture* source, int w, int h, int toW, int toH);
   TTF_Font* FontFor(const FontKey& key);
   SDL_FRect ToPixels(const RectF& r) const;
   void ApplyClip();
 
   SDL_Renderer* renderer_;
+  bool software_ = false;
+  int outW_ = 0, outH_ = 0;
   std::filesystem::path assets_;
   CanvasFit fit_;
   int generation_ = 0;

@@ -244,7 +244,8 @@ TEST_P(SequenceEndingTest, NeverResumesOnceItsObjectIsDestroyedAndItsLocalsAreFr
     case Ending::DestroyedInTheFrameTheWaitElapses:
       // The killer's OnFrame runs before the sequence step of the frame in which 0.5 s is reached.
       killer.onFrame = [](Host&) {
-        if (Time::GameTime() + 1e-6 >= 0.5) Scenes::Destroy(*Scenes::Find("child"));
+        if (Time::GameTime() + 1e-6 < 0.5) return;
+        if (SceneObject* child = Scenes::Find("child")) Scenes::Destroy(*child);
       };
       break;
   }

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# First launch where consent rules apply: the form shows over the start-up screen in the device's
+# language, holds the app until it is answered (the back key and stray taps do nothing), and the
+# answer lasts: a second launch goes straight to the main menu and consent.json keeps the choice.
+#   consent.sh LANG [accept|decline]
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+ANSWER="${2:-accept}"
+case "$ANSWER" in accept) STATUS=accepted ;; decline) STATUS=declined ;; *) e2e_fail "answer must be accept or decline" ;; esac
+E2E_NAME="consent-$ANSWER"
+e2e_init "${1:-}"
+
+# The consent form's colours (services/consent/FormOverlay.cpp): buttons are filled with this
+# indigo, and a column through their left part crosses nothing else of that colour.
+BUTTON_FILL="42 32 104"
+form_buttons() { "$PNGDIFF" runs "$1" --column 150 --color $BUTTON_FILL --tol 8 --min-length 100 || true; }
+
+# References from the headless app: the form in this language and in another one, and the main menu.
+case "$E2E_LANG" in en_GB) OTHER=es_ES ;; *) OTHER=en_GB ;; esac
+printf 'wait 0.5\nshot %s\n' "$ART/ref-form.png" >"$WORK/ref-form.txt"
+printf 'wait 0.5\nshot %s\n' "$ART/ref-form-other.png" >"$WORK/ref-form-other.txt"
+printf 'wait 2.5\nexpect-scene MenuInicio\nshot %s\n' "$ART/ref-menu.png" >"$WORK/ref-menu.txt"
+mkdir -p "$WORK/ref1" "$WORK/ref2" "$WORK/ref3"
+headless "$WORK/ref1" "$WORK/ref-form.txt" --consent-region eea
+headless "$WORK/ref2" "$WORK/ref-form-other.txt" --consent-region eea --device-language "$OTHER"
+headless "$WORK/ref3" "$WORK/ref-menu.txt" --consent-region other
+
+CONFIG="$WORK/config"
+mkdir -p "$CONFIG"
+app_start "$CONFIG" --consent-region eea
+
+wait_screen form "$ART/ref-form.png" 15 --max 6
+closer_than "$ART/form.png" "$ART/ref-form.png" "$ART/ref-form-other.png" 1.5 --region 60 300 960 1300 --cell 12
+mapfile -t RUNS < <(form_buttons "$ART/form.png")
+[ ${#RUNS[@]} -eq 2 ] || e2e_fail "expected the two buttons of the form, found ${#RUNS[@]} (${RUNS[*]:-none})"
+read -r A0 A1 <<<"${RUNS[0]}"
+read -r D0 D1 <<<"${RUNS[1]}"
+e2e_note "accept at y ${A0}..${A1}, decline at y ${D0}..${D1}"
+
+# Neither the back key, nor a tap on the text, nor a tap on the veil answers the form, and the
+# start-up screen waits behind it (it would have moved on after its two seconds).
+key_back
+tap 540 $((A0 - 200))
+tap 540 30
+sleep 2.5
+expect_screen form-held "$ART/form.png" --max 1
+[ ! -e "$CONFIG/consent.json" ] || e2e_fail "consent.json was written before any answer"
+
+if [ "$ANSWER" = accept ]; then tap 540 $(((A0 + A1) / 2)); else tap 540 $(((D0 + D1) / 2)); fi
+wait_screen menu "$ART/ref-menu.png" 15 --max 6
+[ -f "$CONFIG/consent.json" ] || e2e_fail "no consent.json after answering"
+grep -Eq "\"status\"[[:space:]]*:[[:space:]]*\"$STATUS\"" "$CONFIG/consent.json" ||
+  e2e_fail "consent.json does not hold \"$STATUS\": $(cat "$CONFIG/consent.json")"
+app_stop
+
+# Second launch, same folder: never the form, straight to the main menu.
+app_start "$CONFIG" --consent-region eea
+deadline=$((SECONDS + 15))
+while :; do
+  shot relaunch
+  [ -z "$(form_buttons "$ART/relaunch.png")" ] || e2e_fail "the consent form showed again on the second launch"
+  "$PNGDIFF" diff "$ART/relaunch.png" "$ART/ref-menu.png" --max 6 >/dev/null 2>&1 && break
+  [ $SECONDS -lt $deadline ] || e2e_fail "the second launch never reached the main menu"
+  sleep 0.2
+done
+e2e_note "second launch: main menu without the form"
+app_stop
+grep -Eq "\"status\"[[:space:]]*:[[:space:]]*\"$STATUS\"" "$CONFIG/consent.json" ||
+  e2e_fail "consent.json lost the choice on the second launch: $(cat "$CONFIG/consent.json")"
+e2e_note "PASS"
