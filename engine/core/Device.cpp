@@ -51,7 +51,7 @@ LocaleInfo ResolveLocale(const EnvReader& env) {
       while (!rest.empty()) {
         std::size_t colon = rest.find(':');
         LocaleInfo entry = ParseLocaleName(rest.substr(0, colon));
-        if (!entry.language.empty()) {
+        if (!entry.language.empty() && entry.language != "c" && entry.language != "posix") {
           if (entry.region.empty() && entry.language == base.language) entry.region = base.region;
           if (entry.region.empty()) entry.region = base.region;
           return entry;

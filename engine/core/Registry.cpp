@@ -52,9 +52,9 @@ const TypeSpec* Registry::Find(std::string_view name) {
   auto it = Types().find(name);
   return it == Types().end() ? nullptr : &it->second;
 }
-TypeSpec& Registry::Add(TypeSpec spec) {
-  auto name = spec.name;
-  return Types()[name] = std::move(spec);
+TypeSpec& Registry::Add(TypeSpec desc) {
+  auto name = desc.name;
+  return Types()[name] = std::move(desc);
 }
 void Registry::AddShorthand(std::string key, std::string typeName) { ShorthandMap()[std::move(key)] = std::move(typeName); }
 const std::map<std::string, std::string, std::less<>>& Registry::Shorthands() { return ShorthandMap(); }

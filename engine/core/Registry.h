@@ -72,7 +72,7 @@ public:
   template <class T>
   static TypeBuilder<T> Define(std::string name);
   static const TypeSpec* Find(std::string_view name);
-  static TypeSpec& Add(TypeSpec spec);
+  static TypeSpec& Add(TypeSpec desc);
   // A key of a scene object that stands for a component, e.g. "rect" for the layout rectangle.
   static void AddShorthand(std::string key, std::string typeName);
   static const std::map<std::string, std::string, std::less<>>& Shorthands();
@@ -122,7 +122,7 @@ struct IsVector<std::vector<X>> : std::true_type {
 template <class T>
 class TypeBuilder {
 public:
-  explicit TypeBuilder(TypeSpec& spec) : spec_(spec) {}
+  explicit TypeBuilder(TypeSpec& desc) : spec_(desc) {}
 
   // A public field bound by member pointer: numbers, bools, texts, object references (SceneObject*),
   // component references (U*), and arrays of either.
@@ -185,11 +185,11 @@ private:
 
 template <class T>
 TypeBuilder<T> Registry::Define(std::string name) {
-  TypeSpec spec;
-  spec.name = name;
-  spec.make = [] { return std::make_unique<T>(); };
+  TypeSpec desc;
+  desc.name = name;
+  desc.make = [] { return std::make_unique<T>(); };
   RememberRtti(typeid(T).name(), name);
-  return TypeBuilder<T>(Add(std::move(spec)));
+  return TypeBuilder<T>(Add(std::move(desc)));
 }
 
 }  // namespace engine

@@ -137,10 +137,10 @@ public:
     ctx_.field = "components";
     if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) ctx_.Fail("a component needs a \"type\"");
     std::string type = c["type"].get<std::string>();
-    const TypeSpec* spec = Registry::Find(type);
+    const TypeSpec* desc = Registry::Find(type);
     ctx_.field = "type";
-    if (!spec) ctx_.Fail("unknown component type \"" + type + "\"");
-    engine::Component* comp = obj.AddComponent(spec->make(), type);
+    if (!desc) ctx_.Fail("unknown component type \"" + type + "\"");
+    engine::Component* comp = obj.AddComponent(desc->make(), type);
     for (auto it = c.begin(); it != c.end(); ++it) {
       if (it.key() == "type") continue;
       ctx_.objectPath = path;
@@ -149,8 +149,8 @@ public:
         comp->SetEnabled(detail::ReadScalar<bool>(it.value(), ctx_));
         continue;
       }
-      auto f = spec->fields.find(it.key());
-      if (f == spec->fields.end()) ctx_.Fail("unknown field of " + type);
+      auto f = desc->fields.find(it.key());
+      if (f == desc->fields.end()) ctx_.Fail("unknown field of " + type);
       f->second.apply(*comp, it.value(), ctx_);
     }
   }
@@ -184,18 +184,24 @@ public:
           ctx_.field = "vars";
           if (!o["vars"].is_object()) ctx_.Fail("expected an object of variables");
           for (auto it = o["vars"].begin(); it != o["vars"].end(); ++it) {
-            const Json& spec = it.value();
-            if (spec.is_object() && spec.contains("from") && spec.contains("step") && spec["from"].is_number() &&
-                spec["step"].is_number()) {
-              if (spec["from"].is_number_integer() && spec["step"].is_number_integer())
-                vars[it.key()] = spec["from"].get<std::int64_t>() + spec["step"].get<std::int64_t>() * i;
-              else
-                vars[it.key()] = spec["from"].get<double>() + spec["step"].get<double>() * static_cast<double>(i);
-            } else if (spec.is_array()) {
-              if (static_cast<std::size_t>(i) >= spec.size()) ctx_.Fail("list \"" + it.key() + "\" is shorter than count");
-              vars[it.key()] = spec[static_cast<std::size_t>(i)];
+            const Json& desc = it.value();
+            if (desc.is_object() && desc.contains("from") && desc.contains("step") && desc["from"].is_number() &&
+                desc["step"].is_number()) {
+              if (desc["from"].is_number_integer() && desc["step"].is_number_integer()) {
+                // Signed overflow would be undefined behaviour, not just a wrong number.
+                std::int64_t v = 0;
+                if (__builtin_mul_overflow(desc["step"].get<std::int64_t>(), i, &v) ||
+                    __builtin_add_overflow(desc["from"].get<std::int64_t>(), v, &v))
+                  ctx_.Fail("variable \"" + it.key() + "\" leaves the integer range");
+                vars[it.key()] = v;
+              } else {
+                vars[it.key()] = desc["from"].get<double>() + desc["step"].get<double>() * static_cast<double>(i);
+              }
+            } else if (desc.is_array()) {
+              if (static_cast<std::size_t>(i) >= desc.size()) ctx_.Fail("list \"" + it.key() + "\" is shorter than count");
+              vars[it.key()] = desc[static_cast<std::size_t>(i)];
             } else {
-              vars[it.key()] = spec;
+              vars[it.key()] = desc;
             }
           }
         }

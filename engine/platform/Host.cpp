@@ -24,6 +24,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <png.h>
 
 #include <chrono>
 #include <cstdio>
@@ -175,6 +176,48 @@ bool LoadCatalogue(const fs::path& assets, FileStore& store, std::string& proble
   }
   Scenes::SetCatalogue(std::move(entries));
   return true;
+}
+
+// A shot straight from the frame's rows: IMG_SavePNG first converts the whole frame (8 MB at
+// 1080 x 1920) and tries every row filter at zlib's default level, several times slower than the
+// frame itself. The pixels written are the same.
+bool WritePng(const char* path, SDL_Surface* s, std::string& problem) {
+  if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    bool ok = IMG_SavePNG(s, path) == 0;
+    if (!ok) problem = IMG_GetError();
+    return ok;
+  }
+  std::FILE* f = std::fopen(path, "wb");
+  if (!f) {
+    problem = std::string("cannot open ") + path;
+    return false;
+  }
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  volatile bool ok = false;  // read after a longjmp from libpng
+  if (info && setjmp(png_jmpbuf(png)) == 0) {
+    png_init_io(png, f);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(s->w), static_cast<png_uint_32>(s->h), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 1);
+    png_write_info(png, info);
+#if SDL_BYTEORDER == SDL_BIG_ENDIAN
+    png_set_swap_alpha(png);  // ARGB8888 lies in memory as A, R, G, B
+#else
+    png_set_bgr(png);  // ARGB8888 lies in memory as B, G, R, A
+#endif
+    for (int y = 0; y < s->h; ++y) png_write_row(png, static_cast<png_bytep>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+    png_write_end(png, info);
+    ok = true;
+  }
+  png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
+  if (std::fclose(f) != 0) ok = false;
+  if (!ok) {
+    problem = std::string("cannot write ") + path;
+    std::remove(path);
+  }
+  return ok;
 }
 
 class Session : public ScriptTarget {
@@ -330,8 +373,7 @@ public:
       if (owned) SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, owned->pixels, owned->pitch);
       s = owned;
     }
-    bool ok = s && IMG_SavePNG(s, file.c_str()) == 0;
-    if (!ok) problem = IMG_GetError();
+    bool ok = s && WritePng(file.c_str(), s, problem);
     if (owned) SDL_FreeSurface(owned);
     return ok;
   }

@@ -31,10 +31,10 @@ void Button::Register() {
           ctx.Fail("expected {\"target\": path, \"component\": type, \"op\": operation, \"arg\": int}");
         if (!v["component"].is_string() || !v["op"].is_string()) ctx.Fail("component and op must be texts");
         std::string type = v["component"].get<std::string>(), opName = v["op"].get<std::string>();
-        const TypeSpec* spec = Registry::Find(type);
-        if (!spec) ctx.Fail("unknown component type \"" + type + "\"");
-        auto op = spec->operations.find(opName);
-        if (op == spec->operations.end()) ctx.Fail(type + " has no operation \"" + opName + "\"");
+        const TypeSpec* desc = Registry::Find(type);
+        if (!desc) ctx.Fail("unknown component type \"" + type + "\"");
+        auto op = desc->operations.find(opName);
+        if (op == desc->operations.end()) ctx.Fail(type + " has no operation \"" + opName + "\"");
         std::optional<int> arg;
         if (v.contains("arg")) {
           if (!op->second.takesInt) ctx.Fail(type + "." + opName + " takes no argument");

@@ -19,7 +19,7 @@ using Picture = std::shared_ptr<const PictureAsset>;
 Picture PictureNamed(const std::string& path);
 
 struct FontKey {
-  std::string face = "sans";  // a face name the backend knows: "serif", "serif-italic", "sans"
+  std::string face = "sans";  // a face the backend knows: "serif" (titles, names) or "sans" (long text)
   float size = 40;            // canvas units
   friend bool operator==(const FontKey&, const FontKey&) = default;
 };

@@ -108,9 +108,8 @@ void Label::Register() {
       .Custom("font", [](Label& l, const Json& v, LoadContext& c) {
         if (!v.is_string()) c.Fail("expected a font face name");
         l.font_.face = v.get<std::string>();
-        if (l.font_.face != "serif" && l.font_.face != "serif-italic" && l.font_.face != "sans" &&
-            l.font_.face != "sans-bold")
-          c.Fail("unknown font face \"" + l.font_.face + "\" (serif, serif-italic, sans, sans-bold)");
+        if (l.font_.face != "serif" && l.font_.face != "sans")
+          c.Fail("unknown font face \"" + l.font_.face + "\" (serif or sans)");
       })
       .Custom("size", [](Label& l, const Json& v, LoadContext& c) {
         if (!v.is_number() || v.get<double>() <= 0 || v.get<double>() > 400) c.Fail("expected a size from 1 to 400");

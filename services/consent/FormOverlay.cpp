@@ -20,7 +20,7 @@ constexpr Rgba kGold{212, 175, 55, 255};
 constexpr Rgba kText{242, 236, 222, 255};
 
 const FontKey kTitleFont{"serif", 64};
-const FontKey kButtonFont{"sans-bold", 46};
+const FontKey kButtonFont{"serif", 56};
 constexpr std::array<float, 4> kBodySizes{42, 38, 34, 30};  // smaller only if the text would not fit
 constexpr float kEmblemSize = 170;
 constexpr float kMargin = 40;  // the panel never touches the canvas edge

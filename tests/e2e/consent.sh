@@ -27,10 +27,12 @@ headless "$WORK/ref3" "$WORK/ref-menu.txt" --consent-region other
 
 CONFIG="$WORK/config"
 mkdir -p "$CONFIG"
-app_start "$CONFIG" --consent-region eea
+# The first launch draws at the canvas's own size, where text is laid out exactly as in the headless
+# reference, so the form's language is checked to the pixel; the second runs at the default size.
+app_start "$CONFIG" --consent-region eea --window 1080x1920
 
-wait_screen form "$ART/ref-form.png" 15 --max 6
-closer_than "$ART/form.png" "$ART/ref-form.png" "$ART/ref-form-other.png" 1.5 --region 60 300 960 1300 --cell 12
+wait_screen form "$ART/ref-form.png" 15 --max 3
+closer_than "$ART/form.png" "$ART/ref-form.png" "$ART/ref-form-other.png" 2
 mapfile -t RUNS < <(form_buttons "$ART/form.png")
 [ ${#RUNS[@]} -eq 2 ] || e2e_fail "expected the two buttons of the form, found ${#RUNS[@]} (${RUNS[*]:-none})"
 read -r A0 A1 <<<"${RUNS[0]}"
@@ -47,7 +49,7 @@ expect_screen form-held "$ART/form.png" --max 1
 [ ! -e "$CONFIG/consent.json" ] || e2e_fail "consent.json was written before any answer"
 
 if [ "$ANSWER" = accept ]; then tap 540 $(((A0 + A1) / 2)); else tap 540 $(((D0 + D1) / 2)); fi
-wait_screen menu "$ART/ref-menu.png" 15 --max 6
+wait_screen menu "$ART/ref-menu.png" 15 --max 3
 [ -f "$CONFIG/consent.json" ] || e2e_fail "no consent.json after answering"
 grep -Eq "\"status\"[[:space:]]*:[[:space:]]*\"$STATUS\"" "$CONFIG/consent.json" ||
   e2e_fail "consent.json does not hold \"$STATUS\": $(cat "$CONFIG/consent.json")"

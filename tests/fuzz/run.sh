@@ -63,8 +63,12 @@ for t in "${targets[@]}"; do
   art="$build/artifacts/$t"
   mkdir -p "$work" "$art"
   extra=()
+  case "$t" in
+    scene_loader | card_texts | rich_text) extra+=(-dict="$fuzz_src/dict/$t.dict") ;;
+    *) extra+=(-dict="$fuzz_src/dict/json.dict") ;;
+  esac
   # Whole content files are seeds, but mutating 70 KB inputs is slow; their first 8 KB are enough.
-  [ "$t" = card_texts ] && extra+=(-max_len=8192)
+  if [ "$t" = card_texts ]; then extra+=(-max_len=8192); fi
   # -timeout and -rss_limit_mb turn a hang or a runaway allocation into a finding.
   "$build/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
     "${extra[@]}" -artifact_prefix="$art/" "$work" "$fuzz_src/corpus/$t" >"$build/logs/$t.log" 2>&1 &

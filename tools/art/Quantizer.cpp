@@ -346,17 +346,36 @@ IndexedImage quantize(const std::uint32_t* argb, int width, int height, std::siz
                 const unsigned a = p >> 24;
                 if (a == 0) continue;
                 const Vec goal = unpack(p);
+                auto maxErr = [&](int idx) {
+                    double m = 0;
+                    for (int c = 0; c < 4; ++c) m = std::max(m, std::fabs(goal[c] - pal[static_cast<std::size_t>(idx)].pm[c]));
+                    return m;
+                };
+                // Reuse the neighbour's entry when it is nearly as good.
+                auto reuse = [&](int n0, double tol) {
+                    const double e0 = maxErr(n0);
+                    int pick = n0;
+                    if (y > 0) {
+                        const int up = out.indices[(y - 1) * W + x];
+                        const bool sameKind = up == 0 ? false : (up < opaqueFirst) == (a != 255);
+                        if (sameKind && maxErr(up) <= std::max(e0, tol)) return up;
+                    }
+                    if (x > 0) {
+                        const int left = out.indices[y * W + x - 1];
+                        const bool sameKind = left == 0 ? false : (left < opaqueFirst) == (a != 255);
+                        if (sameKind && maxErr(left) <= std::max(e0, tol)) return left;
+                    }
+                    return pick;
+                };
                 if (a != 255 || act[y * W + x] > options.smoothLimit) {
-                    out.indices[y * W + x] = static_cast<std::uint8_t>(cache.find(goal, a != 255));
-                    if (getenv("EDGEHACK") && x > 0) out.indices[y * W + x] = out.indices[y * W + x - 1];
+                    const int n0 = cache.find(goal, a != 255);
+                    out.indices[y * W + x] = static_cast<std::uint8_t>(reuse(n0, options.edgeTol * act[y * W + x]));
                     continue;
                 }
                 {
                     const int n0 = cache.find(goal, false);
-                    double m = 0;
-                    for (int c = 0; c < 3; ++c) m = std::max(m, std::fabs(goal[c] - pal[static_cast<std::size_t>(n0)].pm[c]));
-                    if (m <= options.tau) {
-                        out.indices[y * W + x] = static_cast<std::uint8_t>(n0);
+                    if (maxErr(n0) <= options.tau) {
+                        out.indices[y * W + x] = static_cast<std::uint8_t>(reuse(n0, options.smoothTol));
                         continue;
                     }
                 }

@@ -32,6 +32,8 @@ struct QuantizeOptions {
     double patternMul = 0.5;
     int smoothLimit = 6;
     double tau = 1.0;
+    double edgeTol = 0.0;
+    double smoothTol = 0.0;
 };
 
 // Takes cairo's premultiplied native-endian ARGB32 words; strideWords is the

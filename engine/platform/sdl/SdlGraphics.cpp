@@ -10,8 +10,6 @@ namespace engine {
 namespace {
 const char* FontFile(const std::string& face) {
   if (face == "serif") return "fonts/EBGaramond12-Regular.otf";
-  if (face == "serif-italic") return "fonts/EBGaramond12-Italic.otf";
-  if (face == "sans-bold") return "fonts/DejaVuSans-Bold.ttf";
   return "fonts/DejaVuSans.ttf";
 }
 
@@ -28,7 +26,7 @@ public:
 }  // namespace
 
 bool SdlGraphics::FontFilesPresent(const std::filesystem::path& assetsDir, std::string* missing) {
-  for (const char* face : {"serif", "serif-italic", "sans", "sans-bold"}) {
+  for (const char* face : {"serif", "sans"}) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(assetsDir / FontFile(face), ec)) {
       if (missing) *missing = (assetsDir / FontFile(face)).string();
@@ -123,42 +121,56 @@ void SdlGraphics::Clear(Rgba c) {
   FillRect({0, 0, CanvasFit::kWidth, CanvasFit::kHeight}, c);
 }
 
-// Pictures are kept in the output's own pixel format: SDL then blits them with its same-format
-// paths instead of converting every pixel on every draw.
-SDL_Texture* SdlGraphics::Decode(const std::string& path, int& w, int& h, bool& opaque) {
-  auto file = assets_ / path;
-  SDL_Surface* loaded = IMG_Load(file.c_str());
-  if (!loaded) {
-    Diagnostics::Report("cannot load picture " + file.string() + ": " + IMG_GetError());
-    failed_[path] = true;
-    return nullptr;
-  }
-  SDL_Surface* s = loaded->format->format == SDL_PIXELFORMAT_ARGB8888
-                       ? loaded
-                       : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (s != loaded) SDL_FreeSurface(loaded);
-  if (!s) return nullptr;
-  w = s->w;
-  h = s->h;
-  opaque = true;
-  for (int y = 0; y < s->h && opaque; ++y) {
+namespace {
+// True when no pixel of the surface lets anything behind it show through.
+bool Opaque(const SDL_Surface* s) {
+  const SDL_PixelFormat* f = s->format;
+  if (!f->Amask) return !SDL_HasColorKey(const_cast<SDL_Surface*>(s)) && !f->palette;
+  if (f->BytesPerPixel != 4) return false;
+  for (int y = 0; y < s->h; ++y) {
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
     for (int x = 0; x < s->w; ++x)
-      if ((row[x] >> 24) != 0xFF) {
-        opaque = false;
-        break;
-      }
+      if ((row[x] & f->Amask) != f->Amask) return false;
   }
+  return true;
+}
+}  // namespace
+
+bool SdlGraphics::Decode(const std::string& path, Tex& tex) {
+  auto file = assets_ / path;
+  SDL_Surface* s = IMG_Load(file.c_str());
+  if (!s) {
+    Diagnostics::Report("cannot load picture " + file.string() + ": " + IMG_GetError());
+    failed_[path] = true;
+    return false;
+  }
+  tex.w = s->w;
+  tex.h = s->h;
+  tex.opaque = Opaque(s);
+  tex.resamplable = false;
   SDL_Texture* t = nullptr;
-  if (software_) {
-    // Streaming, so its pixels can be read back when a resampled copy is made.
+  if (software_ && !SDL_ISPIXELFORMAT_INDEXED(s->format->format) && !SDL_HasColorKey(s)) {
+    // In the output's own pixel format, so SDL blits it with its same-format paths instead of
+    // converting every pixel on every draw; streaming, so its pixels can be read back for a
+    // resampled copy. Converted straight into the texture: no third copy of the picture.
     t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
-    if (t) SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch);
-  } else {
-    t = SDL_CreateTextureFromSurface(renderer_, s);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (t && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
+      tex.resamplable = SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_ARGB8888,
+                                          pixels, pitch) == 0;
+      SDL_UnlockTexture(t);
+    }
+    if (t && !tex.resamplable) {
+      SDL_DestroyTexture(t);
+      t = nullptr;
+    }
   }
+  if (!t) t = SDL_CreateTextureFromSurface(renderer_, s);
   SDL_FreeSurface(s);
-  return t;
+  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  tex.texture = t;
+  return t != nullptr;
 }
 
 // The same bilinear resampling SDL's software renderer applies when it scales a copy, done once.
@@ -189,66 +201,52 @@ SDL_Texture* SdlGraphics::Resampled(SDL_Texture* source, int w, int h, int toW, 
 
 void SdlGraphics::DrawPicture(const PictureAsset& picture, const RectF& dst, Rgba tint) {
   auto it = textures_.find(picture.path);
-  if (it == textures_.end() && failed_.count(picture.path)) {
-    FillRect(dst, Rgba{40, 30, 70, tint.a});
-    return;
-  }
-  SDL_FRect d = ToPixels(dst);
-  // SDL's software renderer works in whole pixels, truncating the size; so does the resampled copy.
-  const int pw = static_cast<int>(d.w), ph = static_cast<int>(d.h);
-  auto ensureDecoded = [&]() -> bool {
-    if (it == textures_.end()) {
-      Tex t;
-      t.texture = Decode(picture.path, t.w, t.h, t.opaque);
-      if (!t.texture) {
-        if (failed_.count(picture.path)) FillRect(dst, Rgba{40, 30, 70, tint.a});
-        return false;
-      }
-      SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-      it = textures_.emplace(picture.path, t).first;
-      if (getenv("DBGTEX")) fprintf(stderr, "DBG decode %s %dx%d opaque %d frame %lld\n", picture.path.c_str(), t.w, t.h, t.opaque, frame_);
-    } else if (!it->second.texture) {
-      // Only a resampled copy was kept; a new size needs the picture again.
-      Tex& t = it->second;
-      t.texture = Decode(picture.path, t.w, t.h, t.opaque);
-      if (!t.texture) return false;
-      SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+  if (it == textures_.end()) {
+    if (failed_.count(picture.path)) {
+      FillRect(dst, Rgba{40, 30, 70, tint.a});
+      return;
     }
-    it->second.lastUsed = frame_;
-    return true;
-  };
-
-  SDL_Texture* texture = nullptr;
-  Tex* t = it == textures_.end() ? nullptr : &it->second;
-  // An opaque picture drawn untinted is stretched by SDL straight onto the target, with no copy made
-  // on the way, so it needs no resampled copy either.
-  const bool direct = t && t->opaque && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
-  const bool resample = software_ && !direct && pw > 0 && ph > 0 && (!t || !t->texture || pw != t->w || ph != t->h) &&
+    Tex t;
+    if (!Decode(picture.path, t)) {
+      if (failed_.count(picture.path)) FillRect(dst, Rgba{40, 30, 70, tint.a});
+      return;
+    }
+    t.lastUsed = frame_;
+    it = textures_.emplace(picture.path, t).first;
+  }
+  Tex& t = it->second;
+  SDL_FRect d = ToPixels(dst);
+  // SDL's software renderer works in whole pixels, truncating the size; the resampled copy has
+  // exactly that size, so SDL blits it as it is.
+  const int pw = static_cast<int>(d.w), ph = static_cast<int>(d.h);
+  const bool atOwnSize = pw == t.w && ph == t.h;
+  const bool resample = software_ && !atOwnSize && pw > 0 && ph > 0 &&
                         static_cast<long long>(pw) * ph <= static_cast<long long>(std::max(1, outW_)) * std::max(1, outH_);
-  if (resample && t && t->scaled && t->scaledW == pw && t->scaledH == ph) {
-    texture = t->scaled;
-    t->scaledUsed = frame_;
+  SDL_Texture* texture = nullptr;
+  if (resample && t.scaled && t.scaledW == pw && t.scaledH == ph) {
+    texture = t.scaled;
+    t.scaledUsed = frame_;
   } else {
-    if (!ensureDecoded()) return;
-    t = &it->second;
-    texture = t->texture;
-    if (resample && (pw != t->w || ph != t->h)) {
-      if (t->scaled) SDL_DestroyTexture(t->scaled);
-      t->scaled = Resampled(t->texture, t->w, t->h, pw, ph);
-      if (getenv("DBGTEX")) fprintf(stderr, "DBG resample %s %dx%d -> %dx%d frame %lld\n", picture.path.c_str(), t->w, t->h, pw, ph, frame_);
-      t->scaledW = pw;
-      t->scaledH = ph;
-      t->scaledUsed = frame_;
-      if (t->scaled) texture = t->scaled;
+    // Only a resampled copy was kept; this size needs the picture itself again.
+    if (!t.texture && !Decode(picture.path, t)) return;
+    t.lastUsed = frame_;
+    texture = t.texture;
+    if (resample && t.resamplable) {
+      if (t.scaled) SDL_DestroyTexture(t.scaled);
+      t.scaled = Resampled(t.texture, t.w, t.h, pw, ph);
+      t.scaledW = pw;
+      t.scaledH = ph;
+      t.scaledUsed = frame_;
+      if (t.scaled) texture = t.scaled;
     }
   }
   if (tint.a == 0) return;  // blending at zero alpha leaves every pixel as it was
-  if (texture != t->texture) {
+  if (texture == t.scaled) {
     d.w = static_cast<float>(pw);
     d.h = static_cast<float>(ph);
   }
-  const bool plain = t->opaque && tint.a == 255;
-  SDL_SetTextureBlendMode(texture, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  // An opaque picture at full alpha covers what is behind it: a copy gives the pixels blending would.
+  SDL_SetTextureBlendMode(texture, t.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
   SDL_RenderCopyF(renderer_, texture, nullptr, &d);

@@ -54,10 +54,11 @@ private:
     SDL_Texture* texture = nullptr;  // at the picture's own size
     SDL_Texture* scaled = nullptr;
     int w = 0, h = 0, scaledW = 0, scaledH = 0;
-    bool opaque = false;  // every pixel fully opaque: drawn without blending when untinted
+    bool opaque = false;       // every pixel fully opaque: drawn without blending at full alpha
+    bool resamplable = false;  // texture pixels readable (software renderer, output format)
     long long lastUsed = 0, scaledUsed = 0;
   };
-  SDL_Texture* Decode(const std::string& path, int& w, int& h, bool& opaque);
+  bool Decode(const std::string& path, Tex& tex);  // fills the picture's own texture
   SDL_Texture* Resampled(SDL_Texture* source, int w, int h, int toW, int toH);
   TTF_Font* FontFor(const FontKey& key);
   SDL_FRect ToPixels(const RectF& r) const;
