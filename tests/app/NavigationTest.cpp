@@ -178,7 +178,9 @@ TEST_F(AppTest, StartUpLanguageRuleKeepsASavedChoice) {
     const char* expected[] = {"Tirada de 2 cartas", "2-card draw", "Tirage de 2 cartes"};
     EXPECT_EQ(TextoAplicacion::texto_boton_tirada_2_cartas, expected[r.interface]) << r.device;
     EXPECT_EQ(Settings::Has("Idioma"), r.savedAfter.has_value()) << r.device;
-    if (r.savedAfter) EXPECT_EQ(Settings::GetInt("Idioma"), *r.savedAfter) << r.device;
+    if (r.savedAfter) {
+      EXPECT_EQ(Settings::GetInt("Idioma"), *r.savedAfter) << r.device;
+    }
   }
 }
 

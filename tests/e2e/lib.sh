@@ -17,7 +17,8 @@ e2e_fail() {
   exit 1
 }
 
-e2e_note() { echo "[$E2E_NAME ${E2E_LANG:-}] $*"; }
+E2E_T0="${EPOCHREALTIME:-0}"
+e2e_note() { awk -v t0="$E2E_T0" -v t="${EPOCHREALTIME:-0}" -v m="[$E2E_NAME ${E2E_LANG:-}]" -v s="$*" 'BEGIN { printf "%s %6.1fs %s\n", m, t - t0, s }'; }
 
 # The tools are checked when the test runs, not when it is configured, so that a machine without
 # them fails loudly instead of skipping.
@@ -141,8 +142,10 @@ to_screen() {
 # tap CX CY: a real left click at a canvas point.
 tap() {
   app_alive
+  # No --sync: it waits for the pointer to move and stalls when it is already there, and the
+  # server handles fake motion and clicks in order anyway.
   # shellcheck disable=SC2046
-  xdotool mousemove --sync $(to_screen "$1" "$2") click 1
+  xdotool mousemove $(to_screen "$1" "$2") click 1
 }
 
 # The phone's back key, as the desktop's Escape, sent to the focused window like a real key press.
@@ -209,6 +212,19 @@ wait_log() {
   until grep -qF -- "$text" "$APP_LOG" 2>/dev/null; do
     app_alive
     [ $SECONDS -lt $deadline ] || e2e_fail "no log line '$text' within ${timeout} s (see $APP_LOG)"
+    sleep 0.1
+  done
+}
+
+# How many lines of the current run's log contain TEXT.
+log_count() { grep -cF -- "$1" "$APP_LOG" 2>/dev/null || true; }
+
+# wait_log_count TEXT N TIMEOUT: waits until at least N lines contain TEXT.
+wait_log_count() {
+  local text="$1" n="$2" deadline=$((SECONDS + $3))
+  until [ "$(log_count "$text")" -ge "$n" ]; do
+    app_alive
+    [ $SECONDS -lt $deadline ] || e2e_fail "fewer than $n log lines '$text' within $3 s (see $APP_LOG)"
     sleep 0.1
   done
 }

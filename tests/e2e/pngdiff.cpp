@@ -12,9 +12,9 @@
 //       of the two grids (or to cells of C canvas units) by area averaging. With --picture, B is an
 //       asset (any size) as the app would draw it stretched over the region, and only its opaque
 //       parts count. Prints "mean=... over=...%" (cells differing by more than 48).
-//   pngdiff match IMG --region X Y W H [--cell C] [--max M] [--margin D] PICTURE...
-//       which picture the region shows: prints "BEST MEAN SECOND MEAN2"; --max bounds the best
-//       difference, --margin requires the runner-up to be at least D worse
+//   pngdiff match IMG --region X Y W H [--region ...] [--cell C] [--max M] [--margin D] PICTURE...
+//       which picture each region shows, one line "BEST MEAN SECOND MEAN2" per region; --max bounds
+//       the best difference, --margin requires the runner-up to be at least D worse
 //   pngdiff runs IMG --column X --color R G B --tol T --min-length L
 //       vertical runs of pixels near a colour down one column, one "Y0 Y1" line each (canvas units)
 //
@@ -27,6 +27,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -143,7 +144,8 @@ double Number(const char* s, const char* what) {
 }
 
 struct Options {
-  std::optional<Rect> region;
+  std::optional<Rect> region;  // the last --region; match takes them all
+  std::vector<Rect> regions;
   std::optional<double> max, min, tol, column, minLength, cell, margin;
   std::optional<std::array<double, 3>> near, color;
   bool picture = false;
@@ -165,6 +167,7 @@ Options ParseOptions(int argc, char** argv, int from) {
       if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x + r.w > kCanvasW + 1e-6 || r.y + r.h > kCanvasH + 1e-6)
         Fail("--region must lie inside the 1080 x 1920 canvas");
       o.region = r;
+      o.regions.push_back(r);
       i += 4;
     } else if (k == "--near" || k == "--color") {
       need(i, 3);
@@ -206,20 +209,22 @@ struct Difference {
   std::vector<unsigned char> picture;  // per cell, for --out
 };
 
-// Compares box ba of a with box bb of b on a common grid: the coarser of the two, so that the finer
-// image is averaged down and the coarser one is never invented up. Cells where b is not opaque (a
-// picture's transparent corners) do not count.
-Difference Compare(const Image& a, const Box& ba, const Image& b, const Box& bb, std::optional<double> cell, const Rect& r) {
+// The comparison grid for box ba of a and box bb of b: the coarser of the two, so that the finer
+// image is averaged down and the coarser one is never invented up; or cells of a set canvas size.
+std::pair<int, int> GridSize(const Box& ba, const Box& bb, std::optional<double> cell, const Rect& r) {
+  if (cell)
+    return {std::max(1, static_cast<int>(std::lround(r.w / *cell))), std::max(1, static_cast<int>(std::lround(r.h / *cell)))};
+  return {std::max(1, static_cast<int>(std::lround(std::min(ba.w, bb.w)))),
+          std::max(1, static_cast<int>(std::lround(std::min(ba.h, bb.h))))};
+}
+
+// Cell by cell on two grids of the same size. Cells where b is not opaque (a picture's transparent
+// corners) do not count.
+Difference Compare(const std::vector<float>& ga, const std::vector<float>& gb, int gw, int gh, const std::string& bName) {
   Difference d;
-  if (cell) {
-    d.gw = std::max(1, static_cast<int>(std::lround(r.w / *cell)));
-    d.gh = std::max(1, static_cast<int>(std::lround(r.h / *cell)));
-  } else {
-    d.gw = std::max(1, static_cast<int>(std::lround(std::min(ba.w, bb.w))));
-    d.gh = std::max(1, static_cast<int>(std::lround(std::min(ba.h, bb.h))));
-  }
-  auto ga = Grid(a, ba, d.gw, d.gh), gb = Grid(b, bb, d.gw, d.gh);
-  std::size_t cells = static_cast<std::size_t>(d.gw) * static_cast<std::size_t>(d.gh), counted = 0, over = 0;
+  d.gw = gw;
+  d.gh = gh;
+  std::size_t cells = static_cast<std::size_t>(gw) * static_cast<std::size_t>(gh), counted = 0, over = 0;
   double total = 0;
   d.picture.assign(cells * 3, 0);
   for (std::size_t i = 0; i < cells; ++i) {
@@ -232,10 +237,15 @@ Difference Compare(const Image& a, const Box& ba, const Image& b, const Box& bb,
     if (v > kStrongCell) ++over;
     d.picture[i * 3] = d.picture[i * 3 + 1] = d.picture[i * 3 + 2] = static_cast<unsigned char>(std::min(255.0, v * 4));
   }
-  if (counted == 0) Fail("nothing opaque to compare in " + b.path);
+  if (counted == 0) Fail("nothing opaque to compare in " + bName);
   d.mean = total / static_cast<double>(counted);
   d.overPct = 100.0 * static_cast<double>(over) / static_cast<double>(counted);
   return d;
+}
+
+Difference Compare(const Image& a, const Box& ba, const Image& b, const Box& bb, std::optional<double> cell, const Rect& r) {
+  auto [gw, gh] = GridSize(ba, bb, cell, r);
+  return Compare(Grid(a, ba, gw, gh), Grid(b, bb, gw, gh), gw, gh, b.path);
 }
 
 int Mean(const char* path, const Options& o) {
@@ -272,27 +282,38 @@ int Diff(const char* pathA, const char* pathB, const Options& o) {
 }
 
 int Match(const char* path, const Options& o) {
-  if (!o.region) Fail("match needs --region");
+  if (o.regions.empty()) Fail("match needs --region");
   if (o.rest.size() < 2) Fail("match needs at least two pictures to choose between");
   Image shot = Load(path, true);
-  Box where = OnScreenshot(shot, *o.region);
-  std::vector<std::pair<double, const char*>> scores;
-  for (const char* p : o.rest) {
-    Image pic = Load(p, false);
-    scores.emplace_back(Compare(shot, where, pic, Whole(pic), o.cell, *o.region).mean, p);
-  }
-  std::sort(scores.begin(), scores.end());
-  std::printf("%s %.2f %s %.2f\n", scores[0].second, scores[0].first, scores[1].second, scores[1].first);
+  std::vector<Image> pictures;
+  for (const char* p : o.rest) pictures.push_back(Load(p, false));
+  // Places of one size share a grid size, so each picture is resampled once, not once a place.
+  std::vector<std::map<std::pair<int, int>, std::vector<float>>> resampled(pictures.size());
   bool ok = true;
-  if (o.max && scores[0].first > *o.max) {
-    std::fprintf(stderr, "pngdiff: no picture matches %s there: the nearest, %s, differs by %.2f (more than %.2f)\n", path,
-                 scores[0].second, scores[0].first, *o.max);
-    ok = false;
-  }
-  if (o.margin && scores[1].first - scores[0].first < *o.margin) {
-    std::fprintf(stderr, "pngdiff: %s is ambiguous there: %s %.2f and %s %.2f are closer than %.2f\n", path, scores[0].second,
-                 scores[0].first, scores[1].second, scores[1].first, *o.margin);
-    ok = false;
+  for (const Rect& r : o.regions) {
+    Box where = OnScreenshot(shot, r);
+    std::vector<std::pair<double, const char*>> scores;
+    std::map<std::pair<int, int>, std::vector<float>> shotGrids;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+      auto size = GridSize(where, Whole(pictures[i]), o.cell, r);
+      auto& grid = resampled[i][size];
+      if (grid.empty()) grid = Grid(pictures[i], Whole(pictures[i]), size.first, size.second);
+      auto& here = shotGrids[size];
+      if (here.empty()) here = Grid(shot, where, size.first, size.second);
+      scores.emplace_back(Compare(here, grid, size.first, size.second, pictures[i].path).mean, o.rest[i]);
+    }
+    std::sort(scores.begin(), scores.end());
+    std::printf("%s %.2f %s %.2f\n", scores[0].second, scores[0].first, scores[1].second, scores[1].first);
+    if (o.max && scores[0].first > *o.max) {
+      std::fprintf(stderr, "pngdiff: no picture matches %s at %.0f,%.0f: the nearest, %s, differs by %.2f (more than %.2f)\n",
+                   path, r.x, r.y, scores[0].second, scores[0].first, *o.max);
+      ok = false;
+    }
+    if (o.margin && scores[1].first - scores[0].first < *o.margin) {
+      std::fprintf(stderr, "pngdiff: %s is ambiguous at %.0f,%.0f: %s %.2f and %s %.2f are closer than %.2f\n", path, r.x, r.y,
+                   scores[0].second, scores[0].first, scores[1].second, scores[1].first, *o.margin);
+      ok = false;
+    }
   }
   return ok ? 0 : 1;
 }
@@ -341,6 +362,7 @@ int main(int argc, char** argv) {
   auto plain = [&](int from) {
     Options o = ParseOptions(argc, argv, from);
     if (!o.rest.empty()) Fail(std::string("unexpected argument ") + o.rest.front());
+    if (o.regions.size() > 1) Fail("only match takes more than one --region");
     return o;
   };
   if (cmd == "mean") return Mean(argv[2], plain(3));

@@ -28,23 +28,29 @@ reference() {
   mkdir -p "$WORK/ref-config-$lang"
   headless "$WORK/ref-config-$lang" "$script" --seed "$SEED" --consent-region other
 }
-for lang in es en fr; do reference "$lang"; done
+# The three are independent: run them side by side.
+pids=()
+for lang in es en fr; do
+  reference "$lang" &
+  pids+=($!)
+done
+for pid in "${pids[@]}"; do wait "$pid" || e2e_fail "a headless reference run failed"; done
 REF="$ART/ref-reading-$UI.png"
 C="$TAROT_ASSETS/cards"
 
 # The reference itself must show seven distinct faces with at least one of the 56 minor cards,
 # or it could not tell the 78-card deck from the 22-card one.
-FACES=()
-for slot in "${SEVEN_SLOTS[@]}"; do
-  found="$("$PNGDIFF" match "$REF" --region $slot 200 344 --max 4 --margin 1 "$C"/[0-7][0-9].png "$C"/back.png)" ||
-    e2e_fail "the headless reference shows no clear card at $slot: $found"
-  FACES+=("$(basename "${found%% *}" .png)")
-done
+REGIONS=()
+for slot in "${SEVEN_SLOTS[@]}"; do REGIONS+=(--region $slot 200 344); done
+found="$("$PNGDIFF" match "$REF" "${REGIONS[@]}" --max 4 --margin 1 "$C"/[0-7][0-9].png "$C"/back.png)" ||
+  e2e_fail "the headless reference does not show a clear card in every place: $found"
+mapfile -t FACES < <(awk '{ n = split($1, p, "/"); sub(/\.png$/, "", p[n]); print p[n] }' <<<"$found")
+[ ${#FACES[@]} -eq 7 ] || e2e_fail "expected seven places, read ${#FACES[@]}"
 e2e_note "the seed deals ${FACES[*]}"
 [ "$(printf '%s\n' "${FACES[@]}" | sort -u | wc -l)" -eq 7 ] || e2e_fail "the reference repeats a card: ${FACES[*]}"
-printf '%s\n' "${FACES[@]}" | grep -qv '^back$' || e2e_fail "the reference shows a card back in a place"
+! printf '%s\n' "${FACES[@]}" | grep -qx back || e2e_fail "the reference shows a card back in a place"
 minor=0
-for f in "${FACES[@]}"; do [ "$f" != back ] && [ $((10#$f)) -ge 22 ] && minor=1; done
+for f in "${FACES[@]}"; do [ $((10#$f)) -ge 22 ] && minor=1; done
 [ $minor -eq 1 ] || e2e_fail "seed $SEED deals only major cards: choose another seed"
 
 CONFIG="$WORK/config"

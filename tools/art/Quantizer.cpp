@@ -18,8 +18,8 @@ constexpr int kChannels = 4;  // r, g, b, a
 constexpr double kWeight[kChannels] = {1.0, 1.2, 0.8, 1.0};
 constexpr int kRefinePasses = 6;
 // Neighbour steps up to about this size still read as a smooth gradient.
-constexpr double kVisibleStep = 4.0;
-constexpr double kEdgeFloor = 0.02;
+double kVisibleStep = getenv("VS") ? atof(getenv("VS")) : 4.0;
+double kEdgeFloor = getenv("EF") ? atof(getenv("EF")) : 0.02;
 
 using Vec = std::array<double, kChannels>;
 
@@ -339,22 +339,69 @@ IndexedImage quantize(const std::uint32_t* argb, int width, int height, std::siz
     NearestCache cache(pal, opaqueFirst);
     if (options.pattern) {
         static const int bayer[16] = {0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
-        std::unordered_map<std::uint32_t, std::array<std::uint8_t, 16>> lists;
+        static const int ramp4[4] = {0, 2, 1, 3};
+        // Edge-aware smoothed field of opaque smooth pixels.
+        std::vector<float> field(W * H * 3, 0.f);
+        std::vector<char> smoothPx(W * H, 0);
+        for (std::size_t y = 0; y < H; ++y)
+            for (std::size_t x = 0; x < W; ++x) {
+                const std::uint32_t p = at(x, y);
+                const Vec c0 = unpack(p);
+                for (int c = 0; c < 3; ++c) field[(y * W + x) * 3 + c] = static_cast<float>(c0[c]);
+                if ((p >> 24) != 255 || act[y * W + x] > options.smoothLimit) continue;
+                smoothPx[y * W + x] = 1;
+                if (options.blurRadius <= 0) continue;
+                Vec sum{};
+                double n = 0;
+                const long R = options.blurRadius;
+                for (long dy = -R; dy <= R; ++dy)
+                    for (long dx = -R; dx <= R; ++dx) {
+                        const long xx = static_cast<long>(x) + dx, yy = static_cast<long>(y) + dy;
+                        if (xx < 0 || yy < 0 || xx >= static_cast<long>(W) || yy >= static_cast<long>(H)) continue;
+                        const std::uint32_t q = at(static_cast<std::size_t>(xx), static_cast<std::size_t>(yy));
+                        if ((q >> 24) != 255) continue;
+                        const Vec v = unpack(q);
+                        bool close = true;
+                        for (int c = 0; c < 3; ++c) close = close && std::fabs(v[c] - c0[c]) <= options.blurRange;
+                        if (!close) continue;
+                        for (int c = 0; c < 3; ++c) sum[c] += v[c];
+                        n += 1;
+                    }
+                for (int c = 0; c < 3; ++c) field[(y * W + x) * 3 + c] = static_cast<float>(sum[c] / n);
+            }
+        auto fval = [&](long x, long y, int c) {
+            x = std::clamp(x, 0L, static_cast<long>(W) - 1);
+            y = std::clamp(y, 0L, static_cast<long>(H) - 1);
+            return field[(static_cast<std::size_t>(y) * W + static_cast<std::size_t>(x)) * 3 + static_cast<std::size_t>(c)];
+        };
         for (std::size_t y = 0; y < H; ++y)
             for (std::size_t x = 0; x < W; ++x) {
                 const std::uint32_t p = at(x, y);
                 const unsigned a = p >> 24;
                 if (a == 0) continue;
-                const Vec goal = unpack(p);
+                const bool smooth = smoothPx[y * W + x];
+                Vec goal = unpack(p);
+                if (smooth) {
+                    for (int c = 0; c < 3; ++c) goal[c] = field[(y * W + x) * 3 + static_cast<std::size_t>(c)];
+                    if (options.strip > 1) {
+                        const std::size_t y0 = y / options.strip * options.strip;
+                        Vec sum{};
+                        int n = 0;
+                        for (std::size_t yy = y0; yy < std::min(H, y0 + options.strip); ++yy) {
+                            if (!smoothPx[yy * W + x]) continue;
+                            for (int c = 0; c < 3; ++c) sum[c] += field[(yy * W + x) * 3 + static_cast<std::size_t>(c)];
+                            ++n;
+                        }
+                        for (int c = 0; c < 3; ++c) goal[c] = sum[c] / n;
+                    }
+                }
                 auto maxErr = [&](int idx) {
                     double m = 0;
                     for (int c = 0; c < 4; ++c) m = std::max(m, std::fabs(goal[c] - pal[static_cast<std::size_t>(idx)].pm[c]));
                     return m;
                 };
-                // Reuse the neighbour's entry when it is nearly as good.
                 auto reuse = [&](int n0, double tol) {
                     const double e0 = maxErr(n0);
-                    int pick = n0;
                     if (y > 0) {
                         const int up = out.indices[(y - 1) * W + x];
                         const bool sameKind = up == 0 ? false : (up < opaqueFirst) == (a != 255);
@@ -365,35 +412,49 @@ IndexedImage quantize(const std::uint32_t* argb, int width, int height, std::siz
                         const bool sameKind = left == 0 ? false : (left < opaqueFirst) == (a != 255);
                         if (sameKind && maxErr(left) <= std::max(e0, tol)) return left;
                     }
-                    return pick;
+                    return n0;
                 };
-                if (a != 255 || act[y * W + x] > options.smoothLimit) {
-                    const int n0 = cache.find(goal, a != 255);
-                    out.indices[y * W + x] = static_cast<std::uint8_t>(reuse(n0, options.edgeTol * act[y * W + x]));
+                const int n0 = cache.find(goal, a != 255);
+                double slope = 0;
+                if (smooth) {
+                    const long sx = static_cast<long>(x), sy = static_cast<long>(y);
+                    for (int c = 0; c < 3; ++c) {
+                        slope = std::max(slope, std::fabs(double(fval(sx + 2, sy, c) - fval(sx - 2, sy, c))) / 4);
+                        slope = std::max(slope, std::fabs(double(fval(sx, sy + 2, c) - fval(sx, sy - 2, c))) / 4);
+                    }
+                }
+                if (!smooth || slope > options.maxSlope) {
+                    const double tol = smooth ? options.smoothTol : std::min(options.edgeMax, options.edgeTol * act[y * W + x]);
+                    out.indices[y * W + x] = static_cast<std::uint8_t>(reuse(n0, tol));
                     continue;
                 }
-                {
-                    const int n0 = cache.find(goal, false);
-                    if (maxErr(n0) <= options.tau) {
-                        out.indices[y * W + x] = static_cast<std::uint8_t>(reuse(n0, options.smoothTol));
-                        continue;
+                const Vec& p0 = pal[static_cast<std::size_t>(n0)].pm;
+                Vec refl{};
+                for (int c = 0; c < 3; ++c) refl[c] = std::clamp(2 * goal[c] - p0[c], 0.0, 255.0);
+                refl[3] = 255;
+                const int n1 = cache.find(refl, false);
+                int idx = n0;
+                if (n1 != n0) {
+                    const Vec& p1 = pal[static_cast<std::size_t>(n1)].pm;
+                    double num = 0, den = 0;
+                    for (int c = 0; c < 3; ++c) {
+                        num += kWeight[c] * (goal[c] - p0[c]) * (p1[c] - p0[c]);
+                        den += kWeight[c] * (p1[c] - p0[c]) * (p1[c] - p0[c]);
                     }
+                    double step = 0;
+                    for (int c = 0; c < 3; ++c) step = std::max(step, std::fabs(p1[c] - p0[c]));
+                    double r = std::clamp(num / den, 0.0, 1.0) * options.patternMul;
+                    if (step < options.minStep) r = 0;
+                    const double L = options.levels;
+                    r = std::round(r * L) / L;
+                    const double t = options.rowPattern == 4 ? (ramp4[x % 4] + 0.5) / 4.0
+                                     : options.rowPattern == 5 ? ((x % 2) + 0.5) / 2.0
+                                     : options.rowPattern == 1 ? (ramp4[y % 4] + 0.5) / 4.0
+                                     : options.rowPattern == 3 ? ((x + y) % 2 + 0.5) / 2.0
+                                                               : (bayer[(y % 4) * 4 + x % 4] + 0.5) / 16.0;
+                    if (r > t) idx = n1;
                 }
-                auto it = lists.find(p);
-                if (it == lists.end()) {
-                    std::array<std::uint8_t, 16> l{};
-                    Vec err{};
-                    for (int i = 0; i < 16; ++i) {
-                        Vec attempt = goal;
-                        for (int c = 0; c < 3; ++c) attempt[c] = std::clamp(goal[c] + err[c] * options.patternMul, 0.0, 255.0);
-                        const int idx = cache.find(attempt, false);
-                        l[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(idx);
-                        for (int c = 0; c < 3; ++c) err[c] += goal[c] - pal[static_cast<std::size_t>(idx)].pm[c];
-                    }
-                    std::sort(l.begin(), l.end());
-                    it = lists.emplace(p, l).first;
-                }
-                out.indices[y * W + x] = it->second[static_cast<std::size_t>(bayer[(y % 4) * 4 + x % 4])];
+                out.indices[y * W + x] = static_cast<std::uint8_t>(idx);
             }
         for (const Entry& e : pal) out.palette.push_back(e.rgba);
         out.translucentEntries = static_cast<std::size_t>(opaqueFirst);

@@ -33,7 +33,16 @@ struct QuantizeOptions {
     int smoothLimit = 6;
     double tau = 1.0;
     double edgeTol = 0.0;
+    double edgeMax = 100;
     double smoothTol = 0.0;
+    bool twoColour = false;
+    double levels = 8;
+    int rowPattern = 0;
+    int blurRadius = 0;
+    double blurRange = 4;
+    double maxSlope = 1000;
+    double minStep = 0;
+    std::size_t strip = 1;
 };
 
 // Takes cairo's premultiplied native-endian ARGB32 words; strideWords is the

@@ -2,34 +2,87 @@
 
 #include "engine/core/Diagnostics.h"
 
+#include <SDL_loadso.h>
+
 #include <cmath>
 
 namespace engine {
+namespace {
+// The few SDL_mixer entry points the device uses, looked up once in the shared library.
+struct Mixer {
+  decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+  decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+  decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+  decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+  decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+  decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+  decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+  decltype(&Mix_Volume) Volume = nullptr;
+  bool ok = false;
+  std::string problem;
+};
+
+template <class F>
+bool Find(void* lib, F& f, const char* name) {
+  f = reinterpret_cast<F>(SDL_LoadFunction(lib, name));
+  return f != nullptr;
+}
+
+const Mixer& LoadMixer() {
+  static const Mixer mixer = [] {
+    Mixer m;
+    void* lib = nullptr;
+    for (const char* name : {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer-2.0.0.dylib", "SDL2_mixer.dll", "libSDL2_mixer.so"}) {
+      if ((lib = SDL_LoadObject(name))) break;
+    }
+    if (!lib) {
+      m.problem = std::string("SDL_mixer is not installed: ") + SDL_GetError();
+      return m;
+    }
+    // Kept loaded for the life of the process, as a linked library would be.
+    m.ok = Find(lib, m.OpenAudio, "Mix_OpenAudio") && Find(lib, m.AllocateChannels, "Mix_AllocateChannels") &&
+           Find(lib, m.HaltChannel, "Mix_HaltChannel") && Find(lib, m.FreeChunk, "Mix_FreeChunk") &&
+           Find(lib, m.CloseAudio, "Mix_CloseAudio") && Find(lib, m.LoadWAV_RW, "Mix_LoadWAV_RW") &&
+           Find(lib, m.PlayChannelTimed, "Mix_PlayChannelTimed") && Find(lib, m.Volume, "Mix_Volume");
+    if (!m.ok) m.problem = std::string("SDL_mixer is unusable: ") + SDL_GetError();
+    return m;
+  }();
+  return mixer;
+}
+}  // namespace
+
 SdlAudio::SdlAudio(std::filesystem::path assetsDir) : assets_(std::move(assetsDir)) {
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  const Mixer& mix = LoadMixer();
+  if (!mix.ok) {
+    Diagnostics::Report("no sound: " + mix.problem);
+    return;
+  }
+  if (mix.OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     Diagnostics::Report(std::string("no sound: ") + Mix_GetError());
     return;
   }
-  Mix_AllocateChannels(16);
+  mix.AllocateChannels(16);
   ok_ = true;
 }
 SdlAudio::~SdlAudio() {
   if (!ok_) return;
-  Mix_HaltChannel(-1);
+  const Mixer& mix = LoadMixer();
+  mix.HaltChannel(-1);
   for (auto& [k, c] : chunks_)
-    if (c) Mix_FreeChunk(c);
-  Mix_CloseAudio();
+    if (c) mix.FreeChunk(c);
+  mix.CloseAudio();
 }
 void SdlAudio::PlayOneShot(const ClipAsset& clip, float volume) {
   if (!ok_) return;
+  const Mixer& mix = LoadMixer();
   auto it = chunks_.find(clip.path);
   if (it == chunks_.end()) {
-    Mix_Chunk* c = Mix_LoadWAV((assets_ / clip.path).c_str());
+    Mix_Chunk* c = mix.LoadWAV_RW(SDL_RWFromFile((assets_ / clip.path).c_str(), "rb"), 1);
     if (!c) Diagnostics::Report("cannot load sound " + clip.path + ": " + Mix_GetError());
     it = chunks_.emplace(clip.path, c).first;
   }
   if (!it->second) return;
-  int channel = Mix_PlayChannel(-1, it->second, 0);
-  if (channel >= 0) Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+  int channel = mix.PlayChannelTimed(-1, it->second, 0, -1);
+  if (channel >= 0) mix.Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
 }
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 // Sound through SDL_mixer: each one-shot takes a free channel, so sounds overlap instead of cutting
 // each other off. Clips are decoded once and kept (they are tiny).
+// SDL_mixer is opened when the first audio device is made, not linked: its codec libraries (about
+// seventy, several megabytes resident) then stay out of headless runs and of the start-up path.
 #include "engine/audio/SoundSource.h"
 
 #include <SDL_mixer.h>

@@ -50,7 +50,17 @@ SdlGraphics::~SdlGraphics() {
     if (t.texture) SDL_DestroyTexture(t.texture);
     if (t.scaled) SDL_DestroyTexture(t.scaled);
   }
-  for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+  CloseFonts();
+}
+
+void SdlGraphics::CloseFonts() {
+  for (auto& [k, f] : fonts_)
+    if (f) TTF_CloseFont(f);
+  fonts_.clear();
+  widths_.clear();
+  lastFace_.clear();
+  lastPx_ = -1;
+  lastFont_ = nullptr;
 }
 
 void SdlGraphics::UpdateOutputSize() {
@@ -64,8 +74,7 @@ void SdlGraphics::UpdateOutputSize() {
     fit_ = f;
     if (rescaled) {
       ++generation_;
-      for (auto& [k, font] : fonts_) TTF_CloseFont(font);
-      fonts_.clear();
+      CloseFonts();
     }
   }
 }
@@ -83,11 +92,17 @@ void SdlGraphics::EndFrame() {
       SDL_DestroyTexture(t.scaled);
       t.scaled = nullptr;
     }
-    if (t.texture && frame_ - t.lastUsed > 2) {
+    const bool shownResampled = t.scaled || !t.rowColors.empty();
+    if (t.texture &&
+        (frame_ - t.lastUsed > 2 || (shownResampled && !t.Alternating() && frame_ - t.drawnDirect > 2))) {
       SDL_DestroyTexture(t.texture);
       t.texture = nullptr;
     }
-    if (!t.texture && !t.scaled) {
+    if (!t.rowColors.empty() && frame_ - t.scaledUsed > 2) {
+      t.rowColors.clear();
+      t.rowColors.shrink_to_fit();
+    }
+    if (!t.texture && !t.scaled && t.rowColors.empty()) {
       it = textures_.erase(it);
     } else {
       ++it;
@@ -122,6 +137,17 @@ void SdlGraphics::Clear(Rgba c) {
 }
 
 namespace {
+// True when each row of a 32-bit surface is a single colour.
+bool UniformRows(const SDL_Surface* s) {
+  if (s->format->BytesPerPixel != 4) return false;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 1; x < s->w; ++x)
+      if (row[x] != row[0]) return false;
+  }
+  return true;
+}
+
 // True when no pixel of the surface lets anything behind it show through.
 bool Opaque(const SDL_Surface* s) {
   const SDL_PixelFormat* f = s->format;
@@ -146,10 +172,10 @@ bool SdlGraphics::Decode(const std::string& path, Tex& tex) {
   }
   tex.w = s->w;
   tex.h = s->h;
-  tex.opaque = Opaque(s);
+  tex.rowColors.clear();
   tex.resamplable = false;
   SDL_Texture* t = nullptr;
-  if (software_ && !SDL_ISPIXELFORMAT_INDEXED(s->format->format) && !SDL_HasColorKey(s)) {
+  if (software_) {
     // In the output's own pixel format, so SDL blits it with its same-format paths instead of
     // converting every pixel on every draw; streaming, so its pixels can be read back for a
     // resampled copy. Converted straight into the texture: no third copy of the picture.
@@ -157,8 +183,23 @@ bool SdlGraphics::Decode(const std::string& path, Tex& tex) {
     void* pixels = nullptr;
     int pitch = 0;
     if (t && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
-      tex.resamplable = SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_ARGB8888,
-                                          pixels, pitch) == 0;
+      SDL_Surface* into = SDL_CreateRGBSurfaceWithFormatFrom(pixels, s->w, s->h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+      if (into) {
+        if (SDL_ISPIXELFORMAT_INDEXED(s->format->format) || SDL_HasColorKey(s)) {
+          // A palette (and a transparent key) converts as SDL_ConvertSurface would: a plain blit
+          // onto the cleared texture.
+          SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+          tex.resamplable = SDL_BlitSurface(s, nullptr, into, nullptr) == 0;
+        } else {
+          tex.resamplable = SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch,
+                                              SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+        }
+        if (tex.resamplable) {
+          tex.opaque = Opaque(into);
+          tex.uniformRows = tex.opaque && UniformRows(into);
+        }
+        SDL_FreeSurface(into);
+      }
       SDL_UnlockTexture(t);
     }
     if (t && !tex.resamplable) {
@@ -166,7 +207,11 @@ bool SdlGraphics::Decode(const std::string& path, Tex& tex) {
       t = nullptr;
     }
   }
-  if (!t) t = SDL_CreateTextureFromSurface(renderer_, s);
+  if (!t) {
+    tex.opaque = Opaque(s);
+    tex.uniformRows = false;
+    t = SDL_CreateTextureFromSurface(renderer_, s);
+  }
   SDL_FreeSurface(s);
   if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   tex.texture = t;
@@ -199,6 +244,43 @@ SDL_Texture* SdlGraphics::Resampled(SDL_Texture* source, int w, int h, int toW, 
   return t;
 }
 
+// Bilinear resampling mixes only equal colours across a uniform row, so the scaled picture's rows
+// are the picture resampled to the new height alone: a few kilobytes, where a resampled copy of a
+// full-screen background would take 8 MB. Needs the picture itself once per height.
+bool SdlGraphics::DrawRows(Tex& t, const SDL_FRect& d, int pw, int ph) {
+  if (static_cast<int>(t.rowColors.size()) != ph) {
+    if (!t.texture) return false;
+    t.rowColors.clear();
+    void* from = nullptr;
+    int fromPitch = 0;
+    if (SDL_LockTexture(t.texture, nullptr, &from, &fromPitch) != 0) return false;
+    SDL_Surface* a = SDL_CreateRGBSurfaceWithFormatFrom(from, t.w, t.h, 32, fromPitch, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* b = SDL_CreateRGBSurfaceWithFormat(0, t.w, ph, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (a && b && SDL_SoftStretchLinear(a, nullptr, b, nullptr) == 0) {
+      t.rowColors.resize(static_cast<std::size_t>(ph));
+      for (int y = 0; y < ph; ++y)
+        t.rowColors[static_cast<std::size_t>(y)] = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b->pixels) + y * b->pitch);
+    }
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
+    SDL_UnlockTexture(t.texture);
+    if (static_cast<int>(t.rowColors.size()) != ph) return false;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  const int x = static_cast<int>(d.x), y0 = static_cast<int>(d.y);
+  for (int y = 0; y < ph;) {
+    const Uint32 c = t.rowColors[static_cast<std::size_t>(y)];
+    int end = y + 1;
+    while (end < ph && t.rowColors[static_cast<std::size_t>(end)] == c) ++end;
+    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c),
+                           static_cast<Uint8>(c >> 24));
+    SDL_Rect r{x, y0 + y, pw, end - y};
+    SDL_RenderFillRect(renderer_, &r);
+    y = end;
+  }
+  return true;
+}
+
 void SdlGraphics::DrawPicture(const PictureAsset& picture, const RectF& dst, Rgba tint) {
   auto it = textures_.find(picture.path);
   if (it == textures_.end()) {
@@ -222,6 +304,12 @@ void SdlGraphics::DrawPicture(const PictureAsset& picture, const RectF& dst, Rgb
   const bool atOwnSize = pw == t.w && ph == t.h;
   const bool resample = software_ && !atOwnSize && pw > 0 && ph > 0 &&
                         static_cast<long long>(pw) * ph <= static_cast<long long>(std::max(1, outW_)) * std::max(1, outH_);
+  if (resample && t.uniformRows && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) {
+    if (static_cast<int>(t.rowColors.size()) != ph && !t.texture && !Decode(picture.path, t)) return;
+    if (t.texture) t.lastUsed = frame_;
+    t.scaledUsed = frame_;
+    if (DrawRows(t, d, pw, ph)) return;
+  }
   SDL_Texture* texture = nullptr;
   if (resample && t.scaled && t.scaledW == pw && t.scaledH == ph) {
     texture = t.scaled;
@@ -234,12 +322,23 @@ void SdlGraphics::DrawPicture(const PictureAsset& picture, const RectF& dst, Rgb
     if (resample && t.resamplable) {
       if (t.scaled) SDL_DestroyTexture(t.scaled);
       t.scaled = Resampled(t.texture, t.w, t.h, pw, ph);
+      t.resampledBefore = t.resampledAt;
+      t.resampledAt = frame_;
       t.scaledW = pw;
       t.scaledH = ph;
       t.scaledUsed = frame_;
-      if (t.scaled) texture = t.scaled;
+      if (t.scaled) {
+        texture = t.scaled;
+        // Not shown at its own size lately: let it go now rather than at the end of the frame, so a
+        // frame that brings in many pictures holds one of them at full size at a time.
+        if (!t.Alternating() && frame_ - t.drawnDirect > 2) {
+          SDL_DestroyTexture(t.texture);
+          t.texture = nullptr;
+        }
+      }
     }
   }
+  if (texture == t.texture) t.drawnDirect = frame_;
   if (tint.a == 0) return;  // blending at zero alpha leaves every pixel as it was
   if (texture == t.scaled) {
     d.w = static_cast<float>(pw);
@@ -286,22 +385,34 @@ std::optional<RectF> SdlGraphics::Clip() const {
 
 TTF_Font* SdlGraphics::FontFor(const FontKey& key) {
   int px = std::max(1, static_cast<int>(std::lround(key.size * fit_.scale)));
+  if (px == lastPx_ && key.face == lastFace_) return lastFont_;
   auto k = std::make_pair(key.face, px);
-  if (auto it = fonts_.find(k); it != fonts_.end()) return it->second;
-  auto file = assets_ / FontFile(key.face);
-  TTF_Font* f = TTF_OpenFont(file.c_str(), px);
-  if (!f) Diagnostics::Report("cannot open font " + file.string() + ": " + TTF_GetError());
-  fonts_[k] = f;
-  return f;
+  auto it = fonts_.find(k);
+  if (it == fonts_.end()) {
+    auto file = assets_ / FontFile(key.face);
+    TTF_Font* f = TTF_OpenFont(file.c_str(), px);
+    if (!f) Diagnostics::Report("cannot open font " + file.string() + ": " + TTF_GetError());
+    it = fonts_.emplace(std::move(k), f).first;
+  }
+  lastFace_ = key.face;
+  lastPx_ = px;
+  lastFont_ = it->second;
+  return it->second;
 }
 
 float SdlGraphics::Measure(const FontKey& font, std::string_view text) {
   TTF_Font* f = FontFor(font);
   if (!f || text.empty()) return 0;
-  int w = 0, h = 0;
-  std::string s(text);
-  TTF_SizeUTF8(f, s.c_str(), &w, &h);
-  return static_cast<float>(w) / fit_.scale;
+  Widths& widths = widths_[f];
+  auto it = widths.find(text);
+  if (it == widths.end()) {
+    if (widths.size() >= 16384) widths.clear();  // a bound for endless distinct texts
+    int w = 0, h = 0;
+    std::string s(text);
+    TTF_SizeUTF8(f, s.c_str(), &w, &h);
+    it = widths.emplace(std::move(s), w).first;
+  }
+  return static_cast<float>(it->second) / fit_.scale;
 }
 
 float SdlGraphics::LineHeight(const FontKey& font) {

@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -56,8 +58,16 @@ private:
     int w = 0, h = 0, scaledW = 0, scaledH = 0;
     bool opaque = false;       // every pixel fully opaque: drawn without blending at full alpha
     bool resamplable = false;  // texture pixels readable (software renderer, output format)
+    // Every row one colour (a vertical gradient): drawn scaled as one fill per run of equal rows,
+    // the resampled colours kept for one height instead of a whole resampled copy.
+    bool uniformRows = false;
+    std::vector<Uint32> rowColors;
     long long lastUsed = 0, scaledUsed = 0;
+    long long drawnDirect = -100;  // a picture shown only through a resampled copy gives up its own at once
+    long long resampledAt = -100, resampledBefore = -100;  // two sizes in turn keep it instead
+    bool Alternating() const { return resampledAt - resampledBefore <= 2; }
   };
+  bool DrawRows(Tex& t, const SDL_FRect& d, int pw, int ph);
   bool Decode(const std::string& path, Tex& tex);  // fills the picture's own texture
   SDL_Texture* Resampled(SDL_Texture* source, int w, int h, int toW, int toH);
   TTF_Font* FontFor(const FontKey& key);
@@ -74,6 +84,19 @@ private:
   std::map<std::string, Tex> textures_;
   std::map<std::string, bool> failed_;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+  // Text widths already measured, per font: layout measures every word, and shaping one costs far
+  // more than looking it up. A font's widths never change, so they live as long as the font.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  using Widths = std::unordered_map<std::string, int, TextHash, std::equal_to<>>;
+  std::unordered_map<const TTF_Font*, Widths> widths_;
+  // The font asked for last: labels measure word after word in one font.
+  std::string lastFace_;
+  int lastPx_ = -1;
+  TTF_Font* lastFont_ = nullptr;
+  void CloseFonts();
   std::vector<RectF> clips_;
 };
 }  // namespace engine
