@@ -31,8 +31,8 @@ expected=(
 )
 for f in "${expected[@]}"; do [ -s "$prefix/$f" ] || fail "not installed: $f"; done
 [ -x "$prefix/bin/tarot" ] || fail "bin/tarot is not executable"
-stray="$(cd "$prefix" && find . -type f | sed 's|^\./||' | grep -v -e '^share/tarot/assets/' -e '^share/doc/tarot/' |
-  grep -vxF -f <(printf '%s\n' "${expected[@]}") || true)"
+stray="$(cd "$prefix" && { find . -type f | sed 's|^\./||' | grep -v -e '^share/tarot/assets/' -e '^share/doc/tarot/' |
+  grep -vxF -f <(printf '%s\n' "${expected[@]}") || true; })"
 [ -z "$stray" ] || fail "unexpected files installed: $stray"
 
 # The assets arrive whole and unchanged, every folder of them.
@@ -49,7 +49,7 @@ for n in 48 64 128 256; do
   [ "$(od -An -tx1 -N8 "$png" | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$png is not a PNG"
   w=$((16#$(od -An -tx1 -j16 -N4 "$png" | tr -d ' \n')))
   h=$((16#$(od -An -tx1 -j20 -N4 "$png" | tr -d ' \n')))
-  [ "$w" -eq "$n" ] && [ "$h" -eq "$n" ] || fail "the ${n}x${n} icon is ${w}x${h}"
+  { [ "$w" -eq "$n" ] && [ "$h" -eq "$n" ]; } || fail "the ${n}x${n} icon is ${w}x${h}"
 done
 grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || fail "the scalable icon is not SVG"
 echo "icons: 48, 64, 128, 256 px and SVG"

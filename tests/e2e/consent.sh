@@ -3,7 +3,11 @@
 # language, holds the app until it is answered (the back key and stray taps do nothing), and the
 # answer lasts: a second launch goes straight to the main menu and consent.json keeps the choice.
 #   consent.sh LANG [accept|decline]
+
+# Positions and regions are "X Y" and "X Y W H" words, split into arguments on purpose.
+# shellcheck disable=SC2086,SC2206
 set -euo pipefail
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 ANSWER="${2:-accept}"
 case "$ANSWER" in accept) STATUS=accepted ;; decline) STATUS=declined ;; *) e2e_fail "answer must be accept or decline" ;; esac
@@ -21,9 +25,13 @@ printf 'wait 0.5\nshot %s\n' "$ART/ref-form.png" >"$WORK/ref-form.txt"
 printf 'wait 0.5\nshot %s\n' "$ART/ref-form-other.png" >"$WORK/ref-form-other.txt"
 printf 'wait 2.5\nexpect-scene MenuInicio\nshot %s\n' "$ART/ref-menu.png" >"$WORK/ref-menu.txt"
 mkdir -p "$WORK/ref1" "$WORK/ref2" "$WORK/ref3"
-headless "$WORK/ref1" "$WORK/ref-form.txt" --consent-region eea
-headless "$WORK/ref2" "$WORK/ref-form-other.txt" --consent-region eea --device-language "$OTHER"
-headless "$WORK/ref3" "$WORK/ref-menu.txt" --consent-region other
+headless "$WORK/ref1" "$WORK/ref-form.txt" --consent-region eea &
+p1=$!
+headless "$WORK/ref2" "$WORK/ref-form-other.txt" --consent-region eea --device-language "$OTHER" &
+p2=$!
+headless "$WORK/ref3" "$WORK/ref-menu.txt" --consent-region other &
+p3=$!
+for p in $p1 $p2 $p3; do wait $p || e2e_fail "a headless reference run failed"; done
 
 CONFIG="$WORK/config"
 mkdir -p "$CONFIG"
@@ -40,11 +48,12 @@ read -r D0 D1 <<<"${RUNS[1]}"
 e2e_note "accept at y ${A0}..${A1}, decline at y ${D0}..${D1}"
 
 # Neither the back key, nor a tap on the text, nor a tap on the veil answers the form, and the
-# start-up screen waits behind it (it would have moved on after its two seconds).
+# start-up screen waits behind it: the form came up a fraction of a second after the start, so two
+# more seconds pass the moment the start-up screen would have moved on.
 key_back
 tap 540 $((A0 - 200))
 tap 540 30
-sleep 2.5
+sleep 2
 expect_screen form-held "$ART/form.png" --max 1
 [ ! -e "$CONFIG/consent.json" ] || e2e_fail "consent.json was written before any answer"
 

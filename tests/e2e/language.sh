@@ -4,7 +4,11 @@
 # language) opens on the French main menu, pixel for pixel what the headless app draws from the
 # same settings folder. The back key leaves the options screen as its back arrow does.
 #   language.sh LANG
+
+# Positions and regions are "X Y" and "X Y W H" words, split into arguments on purpose.
+# shellcheck disable=SC2086,SC2206
 set -euo pipefail
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_init "${1:-}"
 

@@ -51,7 +51,8 @@ e2e_start_x() {
     [ $SECONDS -lt $deadline ] || e2e_fail "Xvfb did not report a display within 15 s"
     sleep 0.05
   done
-  export DISPLAY=":$(tr -dc '0-9' <"$fdfile")"
+  DISPLAY=":$(tr -dc '0-9' <"$fdfile")"
+  export DISPLAY
   e2e_note "Xvfb on $DISPLAY ($screen)"
 }
 
@@ -111,10 +112,15 @@ app_start() {
     WIN="$(xdotool search --onlyvisible --pid "$APP_PID" --name '^Tarot$' 2>/dev/null | head -n1 || true)"
     [ -n "$WIN" ] || sleep 0.1
   done
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$WIN")"
+  local X Y WIDTH HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$WIN" | grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9]+$')"
   WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
-  e2e_note "window $WIN at ${WX},${WY} size ${WW}x${WH} (run $APP_RUN)"
+  # Where the canvas sits in the window (the rest is letterbox), in window pixels.
+  read -r CANVAS_X CANVAS_Y CANVAS_W CANVAS_H < <(awk -v ww="$WW" -v wh="$WH" 'BEGIN {
+    s = ww / 1080; if (wh / 1920 < s) s = wh / 1920
+    w = int(1080 * s + 0.5); h = int(1920 * s + 0.5)
+    printf "%d %d %d %d\n", int((ww - w) / 2 + 0.5), int((wh - h) / 2 + 0.5), w, h }')
+  e2e_note "window $WIN at ${WX},${WY} size ${WW}x${WH}, canvas ${CANVAS_W}x${CANVAS_H} at ${CANVAS_X},${CANVAS_Y} (run $APP_RUN)"
 }
 
 # Asks the app to quit as a desktop would (SIGTERM becomes SDL's quit event) and requires a clean
@@ -155,26 +161,57 @@ key_back() {
   xdotool key Escape
 }
 
-# shot NAME: captures the window to $ART/NAME.png.
+# shot NAME: captures the canvas part of the window to $ART/NAME.png.
 shot() {
   app_alive
+  "$XSHOT" "$ART/$1.png" --window "$WIN" --crop "$CANVAS_X" "$CANVAS_Y" "$CANVAS_W" "$CANVAS_H" ||
+    e2e_fail "cannot capture the window"
+}
+
+# expect_letterbox NAME: the window outside the canvas is plain black on both sides: the bars are
+# cleared to black (engine/platform/sdl/SdlGraphics.cpp) and nothing may be drawn over them.
+LETTERBOX_COLOUR="0 0 0"
+expect_letterbox() {
+  app_alive
   "$XSHOT" "$ART/$1.png" --window "$WIN" || e2e_fail "cannot capture the window"
+  local bars=()
+  if [ "$CANVAS_X" -gt 0 ]; then
+    bars=("0 0 $CANVAS_X $WH" "$((CANVAS_X + CANVAS_W)) 0 $((WW - CANVAS_X - CANVAS_W)) $WH")
+  elif [ "$CANVAS_Y" -gt 0 ]; then
+    bars=("0 0 $WW $CANVAS_Y" "0 $((CANVAS_Y + CANVAS_H)) $WW $((WH - CANVAS_Y - CANVAS_H))")
+  else
+    e2e_fail "expect_letterbox: a ${WW}x${WH} window has no letterbox"
+  fi
+  for bar in "${bars[@]}"; do
+    local out
+    # shellcheck disable=SC2086
+    out="$("$PNGDIFF" mean "$ART/$1.png" --pixels --region $bar --near $LETTERBOX_COLOUR --tol 3 2>&1)" ||
+      e2e_fail "the letterbox bar at $bar is not plain black: $out"
+  done
+  e2e_note "$1: letterbox bars plain (${bars[*]})"
 }
 
 # wait_screen NAME REFERENCE TIMEOUT [pngdiff diff options...]: captures until the window matches
-# the reference under the given bounds (for instance --max 5). The last capture stays as NAME.png.
+# the reference under the given bounds (for instance --max 5) twice in a row, and keeps the second
+# capture as NAME.png. A screen's very first frame can still lack its texts; the second capture
+# never shows that frame, so later checks on NAME.png see the settled screen.
 wait_screen() {
   local name="$1" ref="$2" timeout="$3"
   shift 3
-  local deadline=$((SECONDS + timeout)) last=""
+  local deadline=$((SECONDS + timeout)) last="" matched=0
   while :; do
     shot "$name"
     if last="$("$PNGDIFF" diff "$ART/$name.png" "$ref" "$@" 2>&1)"; then
-      e2e_note "$name matches $(basename "$ref"): $last"
-      return 0
+      matched=$((matched + 1))
+      if [ $matched -ge 2 ]; then
+        e2e_note "$name matches $(basename "$ref"): $last"
+        return 0
+      fi
+      continue
     fi
+    matched=0
     [ $SECONDS -lt $deadline ] || e2e_fail "the window never matched $(basename "$ref") within ${timeout} s; last: $last"
-    sleep 0.2
+    sleep 0.1
   done
 }
 
@@ -198,22 +235,12 @@ diff_value() {
 closer_than() {
   local a="$1" same="$2" other="$3" margin="$4"
   shift 4
-  local ds do
-  ds="$(diff_value "$a" "$same" "$@")"
-  do="$(diff_value "$a" "$other" "$@")"
-  awk -v s="$ds" -v o="$do" -v m="$margin" 'BEGIN { exit !(s + m <= o) }' ||
-    e2e_fail "$(basename "$a") is $ds from $(basename "$same") but $do from $(basename "$other"): not told apart by $margin"
-  e2e_note "$(basename "$a"): $ds from $(basename "$same"), $do from $(basename "$other")"
-}
-
-# wait_log TEXT TIMEOUT: waits for a line containing TEXT in the current run's log.
-wait_log() {
-  local text="$1" timeout="$2" deadline=$((SECONDS + $2))
-  until grep -qF -- "$text" "$APP_LOG" 2>/dev/null; do
-    app_alive
-    [ $SECONDS -lt $deadline ] || e2e_fail "no log line '$text' within ${timeout} s (see $APP_LOG)"
-    sleep 0.1
-  done
+  local d_same d_other
+  d_same="$(diff_value "$a" "$same" "$@")"
+  d_other="$(diff_value "$a" "$other" "$@")"
+  awk -v s="$d_same" -v o="$d_other" -v m="$margin" 'BEGIN { exit !(s + m <= o) }' ||
+    e2e_fail "$(basename "$a") is $d_same from $(basename "$same") but $d_other from $(basename "$other"): not told apart by $margin"
+  e2e_note "$(basename "$a"): $d_same from $(basename "$same"), $d_other from $(basename "$other")"
 }
 
 # How many lines of the current run's log contain TEXT.
@@ -258,6 +285,3 @@ choose_language_steps() {
   case "$1" in es) button=720 ;; en) button=1000 ;; fr) button=1280 ;; *) e2e_fail "no language $1" ;; esac
   printf 'tap 540 1640\nwait 1\nexpect-scene EscenaOpciones\ntap 540 %s\nwait 0.5\ntap 110 110\nwait 1\nexpect-scene MenuInicio\n' "$button"
 }
-
-# The canvas rectangle of each of the seven places of the 7-card spread (cards are 200 x 344).
-SEVEN_SLOTS=("95 268" "325 268" "555 268" "785 268" "210 638" "440 638" "670 638")

@@ -5,8 +5,9 @@
 // headless shot alike. Screenshots must have the canvas's 9:16 proportions.
 //
 //   pngdiff size IMG
-//   pngdiff mean IMG [--region X Y W H] [--near R G B --tol T]
-//       mean colour; with --near, fails unless every channel is within T of R G B
+//   pngdiff mean IMG [--region X Y W H] [--pixels] [--near R G B --tol T]
+//       mean colour; with --near, fails unless every channel is within T of R G B; with --pixels,
+//       IMG may have any shape and the region is in its own pixels (a letterbox bar, say)
 //   pngdiff diff A B [--region X Y W H] [--picture] [--cell C] [--max M] [--min M] [--out DIFF.png]
 //       mean absolute difference (0..255) of the region in A and in B, both brought to the coarser
 //       of the two grids (or to cells of C canvas units) by area averaging. With --picture, B is an
@@ -44,8 +45,8 @@ constexpr double kStrongCell = 48;
 struct Image {
   std::string path;
   int w = 0, h = 0;
-  std::vector<float> rgba;  // w * h * 4, straight alpha
-  const float* At(int x, int y) const {
+  std::vector<unsigned char> rgba;  // w * h * 4, straight alpha
+  const unsigned char* At(int x, int y) const {
     return &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4];
   }
 };
@@ -73,7 +74,7 @@ Image Load(const char* path, bool screenshot) {
   img.path = path;
   img.w = static_cast<int>(png.width);
   img.h = static_cast<int>(png.height);
-  img.rgba.assign(bytes.begin(), bytes.end());
+  img.rgba = std::move(bytes);
   if (screenshot) {
     for (std::size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;
     double aspect = static_cast<double>(img.w) / img.h;
@@ -113,6 +114,16 @@ std::vector<std::pair<int, double>> Span(double a, double b, int limit) {
 // The box resampled to gw x gh cells: mean colour (weighted by alpha) and mean alpha.
 std::vector<float> Grid(const Image& img, const Box& b, int gw, int gh) {
   std::vector<float> out(static_cast<std::size_t>(gw) * static_cast<std::size_t>(gh) * 4, 0);
+  // One cell a pixel, aligned: a copy (the usual case for the coarser of two screenshots).
+  if (b.w == gw && b.h == gh && b.x == std::floor(b.x) && b.y == std::floor(b.y) && b.x + gw <= img.w && b.y + gh <= img.h) {
+    for (int j = 0; j < gh; ++j)
+      for (int i = 0; i < gw; ++i) {
+        const unsigned char* p = img.At(static_cast<int>(b.x) + i, static_cast<int>(b.y) + j);
+        float* o = &out[(static_cast<std::size_t>(j) * static_cast<std::size_t>(gw) + static_cast<std::size_t>(i)) * 4];
+        for (int c = 0; c < 4; ++c) o[c] = p[c];
+      }
+    return out;
+  }
   std::vector<std::vector<std::pair<int, double>>> cols(static_cast<std::size_t>(gw));
   for (int i = 0; i < gw; ++i)
     cols[static_cast<std::size_t>(i)] = Span(b.x + b.w * i / gw, b.x + b.w * (i + 1) / gw, img.w);
@@ -122,7 +133,7 @@ std::vector<float> Grid(const Image& img, const Box& b, int gw, int gh) {
       double acc[3] = {0, 0, 0}, alpha = 0, area = 0;
       for (auto [y, wy] : rows)
         for (auto [x, wx] : cols[static_cast<std::size_t>(i)]) {
-          const float* p = img.At(x, y);
+          const unsigned char* p = img.At(x, y);
           double w = wx * wy, a = p[3] / 255.0;
           for (int c = 0; c < 3; ++c) acc[c] += p[c] * w * a;
           alpha += w * a;
@@ -148,7 +159,7 @@ struct Options {
   std::vector<Rect> regions;
   std::optional<double> max, min, tol, column, minLength, cell, margin;
   std::optional<std::array<double, 3>> near, color;
-  bool picture = false;
+  bool picture = false, pixels = false;
   const char* out = nullptr;
   std::vector<const char*> rest;  // arguments that are not options (match's pictures)
 };
@@ -164,8 +175,7 @@ Options ParseOptions(int argc, char** argv, int from) {
       need(i, 4);
       Rect r{Number(argv[i + 1], "--region"), Number(argv[i + 2], "--region"), Number(argv[i + 3], "--region"),
              Number(argv[i + 4], "--region")};
-      if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x + r.w > kCanvasW + 1e-6 || r.y + r.h > kCanvasH + 1e-6)
-        Fail("--region must lie inside the 1080 x 1920 canvas");
+      if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0) Fail("--region takes X Y W H with X, Y at least 0 and W, H above 0");
       o.region = r;
       o.regions.push_back(r);
       i += 4;
@@ -191,6 +201,8 @@ Options ParseOptions(int argc, char** argv, int from) {
       ++i;
     } else if (k == "--picture") {
       o.picture = true;
+    } else if (k == "--pixels") {
+      o.pixels = true;
     } else if (k == "--out") {
       need(i, 1);
       o.out = argv[++i];
@@ -200,6 +212,9 @@ Options ParseOptions(int argc, char** argv, int from) {
       o.rest.push_back(argv[i]);
     }
   }
+  if (!o.pixels)
+    for (const Rect& r : o.regions)
+      if (r.x + r.w > kCanvasW + 1e-6 || r.y + r.h > kCanvasH + 1e-6) Fail("--region must lie inside the 1080 x 1920 canvas");
   return o;
 }
 
@@ -249,8 +264,13 @@ Difference Compare(const Image& a, const Box& ba, const Image& b, const Box& bb,
 }
 
 int Mean(const char* path, const Options& o) {
-  Image img = Load(path, true);
-  auto cell = Grid(img, OnScreenshot(img, o.region.value_or(Rect{})), 1, 1);
+  Image img = Load(path, !o.pixels);
+  Box box = OnScreenshot(img, o.region.value_or(Rect{}));
+  if (o.pixels) {
+    box = o.region ? Box{o.region->x, o.region->y, o.region->w, o.region->h} : Whole(img);
+    if (box.x + box.w > img.w || box.y + box.h > img.h) Fail("--region leaves the image");
+  }
+  auto cell = Grid(img, box, 1, 1);
   std::printf("%.1f %.1f %.1f\n", cell[0], cell[1], cell[2]);
   if (!o.near) return 0;
   if (!o.tol) Fail("--near needs --tol");
@@ -324,7 +344,7 @@ int Runs(const char* path, const Options& o) {
   const double sx = img.w / kCanvasW, sy = img.h / kCanvasH;
   int x = std::clamp(static_cast<int>(*o.column * sx), 0, img.w - 1);
   auto near = [&](int y) {
-    const float* p = img.At(x, y);
+    const unsigned char* p = img.At(x, y);
     for (std::size_t c = 0; c < 3; ++c)
       if (std::fabs(p[c] - (*o.color)[c]) > *o.tol) return false;
     return true;

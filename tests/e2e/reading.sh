@@ -1,16 +1,25 @@
 #!/usr/bin/env bash
-# A 7-card reading with the 78-card deck, in the default 450 x 800 window: seven faces land in the
+# A 7-card reading with the 78-card deck, at the phone-like window size: seven faces land in the
 # seven places and the interpretation panel appears in the interface's language. A seeded run
 # deals the same cards as a headless run given the same taps, which is the reference.
 #   reading.sh LANG
+
+# Positions and regions are "X Y" and "X Y W H" words, split into arguments on purpose.
+# shellcheck disable=SC2086,SC2206
 set -euo pipefail
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 e2e_init "${1:-}"
 
-# One seed per language, so the three runs read different cards.
-case "$E2E_LANG" in es_ES) SEED=7 ;; en_GB) SEED=11 ;; fr_FR) SEED=23 ;; esac
+# One seed per language, so the three runs read different cards; the English run uses a wider
+# window, where the canvas is letterboxed and every tap goes through the offset.
+WINDOW=()
+case "$E2E_LANG" in es_ES) SEED=7 ;; en_GB) SEED=11 WINDOW=(--window 600x800) ;; fr_FR) SEED=23 ;; esac
 UI="$(ui_language_for_device "$E2E_LANG")"
 DECK_CARDS=("130 1260" "335 1260" "540 1260" "745 1260" "950 1260" "130 1640" "335 1640")
+# Top left corners of the seven places of the 7-card spread (app/scenes/EscenaTiradaCartas.json:
+# centred offsets from the canvas middle); cards are 200 x 344.
+SEVEN_SLOTS=("95 268" "325 268" "555 268" "785 268" "210 638" "440 638" "670 638")
 
 # Headless references of the same taps, in each interface language (another language's panel
 # shows the same cards with other words, which the panel check must tell apart).
@@ -55,8 +64,9 @@ for f in "${FACES[@]}"; do [ $((10#$f)) -ge 22 ] && minor=1; done
 
 CONFIG="$WORK/config"
 mkdir -p "$CONFIG"
-app_start "$CONFIG" --seed "$SEED" --consent-region other
+app_start "$CONFIG" --seed "$SEED" --consent-region other "${WINDOW[@]}"
 wait_screen menu "$ART/ref-menu-$UI.png" 15 --max 6
+[ ${#WINDOW[@]} -eq 0 ] || expect_letterbox menu-whole-window
 tap 540 1110
 wait_screen spreads "$ART/ref-spreads-$UI.png" 10 --max 6
 tap 540 920

@@ -4,6 +4,7 @@
 //
 //   xshot OUT.png                 the whole root window
 //   xshot OUT.png --window ID     one window's contents (ID decimal or 0x hex, as xdotool prints)
+//   ... --crop X Y W H            only that rectangle of it (pixels, from its top left corner)
 //
 // Exit status: 0 written, 1 the display, the window or the file failed, 2 bad usage.
 #include <X11/Xlib.h>
@@ -51,26 +52,45 @@ std::uint8_t Channel(unsigned long pixel, int shift, int bits) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: xshot OUT.png [--window ID]\n");
+  std::fprintf(stderr, "usage: xshot OUT.png [--window ID] [--crop X Y W H]\n");
   return 2;
+}
+
+bool Int(const char* s, long& out) {
+  char* end = nullptr;
+  out = std::strtol(s, &end, 0);
+  return end != s && !*end;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 && argc != 4) return Usage();
+  if (argc < 2) return Usage();
   const char* out = argv[1];
   Window target = 0;
-  bool wantWindow = false;
-  if (argc == 4) {
-    if (std::strcmp(argv[2], "--window") != 0) return Usage();
-    char* end = nullptr;
-    unsigned long id = std::strtoul(argv[3], &end, 0);
-    if (end == argv[3] || *end || id == 0) {
-      std::fprintf(stderr, "xshot: %s is not a window id\n", argv[3]);
-      return 2;
+  bool wantWindow = false, crop = false;
+  long cx = 0, cy = 0, cw = 0, ch = 0;
+  for (int i = 2; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--window") == 0 && i + 1 < argc) {
+      char* end = nullptr;
+      unsigned long id = std::strtoul(argv[i + 1], &end, 0);
+      if (end == argv[i + 1] || *end || id == 0) {
+        std::fprintf(stderr, "xshot: %s is not a window id\n", argv[i + 1]);
+        return 2;
+      }
+      target = static_cast<Window>(id);
+      wantWindow = true;
+      ++i;
+    } else if (std::strcmp(argv[i], "--crop") == 0 && i + 4 < argc) {
+      if (!Int(argv[i + 1], cx) || !Int(argv[i + 2], cy) || !Int(argv[i + 3], cw) || !Int(argv[i + 4], ch) || cx < 0 || cy < 0 ||
+          cw <= 0 || ch <= 0) {
+        std::fprintf(stderr, "xshot: --crop takes X Y W H, whole numbers, W and H above 0\n");
+        return 2;
+      }
+      crop = true;
+      i += 4;
+    } else {
+      return Usage();
     }
-    target = static_cast<Window>(id);
-    wantWindow = true;
   }
 
   Display* d = XOpenDisplay(nullptr);
@@ -90,8 +110,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "xshot: window 0x%lx is not viewable yet\n", static_cast<unsigned long>(target));
     return 1;
   }
-  XImage* img = XGetImage(d, target, 0, 0, static_cast<unsigned>(attr.width), static_cast<unsigned>(attr.height), AllPlanes,
-                          ZPixmap);
+  if (!crop) {
+    cw = attr.width;
+    ch = attr.height;
+  } else if (cx + cw > attr.width || cy + ch > attr.height) {
+    std::fprintf(stderr, "xshot: --crop %ld %ld %ld %ld leaves the %dx%d window\n", cx, cy, cw, ch, attr.width, attr.height);
+    return 2;
+  }
+  XImage* img = XGetImage(d, target, static_cast<int>(cx), static_cast<int>(cy), static_cast<unsigned>(cw), static_cast<unsigned>(ch),
+                          AllPlanes, ZPixmap);
   XSync(d, False);
   if (!img || gXError) {
     std::fprintf(stderr, "xshot: cannot read window 0x%lx (%s)\n", static_cast<unsigned long>(target),
@@ -126,6 +153,7 @@ int main(int argc, char** argv) {
   png.width = static_cast<png_uint_32>(w);
   png.height = static_cast<png_uint_32>(h);
   png.format = PNG_FORMAT_RGB;
+  png.flags = PNG_IMAGE_FLAG_FAST;  // tests capture in loops: speed over size
   // Written beside the target and renamed, so a script polling the file never reads half of it.
   std::string tmp = std::string(out) + ".part";
   if (!png_image_write_to_file(&png, tmp.c_str(), 0, rgb.data(), w * 3, nullptr)) {

@@ -14,7 +14,9 @@
 
 namespace {
 // A line of a text that ends in '\r' cannot survive a rewrite: the reader strips one '\r' per line.
-bool RewritesCleanly(const std::string& t) { return t.find("\r\n") == std::string::npos && (t.empty() || t.back() != '\r'); }
+bool RewritesCleanly(const std::string& t) {
+  return t.find("\r\n") == std::string::npos && (t.empty() || t.back() != '\r');
+}
 
 void CheckText(const std::string& t) {
   if (t.empty()) return;

@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(joined.size() <= text.size());
   if (text.find("<color=") == std::string_view::npos && text.find("</color>") == std::string_view::npos)
     FUZZ_CHECK(joined == text);
-  if (!runs.empty() && text.find("<color=") == std::string_view::npos) FUZZ_CHECK(runs.size() == 1 && runs[0].color == base);
+  if (!runs.empty() && text.find("<color=") == std::string_view::npos)
+    FUZZ_CHECK(runs.size() == 1 && runs[0].color == base);
 
   const engine::MeasureFn measure = Measure;
   const auto layout = engine::LayoutText(runs, maxWidth, 50, measure);

@@ -18,7 +18,11 @@ shift || true
 all_targets=(scene_loader card_texts settings consent_file rich_text house_catalogue)
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all_targets[@]}")
-case "$seconds" in '' | *[!0-9]*) echo "usage: run.sh [seconds per target] [target...]" >&2; exit 2 ;; esac
+usage="usage: run.sh [seconds per target] [target...]; targets: ${all_targets[*]}"
+case "$seconds" in '' | *[!0-9]*) echo "$usage" >&2; exit 2 ;; esac
+for t in "${targets[@]}"; do
+  case " ${all_targets[*]} " in *" $t "*) ;; *) echo "$usage" >&2; exit 2 ;; esac
+done
 
 cxx="$(command -v clang++ || command -v clang++-14 || true)"
 cc="$(command -v clang || command -v clang-14 || true)"
@@ -27,6 +31,10 @@ if [ -z "$cxx" ] || [ -z "$cc" ]; then
   exit 2
 fi
 jobs="$(nproc 2>/dev/null || echo 2)"
+mkdir -p "$(dirname "$build")"
+# One run at a time per tree: test commands started side by side share build/fuzz.
+exec 9>"$build.lock"
+flock 9
 
 # Asserts stay on (no NDEBUG): the JSON library's checks are findings too. Without the "function"
 # check: clang 14 cannot assemble it together with the coverage tables in coroutines ("Cannot
@@ -84,7 +92,8 @@ for i in "${!targets[@]}"; do
   runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)"
   rate="$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)"
   corpus="$(find "$build/corpus/$t" -type f | wc -l)"
-  found="$(find "$build/artifacts/$t" -type f \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \) -newer "$build.build.log" | wc -l)"
+  found="$(find "$build/artifacts/$t" -type f -newer "$build.build.log" \
+    \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \) | wc -l)"
   if [ "$rc" -ne 0 ] || [ "$found" -ne 0 ]; then
     result="FOUND something (exit $rc): see $log and $build/artifacts/$t/"
     status=1

@@ -35,8 +35,8 @@ std::string BuildFault(const std::string& json, std::size_t* objects = nullptr) 
 std::string Instances(int count, int children, int extra) {
   std::string kids;
   for (int k = 0; k < children; ++k) kids += std::string(k ? "," : "") + "{\"name\":\"c" + std::to_string(k) + "\"}";
-  std::string json = "{\"templates\":{\"t\":{\"name\":\"t{i}\",\"children\":[" + kids + "]}},\"objects\":[{\"use\":\"t\",\"count\":" +
-                     std::to_string(count) + "}";
+  std::string json = "{\"templates\":{\"t\":{\"name\":\"t{i}\",\"children\":[" + kids +
+                     "]}},\"objects\":[{\"use\":\"t\",\"count\":" + std::to_string(count) + "}";
   for (int e = 0; e < extra; ++e) json += ",{\"name\":\"x" + std::to_string(e) + "\"}";
   return json + "]}";
 }
@@ -55,7 +55,8 @@ TEST_F(FuzzFindings, ASettingsFileWithAnOverflowingNumberReadsAsDefaultsAndIsKep
   Settings::SetInt("Idioma", 2);
   ASSERT_TRUE(Settings::Flush());
   EXPECT_EQ(files_.files["/mem/other.json.bak"], bad);
-  EXPECT_EQ(Settings::Parse(files_.files["/mem/other.json"], nullptr), (std::map<std::string, std::int32_t>{{"Idioma", 2}}));
+  EXPECT_EQ(Settings::Parse(files_.files["/mem/other.json"], nullptr),
+            (std::map<std::string, std::int32_t>{{"Idioma", 2}}));
   // Just inside the range of a double still parses (and is refused as not an integer).
   std::string error;
   EXPECT_FALSE(Settings::Parse("{\"Idioma\": 1e308}", &error));

@@ -4,8 +4,8 @@
 // adverts are the real source with no latency; consent is the on-device source on a file store in
 // memory, in a region where the form is shown.
 //
-// TAROT_RANDOM_SEED and TAROT_RANDOM_EVENTS override the seed and the length of the long run, for
-// longer runs by hand.
+// The long run has 100,000 events in an optimised build (fewer in debug and sanitizer builds, see
+// below). TAROT_RANDOM_SEED and TAROT_RANDOM_EVENTS override its seed and length, for runs by hand.
 #include "app/AppTest.h"
 
 #include "Scripts/DatosGenerales.h"
@@ -45,8 +45,23 @@ const std::array<std::string, 7> kScenes = {"Presentacion",           "MenuInici
                                             "EscenaTiradaCartas",     "EscenaOpciones", "EscenaExplicacionArcanos",
                                             "EscenaIntermediaIntersticial"};
 constexpr std::uint64_t kSeed = 0x7a40'5eedULL;
+// An event costs about 0.2 ms in an optimised build and 25 times that in the debug build with the
+// sanitizers, most of it the app loading scene files; there the runs are shorter, to stay within a
+// minute.
+#if !defined(NDEBUG) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define TAROT_SLOW_BUILD 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define TAROT_SLOW_BUILD 1
+#endif
+#endif
+#ifdef TAROT_SLOW_BUILD
+constexpr int kLongRunEvents = 6'000;
+constexpr int kShortRunEvents = 1'500;
+#else
 constexpr int kLongRunEvents = 100'000;
 constexpr int kShortRunEvents = 5'000;
+#endif
 
 std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
   const char* v = std::getenv(name);
@@ -166,13 +181,15 @@ protected:
       const int expectedDeck = DatosGenerales::tipo_baraja == TipoBaraja::baraja_22_cartas ? 22 : 78;
       // The deck is read when the screen starts; a card drawn means it has.
       if (!cards.empty() && deck != expectedDeck) return "a reading draws from " + std::to_string(deck) + " cards";
-      if (cards.size() > static_cast<std::size_t>(DatosGenerales::GetNumeroCartasTirada()))
-        return std::to_string(cards.size()) + " cards in a spread of " + std::to_string(DatosGenerales::GetNumeroCartasTirada());
+      const int spread = DatosGenerales::GetNumeroCartasTirada();
+      if (cards.size() > static_cast<std::size_t>(spread))
+        return std::to_string(cards.size()) + " cards in a spread of " + std::to_string(spread);
       std::set<std::int32_t> seen;
       for (std::size_t i = 0; i < cards.size(); ++i) {
         if (cards[i] < 0 || cards[i] >= deck) return "card index " + std::to_string(cards[i]) + " out of range";
         if (!seen.insert(cards[i]).second) return "card index " + std::to_string(cards[i]) + " twice in one reading";
-        if (DatosGenerales::array_indices_tirada[i] != cards[i]) return "the shared reading state disagrees at " + std::to_string(i);
+        if (DatosGenerales::array_indices_tirada[i] != cards[i])
+          return "the shared reading state disagrees at " + std::to_string(i);
       }
     }
     if (Herramientas::cargando_escena) {
@@ -310,25 +327,27 @@ protected:
       }
       ASSERT_TRUE(Holds(seed));
     }
-    ExpectScene("MenuInicio", seed);
-    TapPath("Canvas/BotonArcanos");
-    Step(30);
-    ExpectScene("EscenaExplicacionArcanos", seed);
-    TapPath("Canvas/BarraSuperior/BotonAtras");
-    Step(30);
-    ExpectScene("MenuInicio", seed);
-    TapPath("Canvas/BotonOpciones");
-    Step(30);
-    ExpectScene("EscenaOpciones", seed);
-    TapPath("Canvas/BarraSuperior/BotonAtras");
-    Step(30);
-    ExpectScene("MenuInicio", seed);
-    TapPath("Canvas/BotonBaraja78");
-    Step(30);
-    ExpectScene("MenuTiradas", seed);
-    TapPath("Canvas/BotonTirada7");
-    Step(30);
-    ExpectScene("EscenaTiradaCartas", seed);
+    ASSERT_NO_FATAL_FAILURE(ExpectScene("MenuInicio", seed));
+    struct Move {
+      const char* tap;  // nullptr: the back key
+      const char* to;
+    };
+    const Move road[] = {{"Canvas/BotonArcanos", "EscenaExplicacionArcanos"},
+                         {"Canvas/BarraSuperior/BotonAtras", "MenuInicio"},
+                         {"Canvas/BotonOpciones", "EscenaOpciones"},
+                         {nullptr, "MenuInicio"},
+                         {"Canvas/BotonBaraja78", "MenuTiradas"},
+                         {"Canvas/BotonTirada7", "EscenaTiradaCartas"}};
+    for (const Move& m : road) {
+      if (m.tap) {
+        ASSERT_NO_FATAL_FAILURE(TapPath(m.tap));
+      } else {
+        Input::QueueBack();
+        Step(1);
+      }
+      Step(30);
+      ASSERT_NO_FATAL_FAILURE(ExpectScene(m.to, seed));
+    }
     for (int i = 0; i < 7; ++i) ASSERT_NO_FATAL_FAILURE(TapPath("Canvas/PanelBaraja/Carta" + std::to_string(i)));
     Step(130);
     auto readings = Scenes::FindAll<LogicaEscenaTiradaCartas>();
@@ -336,18 +355,18 @@ protected:
     EXPECT_TRUE(readings[0]->TiradaCompletada());
     EXPECT_EQ(readings[0]->CartasSeleccionadas().size(), 7u);
     ASSERT_TRUE(Holds(seed));
-    TapPath("Canvas/BarraSuperior/BotonAtras");
+    ASSERT_NO_FATAL_FAILURE(TapPath("Canvas/BarraSuperior/BotonAtras"));
     Step(30);
-    ExpectScene("EscenaIntermediaIntersticial", seed);
+    ASSERT_NO_FATAL_FAILURE(ExpectScene("EscenaIntermediaIntersticial", seed));
     ClearOverlay();
     Step(130);
-    ExpectScene("MenuInicio", seed);
+    ASSERT_NO_FATAL_FAILURE(ExpectScene("MenuInicio", seed));
     // The start-up screen has no way back in the app: a cold start, with what the run saved.
     ASSERT_TRUE(Scenes::LoadImmediately("Presentacion"));
     Step(1);
     ClearOverlay();
     Step(130);
-    ExpectScene("MenuInicio", seed);
+    ASSERT_NO_FATAL_FAILURE(ExpectScene("MenuInicio", seed));
     std::set<std::string> walked;
     for (std::size_t i = firstLoad; i < loads_.size(); ++i) walked.insert(loads_[i].first);
     EXPECT_EQ(walked, std::set<std::string>(kScenes.begin(), kScenes.end()));
@@ -370,7 +389,7 @@ protected:
   std::size_t event_ = 0, frames_ = 0;
 };
 
-TEST_F(RandomTaps, AHundredThousandEventsKeepEveryInvariantAndEveryScreenStaysReachable) {
+TEST_F(RandomTaps, ManyRandomEventsKeepEveryInvariantAndEveryScreenStaysReachable) {
   const std::uint64_t seed = EnvNumber("TAROT_RANDOM_SEED", kSeed);
   const auto events = static_cast<std::size_t>(EnvNumber("TAROT_RANDOM_EVENTS", kLongRunEvents));
   RunResult r = Run(seed, events);

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstdio>
 #include <fstream>
 #include <stdexcept>
 #include <vector>
@@ -113,17 +112,16 @@ Bytes deflateBytes(const Bytes& in, int level, int strategy, const std::string& 
 }
 
 // Deflates each candidate filtering with each strategy and keeps the
-// smallest stream; which wins differs from image to image, and all the
-// trials are deterministic, so the output still is.
-Bytes smallestStream(const std::vector<Bytes>& candidates, const std::string& path) {
+// smallest stream; which wins differs from image to image, and every trial
+// is deterministic, so the output still is.
+Bytes smallestStream(const std::vector<Bytes>& candidates, const std::vector<int>& strategies,
+                     const std::string& path) {
     Bytes best;
-    int ci = 0;
-    for (const Bytes& filtered : candidates) { ++ci;
-        for (int strategy : {Z_DEFAULT_STRATEGY, Z_FILTERED}) {
+    for (const Bytes& filtered : candidates)
+        for (int strategy : strategies) {
             Bytes packed = deflateBytes(filtered, 9, strategy, path);
-            if (getenv("SHOWC")) fprintf(stderr, "cand %d strat %d: %zu\n", ci, strategy, packed.size());
             if (best.empty() || packed.size() < best.size()) best = std::move(packed);
-        }}
+        }
     return best;
 }
 
@@ -176,22 +174,24 @@ void writeRgbaPng(cairo_surface_t* surface, const std::string& path) {
             dst[4 * x + 3] = static_cast<unsigned char>(a);
         }
     }
-    const Bytes idat = smallestStream({filterAdaptive(rgba, rowBytes, 4)}, path);
+    const Bytes idat = smallestStream({filterAdaptive(rgba, rowBytes, 4)}, {Z_DEFAULT_STRATEGY, Z_FILTERED}, path);
     writeFile(path, w, h, 6, {}, {}, idat);
 }
 
-void writePalettePng(cairo_surface_t* surface, const std::string& path, const QuantizeOptions& options) {
+void writePalettePng(cairo_surface_t* surface, const std::string& path) {
     requireArgb(surface, path);
     const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
     const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface));
     const auto* words = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
-    const IndexedImage img = quantize(words, w, h, stride / 4, options);
+    const IndexedImage img = quantize(words, w, h, stride / 4);
 
     Bytes plte, trns;
     for (const auto& c : img.palette) plte.insert(plte.end(), {c[0], c[1], c[2]});
     for (std::size_t i = 0; i < img.translucentEntries; ++i) trns.push_back(img.palette[i][3]);
     const std::size_t rowBytes = static_cast<std::size_t>(w);
-    const Bytes idat = smallestStream({filterNone(img.indices, rowBytes), filterAdaptive(img.indices, rowBytes, 1)}, path);
+    // Unfiltered rows with the default strategy won on every card and advert
+    // tried, by 5 to 15 percent, so the other combinations are not run.
+    const Bytes idat = deflateBytes(filterNone(img.indices, rowBytes), 9, Z_DEFAULT_STRATEGY, path);
     writeFile(path, w, h, 3, plte, trns, idat);
 }
 

@@ -18,6 +18,6 @@ void writeRgbaPng(cairo_surface_t* surface, const std::string& path);
 
 // 8-bit palette image with a tRNS chunk, about a third the size of RGBA for
 // the art; see quantize() for what is kept exactly. Throws on failure.
-void writePalettePng(cairo_surface_t* surface, const std::string& path, const QuantizeOptions& options = {});
+void writePalettePng(cairo_surface_t* surface, const std::string& path);
 
 }  // namespace art

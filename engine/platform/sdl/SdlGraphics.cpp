@@ -190,6 +190,20 @@ bool SdlGraphics::Decode(const std::string& path, Tex& tex) {
           // onto the cleared texture.
           SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
           tex.resamplable = SDL_BlitSurface(s, nullptr, into, nullptr) == 0;
+        } else if (s->format->format == SDL_PIXELFORMAT_ABGR8888) {
+          // What PNG's RGBA decodes to: only red and blue trade places. A plain loop the compiler
+          // vectorises, several times faster than SDL_ConvertPixels' general path.
+          const int w = s->w, h = s->h, fromPitch = s->pitch;
+          const Uint8* const source = static_cast<const Uint8*>(s->pixels);
+          for (int y = 0; y < h; ++y) {
+            const Uint32* __restrict from = reinterpret_cast<const Uint32*>(source + y * fromPitch);
+            Uint32* __restrict to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
+            for (int x = 0; x < w; ++x) {
+              const Uint32 v = from[x];
+              to[x] = (v & 0xFF00FF00u) | ((v & 0xFFu) << 16) | ((v >> 16) & 0xFFu);
+            }
+          }
+          tex.resamplable = true;
         } else {
           tex.resamplable = SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch,
                                               SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
