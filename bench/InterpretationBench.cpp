@@ -22,7 +22,6 @@
 #include "engine/ui/Label.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <cstdio>
@@ -72,7 +71,6 @@ void ChooseCards() {
 bool SetUp(const fs::path& assets) {
   gAssets = assets;
   if (SDL_Init(0) != 0 || TTF_Init() != 0) return false;
-  IMG_Init(IMG_INIT_PNG);
   gSurface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
   gRenderer = gSurface ? SDL_CreateSoftwareRenderer(gSurface) : nullptr;
   if (!gRenderer) return false;

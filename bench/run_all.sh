@@ -73,6 +73,9 @@ irefs() { valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/d
 IB=$(irefs "$BARE" "$FONT" "$OUT/bare-cg.png")
 IT=$(irefs "$TAROT" --headless --script "$OUT/first.txt" --config-dir "$(fresh)")
 row "   instructions, shot / bare PNG (callgrind)" "$((IT / 1000000))M / $((IB / 1000000))M = $(awk -v a="$IT" -v b="$IB" 'BEGIN { printf "%.2f", a / b }')x" "(figure)" ""
+IBD=$(irefs "$BARE" "$FONT")
+ITD=$(irefs "$TAROT" --headless --draw-every-frame --script "$OUT/first_draw.txt" --config-dir "$(fresh)")
+row "   instructions, drawn only / bare draw (callgrind)" "$((ITD / 1000000))M / $((IBD / 1000000))M = $(awk -v a="$ITD" -v b="$IBD" 'BEGIN { printf "%.2f", a / b }')x" "(figure)" ""
 
 # --- 2. Peak memory over a whole session -----------------------------------------------------------
 mem() {  # $1: extra option; prints peak RSS in kB, leaves the counters in $OUT/stats$2.txt

@@ -6,7 +6,7 @@ set -euo pipefail
 TAROT_PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  nlohmann-json3-dev libcairo2-dev
+  nlohmann-json3-dev libcairo2-dev libpng-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ebgaramond fonts-dejavu-core
   xvfb xdotool x11-utils

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Diagnostics.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/Time.h"
 
 #include <algorithm>
 #include <exception>
@@ -17,6 +18,7 @@ struct State {
   std::optional<std::string> pending;
   Signal<Scene&, LoadMode> loaded;
   std::vector<std::function<void(SceneObject&)>> destroyListeners;
+  long long lastLoadFrame = -1;
 };
 State& S() {
   static State s;
@@ -89,6 +91,7 @@ bool DoLoad(const std::string& name) {
     // Activate() recurses into children; visiting them again later is harmless (flags guard it).
     Lifecycle::Activate(*o);
   }
+  S().lastLoadFrame = Time::Frame();
   // 4. The scene-loaded signal.
   S().loaded.Emit(scene, LoadMode::Single);
   return true;
@@ -184,6 +187,8 @@ void Scenes::ResumeSequences() {
   for (Component* c : Snapshot())
     if (c->Alive() && !c->sequences_.empty()) c->ResumeSequences();
 }
+
+long long Scenes::LastLoadFrame() { return S().lastLoadFrame; }
 
 bool Scenes::NeedsFrames() {
   if (S().pending) return true;

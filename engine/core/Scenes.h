@@ -85,6 +85,9 @@ public:
   // True while the next frame could change something by itself: a component with a per-frame step,
   // a running sequence, a requested load. Otherwise the platform may wait for input.
   static bool NeedsFrames();
+  // The frame (Time::Frame) in which the last scene load happened. The new screen's components
+  // start in the next frame, so a frame ending in a load is not worth drawing.
+  static long long LastLoadFrame();
 
   // Destroys everything (tests, shutdown).
   static void Reset();

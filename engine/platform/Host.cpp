@@ -22,7 +22,6 @@
 #include "engine/ui/Overlay.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <png.h>
 
@@ -178,13 +177,18 @@ bool LoadCatalogue(const fs::path& assets, FileStore& store, std::string& proble
   return true;
 }
 
-// A shot straight from the frame's rows: IMG_SavePNG first converts the whole frame (8 MB at
-// 1080 x 1920) and tries every row filter at zlib's default level, several times slower than the
-// frame itself. The pixels written are the same.
+// A shot straight from the frame's rows with libpng: SDL_image's IMG_SavePNG first converts the
+// whole frame (8 MB at 1080 x 1920) and tries every row filter at zlib's default level, several
+// times slower than the frame itself. The pixels written are the same.
 bool WritePng(const char* path, SDL_Surface* s, std::string& problem) {
   if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
-    bool ok = IMG_SavePNG(s, path) == 0;
-    if (!ok) problem = IMG_GetError();
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) {
+      problem = SDL_GetError();
+      return false;
+    }
+    bool ok = WritePng(path, argb, problem);
+    SDL_FreeSurface(argb);
     return ok;
   }
   std::FILE* f = std::fopen(path, "wb");
@@ -324,6 +328,8 @@ public:
   void Draw(bool force) {
     std::uint64_t c = Changes::Count();
     if (!force && c == drawnAt_) return;
+    // A screen loaded at the end of this frame has not started yet (its labels are still empty).
+    if (!force && Scenes::LastLoadFrame() == Time::Frame()) return;
     drawnAt_ = c;
     graphics_->BeginFrame();
     DrawEverything(*graphics_, Rgba{13, 10, 42, 255});
@@ -574,7 +580,7 @@ int RunHost(int argc, char** argv, const AppInfo& app) {
   fs::path assets = FindAssets(args);
   std::error_code ec;
   if (!fs::is_directory(assets, ec)) {
-    std::fprintf(stderr, "%s: the assets folder %s is missing; reinstall the app or pass --assets DIR\n", app.name.c_str(),
+    std::fprintf(stderr, "%s: the assets folder is missing (looked for %s, and share/tarot/assets beside the program's folder); reinstall the app or pass --assets DIR\n", app.name.c_str(),
                  assets.c_str());
     return 1;
   }
@@ -619,7 +625,6 @@ int RunHost(int argc, char** argv, const AppInfo& app) {
     std::fprintf(stderr, "%s: cannot start the font engine: %s\n", app.name.c_str(), TTF_GetError());
     return 1;
   }
-  IMG_Init(IMG_INIT_PNG);
   Input::Install();
   int rc = 0;
   {
@@ -673,7 +678,6 @@ int RunHost(int argc, char** argv, const AppInfo& app) {
     Settings::Flush();
   }
   MainThread::Clear();
-  IMG_Quit();
   TTF_Quit();
   SDL_Quit();
   return rc;

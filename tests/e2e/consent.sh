@@ -19,13 +19,17 @@ e2e_init "${1:-}"
 BUTTON_FILL="42 32 104"
 form_buttons() { "$PNGDIFF" runs "$1" --column 150 --color $BUTTON_FILL --tol 8 --min-length 100 || true; }
 
+# Spain and France are in the EEA, so their device locales alone bring the form; a British device
+# is not, so that run names the region on the command line.
+REGION=()
+case "$E2E_LANG" in en_GB) OTHER=es_ES REGION=(--consent-region eea) ;; *) OTHER=en_GB ;; esac
+
 # References from the headless app: the form in this language and in another one, and the main menu.
-case "$E2E_LANG" in en_GB) OTHER=es_ES ;; *) OTHER=en_GB ;; esac
-printf 'wait 0.5\nshot %s\n' "$ART/ref-form.png" >"$WORK/ref-form.txt"
+printf 'wait 0.5\nexpect-scene Presentacion\nshot %s\n' "$ART/ref-form.png" >"$WORK/ref-form.txt"
 printf 'wait 0.5\nshot %s\n' "$ART/ref-form-other.png" >"$WORK/ref-form-other.txt"
 printf 'wait 2.5\nexpect-scene MenuInicio\nshot %s\n' "$ART/ref-menu.png" >"$WORK/ref-menu.txt"
 mkdir -p "$WORK/ref1" "$WORK/ref2" "$WORK/ref3"
-headless "$WORK/ref1" "$WORK/ref-form.txt" --consent-region eea &
+headless "$WORK/ref1" "$WORK/ref-form.txt" "${REGION[@]}" &
 p1=$!
 headless "$WORK/ref2" "$WORK/ref-form-other.txt" --consent-region eea --device-language "$OTHER" &
 p2=$!
@@ -37,7 +41,7 @@ CONFIG="$WORK/config"
 mkdir -p "$CONFIG"
 # The first launch draws at the canvas's own size, where text is laid out exactly as in the headless
 # reference, so the form's language is checked to the pixel; the second runs at the default size.
-app_start "$CONFIG" --consent-region eea --window 1080x1920
+app_start "$CONFIG" "${REGION[@]}" --window 1080x1920
 
 wait_screen form "$ART/ref-form.png" 15 --max 3
 closer_than "$ART/form.png" "$ART/ref-form.png" "$ART/ref-form-other.png" 2
@@ -65,7 +69,7 @@ grep -Eq "\"status\"[[:space:]]*:[[:space:]]*\"$STATUS\"" "$CONFIG/consent.json"
 app_stop
 
 # Second launch, same folder: never the form, straight to the main menu.
-app_start "$CONFIG" --consent-region eea
+app_start "$CONFIG" "${REGION[@]}"
 deadline=$((SECONDS + 15))
 while :; do
   shot relaunch

@@ -101,7 +101,12 @@ app_start() {
   shift
   APP_RUN=$((${APP_RUN:-0} + 1))
   APP_LOG="$ART/app-$APP_RUN.log"
-  "$TAROT_BIN" --config-dir "$config" --device-language "$E2E_LANG" --log "$APP_LOG" "$@" \
+  # In a sanitizer build, leak checking is off for the window only: Mesa's software GL driver
+  # (swrast_dri.so, loaded by SDL for the window under Xvfb) leaks a few bytes and is unloaded
+  # before LeakSanitizer reports, so that leak can be neither attributed nor suppressed by name.
+  # Every other check stays on, and the headless runs of the same app code keep leak checking.
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    "$TAROT_BIN" --config-dir "$config" --device-language "$E2E_LANG" --log "$APP_LOG" "$@" \
     >"$ART/app-$APP_RUN.out" 2>&1 &
   APP_PID=$!
   local deadline=$((SECONDS + 20))
@@ -168,9 +173,10 @@ shot() {
     e2e_fail "cannot capture the window"
 }
 
-# expect_letterbox NAME: the window outside the canvas is plain black on both sides: the bars are
-# cleared to black (engine/platform/sdl/SdlGraphics.cpp) and nothing may be drawn over them.
-LETTERBOX_COLOUR="0 0 0"
+# expect_letterbox NAME: the window outside the canvas is one plain colour on both sides: the bars
+# are cleared to the background's deep indigo (engine/platform/sdl/SdlGraphics.cpp) and nothing may
+# be drawn over them.
+LETTERBOX_COLOUR="13 10 42"
 expect_letterbox() {
   app_alive
   "$XSHOT" "$ART/$1.png" --window "$WIN" || e2e_fail "cannot capture the window"
@@ -186,7 +192,7 @@ expect_letterbox() {
     local out
     # shellcheck disable=SC2086
     out="$("$PNGDIFF" mean "$ART/$1.png" --pixels --region $bar --near $LETTERBOX_COLOUR --tol 3 2>&1)" ||
-      e2e_fail "the letterbox bar at $bar is not plain black: $out"
+      e2e_fail "the letterbox bar at $bar is not the plain background colour: $out"
   done
   e2e_note "$1: letterbox bars plain (${bars[*]})"
 }

@@ -57,7 +57,7 @@ done
 
 # A missing assets folder or font: a clear message, not a crash.
 if "$tarot" --headless --assets "$work/none" >"$work/out" 2>&1; then fail "ran without assets"; fi
-grep -q "assets folder .* is missing" "$work/out" || fail "no message for missing assets"
+grep -q "assets folder is missing" "$work/out" || fail "no message for missing assets"
 fresh; rm "$work/a/fonts/DejaVuSans.ttf"
 if "$tarot" --headless --assets "$work/a" --script "$work/start.txt" >"$work/out" 2>&1; then fail "ran without its font"; fi
 grep -q "font is missing" "$work/out" || fail "no message for a missing font"

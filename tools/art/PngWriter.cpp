@@ -1,5 +1,7 @@
 #include "PngWriter.h"
 
+#include "Quantizer.h"
+
 #include <zlib.h>
 
 #include <cstdint>
@@ -111,20 +113,6 @@ Bytes deflateBytes(const Bytes& in, int level, int strategy, const std::string& 
     return packed;
 }
 
-// Deflates each candidate filtering with each strategy and keeps the
-// smallest stream; which wins differs from image to image, and every trial
-// is deterministic, so the output still is.
-Bytes smallestStream(const std::vector<Bytes>& candidates, const std::vector<int>& strategies,
-                     const std::string& path) {
-    Bytes best;
-    for (const Bytes& filtered : candidates)
-        for (int strategy : strategies) {
-            Bytes packed = deflateBytes(filtered, 9, strategy, path);
-            if (best.empty() || packed.size() < best.size()) best = std::move(packed);
-        }
-    return best;
-}
-
 void writeFile(const std::string& path, int w, int h, unsigned char colourType, const Bytes& plte,
                const Bytes& trns, const Bytes& idat) {
     Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -174,7 +162,9 @@ void writeRgbaPng(cairo_surface_t* surface, const std::string& path) {
             dst[4 * x + 3] = static_cast<unsigned char>(a);
         }
     }
-    const Bytes idat = smallestStream({filterAdaptive(rgba, rowBytes, 4)}, {Z_DEFAULT_STRATEGY, Z_FILTERED}, path);
+    // Z_FILTERED suits filtered image rows; at level 9 it beat the default
+    // strategy on every piece and is faster.
+    const Bytes idat = deflateBytes(filterAdaptive(rgba, rowBytes, 4), 9, Z_FILTERED, path);
     writeFile(path, w, h, 6, {}, {}, idat);
 }
 
@@ -189,8 +179,8 @@ void writePalettePng(cairo_surface_t* surface, const std::string& path) {
     for (const auto& c : img.palette) plte.insert(plte.end(), {c[0], c[1], c[2]});
     for (std::size_t i = 0; i < img.translucentEntries; ++i) trns.push_back(img.palette[i][3]);
     const std::size_t rowBytes = static_cast<std::size_t>(w);
-    // Unfiltered rows with the default strategy won on every card and advert
-    // tried, by 5 to 15 percent, so the other combinations are not run.
+    // Unfiltered rows with the default strategy came out about a tenth
+    // smaller than any other filter or strategy on every card and advert.
     const Bytes idat = deflateBytes(filterNone(img.indices, rowBytes), 9, Z_DEFAULT_STRATEGY, path);
     writeFile(path, w, h, 3, plte, trns, idat);
 }

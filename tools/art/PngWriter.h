@@ -4,8 +4,6 @@
 // one: RGBA directly, palette images through a tRNS chunk.
 #pragma once
 
-#include "Quantizer.h"
-
 #include <cairo.h>
 
 #include <string>

@@ -25,27 +25,28 @@ constexpr int kSmoothStep = 6;
 // that keeps thin lines and small sparkles represented.
 constexpr double kMaskingStep = 4.0;
 constexpr double kEdgeFloor = 0.02;
-// Colour counts are damped so that a small glow still wins entries against
-// the large background gradients.
-const double kCountExponent = getenv("EXP") ? atof(getenv("EXP")) : 0.7;
-constexpr int kRefinePasses = 6;
+// Colour weights are damped so that the gold and the small glows still win
+// entries against the purple background, which covers most of every image.
+constexpr double kCountExponent = 0.5;
+constexpr int kRefinePasses = 4;
 
 // Smooth areas are dithered from a lightly blurred copy: gradients drawn in
 // 8 bits carry one-level steps in each channel at different places, which
 // would otherwise turn into needless pattern changes. The range limit keeps
 // the blur from crossing into a neighbouring shape.
-constexpr long kBlurRadius = 3;
+constexpr std::size_t kBlurRadius = 3;
 constexpr int kBlurRange = 6;
-// The dither pattern repeats along each row and stays the same for this many
-// rows, so most rows of a gradient equal the row above and deflate stores
-// them as one long match. Alternate strips shift the pattern by half its
-// period, which hides the vertical streaks an unshifted pattern would leave.
-const std::size_t kStripRows = getenv("STRIPR") ? std::size_t(atoi(getenv("STRIPR"))) : 4;
-constexpr int kPattern[4] = {0, 2, 1, 3};  // thresholds along a row, 1D Bayer order
+// Where a gradient changes by at most kStripFlat over a strip of kStripRows
+// rows, the whole strip is dithered from its mean colour, so its rows repeat
+// every two lines and deflate stores most of them as long matches. This is
+// what keeps dithering affordable; steeper areas use each row's own colour.
+constexpr std::size_t kStripRows = 4;
+constexpr double kStripFlat = 1.0;
+// 2x2 ordered dither: the finest pattern, so the least visible one.
+constexpr int kThreshold[2][2] = {{0, 2}, {3, 1}};
 // Share of each candidate's error carried into the next one; below 1 keeps
 // the mix to close neighbours of the target, so no coarse texture appears.
-const double kMixError = getenv("MIX") ? atof(getenv("MIX")) : 0.75;
-const double kStripFlat = getenv("FLAT") ? atof(getenv("FLAT")) : 1000;
+constexpr double kMixError = 0.75;
 // On edges a neighbour's entry is reused when it is this close (per unit of
 // local contrast, up to a cap): the line stays where it was, and deflate
 // gets longer repeats.
@@ -220,6 +221,48 @@ private:
     std::vector<std::uint8_t> values_;
 };
 
+// The four entries that together approximate an opaque colour, as in
+// Knoll's pattern dithering: each next candidate is the nearest entry to the
+// target pushed by the error so far. Targets are rounded to a quarter level,
+// finer than any visible step, so that answers can be remembered.
+class MixCache {
+public:
+    MixCache(const std::vector<Entry>& pal, Nearest& nearest)
+        : pal_(pal), nearest_(nearest), keys_(kSize, 0), mixes_(kSize) {}
+
+    const std::array<std::uint8_t, 4>& find(const Vec& target) {
+        Vec goal{0, 0, 0, 255};
+        std::uint32_t key = 1;  // a set top bit marks a filled slot
+        for (int c = 0; c < 3; ++c) {
+            const long q = std::lround(std::clamp(target[c], 0.0, 255.0) * 4);
+            goal[c] = q / 4.0;
+            key = (key << 10) | static_cast<std::uint32_t>(q);
+        }
+        const std::uint32_t slot = (key * 2654435761u) >> (32 - kBits);
+        if (keys_[slot] == key) return mixes_[slot];
+        std::array<std::uint8_t, 4> mix{};
+        Vec err{};
+        for (std::uint8_t& m : mix) {
+            Vec attempt = goal;
+            for (int c = 0; c < 3; ++c) attempt[c] = std::clamp(goal[c] + err[c] * kMixError, 0.0, 255.0);
+            m = static_cast<std::uint8_t>(nearest_.find(attempt, false));
+            for (int c = 0; c < 3; ++c) err[c] += goal[c] - pal_[m].pm[c];
+        }
+        std::sort(mix.begin(), mix.end());  // opaque entries are stored darkest first
+        keys_[slot] = key;
+        mixes_[slot] = mix;
+        return mixes_[slot];
+    }
+
+private:
+    static constexpr int kBits = 16;
+    static constexpr std::size_t kSize = std::size_t{1} << kBits;
+    const std::vector<Entry>& pal_;
+    Nearest& nearest_;
+    std::vector<std::uint32_t> keys_;
+    std::vector<std::array<std::uint8_t, 4>> mixes_;
+};
+
 class Image {
 public:
     Image(const std::uint32_t* argb, int width, int height, std::size_t strideWords)
@@ -265,16 +308,14 @@ std::vector<Colour> histogram(const Image& img, const std::vector<int>& activity
                 seen.emplace_back(img.at(x, y), visibility(activity[y * img.w() + x]));
     std::sort(seen.begin(), seen.end(), [](const auto& a, const auto& b) {
         const bool ao = (a.first >> 24) == 255, bo = (b.first >> 24) == 255;
-        return ao != bo ? ao : a.first < b.first;
+        return ao != bo ? ao : a < b;
     });
     std::vector<Colour> colours;
     for (std::size_t i = 0; i < seen.size();) {
         double weight = 0;
         std::size_t j = i;
         for (; j < seen.size() && seen[j].first == seen[i].first; ++j) weight += seen[j].second;
-        const double count = static_cast<double>(j - i);
-        const double w = getenv("OLDW") ? std::pow(weight, kCountExponent) : weight / count * std::pow(count, kCountExponent);
-        colours.push_back({seen[i].first, w, unpack(seen[i].first)});
+        colours.push_back({seen[i].first, std::pow(weight, kCountExponent), unpack(seen[i].first)});
         i = j;
     }
     return colours;
@@ -316,27 +357,33 @@ std::pair<std::vector<Vec>, std::size_t> chooseColours(std::vector<Colour>& colo
     std::vector<Vec> means;
     for (const Box& b : boxes) means.push_back(sumsOf(colours, b.begin, b.end).mean());
 
-    // Each colour starts from its box; a candidate entry is skipped when the
-    // triangle inequality shows it cannot beat the current one, which
-    // prunes most of the search.
+    // Each colour starts from its current entry and visits the others
+    // nearest first; the triangle inequality ends the search once no later
+    // entry can be closer, which prunes almost all of it.
     std::vector<std::size_t> owner(colours.size());
     for (std::size_t b = 0; b < boxes.size(); ++b)
         for (std::size_t i = boxes[b].begin; i < boxes[b].end; ++i) owner[i] = b;
     const std::size_t n = means.size();
-    std::vector<double> between(n * n);
+    std::vector<std::vector<std::pair<double, std::size_t>>> around(n);
     for (int pass = 0; pass < kRefinePasses; ++pass) {
-        for (std::size_t i = 0; i < n; ++i)
-            for (std::size_t j = 0; j < n; ++j) between[i * n + j] = distance(means[i], means[j]);
+        for (std::size_t i = 0; i < n; ++i) {
+            const bool kind = i < translucent;
+            around[i].clear();
+            for (std::size_t j = 0; j < n; ++j)
+                if (j != i && (j < translucent) == kind)
+                    around[i].emplace_back(std::sqrt(distance(means[i], means[j])), j);
+            std::sort(around[i].begin(), around[i].end());
+        }
         std::vector<Sums> acc(n);
         for (std::size_t ci = 0; ci < colours.size(); ++ci) {
             const Colour& c = colours[ci];
-            const bool isTranslucent = (c.argb >> 24) != 255;
-            const std::size_t first = isTranslucent ? 0 : translucent, last = isTranslucent ? translucent : n;
-            std::size_t best = owner[ci];
-            double bestD = distance(means[best], c.v);
-            for (std::size_t i = first; i < last; ++i) {
-                if (i == best || between[best * n + i] >= 4 * bestD) continue;
-                const double d = distance(means[i], c.v);
+            const std::size_t start = owner[ci];
+            const double toStart = std::sqrt(distance(means[start], c.v));
+            std::size_t best = start;
+            double bestD = toStart;
+            for (const auto& [apart, i] : around[start]) {
+                if (apart >= toStart + bestD) break;  // then |c - i| >= bestD
+                const double d = std::sqrt(distance(means[i], c.v));
                 if (d < bestD) {
                     bestD = d;
                     best = i;
@@ -433,21 +480,20 @@ IndexedImage quantize(const std::uint32_t* argb, int width, int height, std::siz
             blurred[y * W + x] = {sum[0] / n, sum[1] / n, sum[2] / n, 255.0};
         }
 
+    MixCache mixes(pal, nearest);
     IndexedImage out;
     out.width = width;
     out.height = height;
     out.indices.assign(W * H, 0);
     for (std::size_t y = 0; y < H; ++y) {
         const std::size_t stripTop = y / kStripRows * kStripRows, stripEnd = std::min(H, stripTop + kStripRows);
-        const std::size_t phase = (y / kStripRows) % 2 * 2;
         for (std::size_t x = 0; x < W; ++x) {
             const std::uint32_t p = img.at(x, y);
             if ((p >> 24) == 0) continue;  // entry 0, exactly clear
             std::uint8_t& slot = out.indices[y * W + x];
             if (smooth[y * W + x]) {
-                // Ordered dither of the strip's mean colour: a few nearby
-                // entries whose average approximates it, darkest first,
-                // picked by a threshold that depends on the column only.
+                // Ordered dither: four nearby entries whose mean approximates
+                // the target, darkest first, picked by the threshold matrix.
                 Vec goal{}, lo{255, 255, 255, 0}, hi{};
                 int n = 0;
                 for (std::size_t yy = stripTop; yy < stripEnd; ++yy) {
@@ -461,21 +507,9 @@ IndexedImage quantize(const std::uint32_t* argb, int width, int height, std::siz
                 }
                 double spread = 0;
                 for (int c = 0; c < 3; ++c) spread = std::max(spread, hi[c] - lo[c]);
-                const bool flat = spread <= kStripFlat;
-                for (int c = 0; c < 3; ++c) goal[c] = flat ? goal[c] / n : blurred[y * W + x][c];
-                goal[3] = 255;
-                std::array<int, 4> mix{};
-                Vec err{};
-                for (int& m : mix) {
-                    Vec attempt = goal;
-                    for (int c = 0; c < 3; ++c) attempt[c] = std::clamp(goal[c] + err[c] * kMixError, 0.0, 255.0);
-                    m = nearest.find(attempt, false);
-                    for (int c = 0; c < 3; ++c) err[c] += goal[c] - pal[static_cast<std::size_t>(m)].pm[c];
-                }
-                std::sort(mix.begin(), mix.end());
-                static const int kSquare[4] = {0, 2, 3, 1};
-                slot = static_cast<std::uint8_t>(
-                    mix[static_cast<std::size_t>(flat && !getenv("SQ") ? kPattern[(x + phase) % 4] : kSquare[(y % 2) * 2 + x % 2])]);
+                for (int c = 0; c < 3; ++c) goal[c] = spread <= kStripFlat ? goal[c] / n : blurred[y * W + x][c];
+                const std::array<std::uint8_t, 4>& mix = mixes.find(goal);
+                slot = mix[static_cast<std::size_t>(kThreshold[y % 2][x % 2])];
                 continue;
             }
             const Vec goal = unpack(p);

@@ -2,9 +2,10 @@
 
 #include "engine/core/Diagnostics.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include <cmath>
+#include <cstdio>
 
 namespace engine {
 namespace {
@@ -131,9 +132,10 @@ void SdlGraphics::Clear(Rgba c) {
     SDL_RenderClear(renderer_);
     return;
   }
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  // The bars around a letterboxed canvas take the background colour, so they read as part of it.
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
   SDL_RenderClear(renderer_);
-  FillRect({0, 0, CanvasFit::kWidth, CanvasFit::kHeight}, c);
+  if (c.a != 255) FillRect({0, 0, CanvasFit::kWidth, CanvasFit::kHeight}, c);
 }
 
 namespace {
@@ -162,74 +164,120 @@ bool Opaque(const SDL_Surface* s) {
 }
 }  // namespace
 
+namespace {
+// Pictures are decoded by libpng straight into ARGB8888 rows (the output's format); SDL_image would
+// first decode into a surface of its own and the texture would then be a converted copy of it.
+#if SDL_BYTEORDER == SDL_BIG_ENDIAN
+constexpr png_uint_32 kPngArgb8888 = PNG_FORMAT_ARGB;
+#else
+constexpr png_uint_32 kPngArgb8888 = PNG_FORMAT_BGRA;
+#endif
+
+// Where SDL_image made a colour key: a palette whose transparency table has exactly one fully
+// transparent entry and no partly transparent one, or a grey or RGB picture with a transparent
+// colour. Its key pixels then came out as 0 (transparent black), where libpng gives them the key's
+// colour at zero alpha; bilinear resampling mixes that colour into the edges, so it is kept at 0.
+bool KeyedTransparency(const std::string& png) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(png[i]); };
+  if (png.size() < 33) return false;
+  const unsigned colorType = byte(25);
+  for (std::size_t at = 8; at + 8 <= png.size();) {
+    const std::size_t length = (std::size_t{byte(at)} << 24) | (std::size_t{byte(at + 1)} << 16) |
+                               (std::size_t{byte(at + 2)} << 8) | byte(at + 3);
+    const std::string_view type(png.data() + at + 4, 4);
+    if (type == "IDAT" || at + 12 + length > png.size()) return false;  // tRNS comes before the data
+    if (type == "tRNS") {
+      if (colorType != 3) return true;
+      long key = -1;
+      for (std::size_t i = 0; i < length; ++i) {
+        const unsigned a = byte(at + 8 + i);
+        if (a == 0 && key < 0) key = static_cast<long>(i);
+        else if (a != 255) return false;
+      }
+      return key >= 0;
+    }
+    at += 12 + length;
+  }
+  return false;
+}
+
+bool ReadFile(const std::filesystem::path& file, std::string& out) {
+  std::FILE* f = std::fopen(file.c_str(), "rb");
+  if (!f) return false;
+  char buffer[64 * 1024];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) out.append(buffer, n);
+  const bool ok = !std::ferror(f);
+  std::fclose(f);
+  return ok;
+}
+}  // namespace
+
 bool SdlGraphics::Decode(const std::string& path, Tex& tex) {
-  auto file = assets_ / path;
-  SDL_Surface* s = IMG_Load(file.c_str());
-  if (!s) {
-    Diagnostics::Report("cannot load picture " + file.string() + ": " + IMG_GetError());
+  const auto file = assets_ / path;
+  auto fail = [&](const std::string& why) {
+    Diagnostics::Report("cannot load picture " + file.string() + ": " + why);
     failed_[path] = true;
     return false;
+  };
+  std::string png;
+  if (!ReadFile(file, png)) return fail("cannot read the file");
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.flags = PNG_IMAGE_FLAG_16BIT_sRGB;  // as SDL_image: 16-bit channels are not taken as linear
+  if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return fail(image.message);
+  if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
+    png_image_free(&image);
+    return fail("unsupported size");
   }
-  tex.w = s->w;
-  tex.h = s->h;
-  tex.rowColors.clear();
-  tex.resamplable = false;
+  image.format = kPngArgb8888;
+  const int w = static_cast<int>(image.width), h = static_cast<int>(image.height);
+  const bool keyed = KeyedTransparency(png);
+  // On the software renderer the rows are the texture's own (streaming, so they can be read back
+  // for a resampled copy); otherwise a surface the renderer uploads.
   SDL_Texture* t = nullptr;
+  SDL_Surface* surface = nullptr;
+  void* pixels = nullptr;
+  int pitch = 0;
   if (software_) {
-    // In the output's own pixel format, so SDL blits it with its same-format paths instead of
-    // converting every pixel on every draw; streaming, so its pixels can be read back for a
-    // resampled copy. Converted straight into the texture: no third copy of the picture.
-    t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (t && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
-      SDL_Surface* into = SDL_CreateRGBSurfaceWithFormatFrom(pixels, s->w, s->h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
-      if (into) {
-        if (SDL_ISPIXELFORMAT_INDEXED(s->format->format) || SDL_HasColorKey(s)) {
-          // A palette (and a transparent key) converts as SDL_ConvertSurface would: a plain blit
-          // onto the cleared texture.
-          SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-          tex.resamplable = SDL_BlitSurface(s, nullptr, into, nullptr) == 0;
-        } else if (s->format->format == SDL_PIXELFORMAT_ABGR8888) {
-          // What PNG's RGBA decodes to: only red and blue trade places. A plain loop the compiler
-          // vectorises, several times faster than SDL_ConvertPixels' general path.
-          const int w = s->w, h = s->h, fromPitch = s->pitch;
-          const Uint8* const source = static_cast<const Uint8*>(s->pixels);
-          for (int y = 0; y < h; ++y) {
-            const Uint32* __restrict from = reinterpret_cast<const Uint32*>(source + y * fromPitch);
-            Uint32* __restrict to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
-            for (int x = 0; x < w; ++x) {
-              const Uint32 v = from[x];
-              to[x] = (v & 0xFF00FF00u) | ((v & 0xFFu) << 16) | ((v >> 16) & 0xFFu);
-            }
-          }
-          tex.resamplable = true;
-        } else {
-          tex.resamplable = SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch,
-                                              SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
-        }
-        if (tex.resamplable) {
-          tex.opaque = Opaque(into);
-          tex.uniformRows = tex.opaque && UniformRows(into);
-        }
-        SDL_FreeSurface(into);
+    t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (t && SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) pixels = nullptr;
+  } else if ((surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888))) {
+    pixels = surface->pixels;
+    pitch = surface->pitch;
+  }
+  bool ok = pixels && png_image_finish_read(&image, nullptr, pixels, pitch, nullptr);
+  const std::string problem = pixels ? (image.message[0] ? image.message : "cannot decode") : SDL_GetError();
+  png_image_free(&image);
+  if (ok) {
+    if (keyed) {
+      for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
+        for (int x = 0; x < w; ++x)
+          if ((row[x] >> 24) == 0) row[x] = 0;
       }
-      SDL_UnlockTexture(t);
     }
-    if (t && !tex.resamplable) {
-      SDL_DestroyTexture(t);
-      t = nullptr;
-    }
+    SDL_Surface* view = surface ? surface : SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    tex.opaque = view && Opaque(view);
+    tex.uniformRows = software_ && tex.opaque && UniformRows(view);
+    if (view != surface) SDL_FreeSurface(view);
   }
-  if (!t) {
-    tex.opaque = Opaque(s);
-    tex.uniformRows = false;
-    t = SDL_CreateTextureFromSurface(renderer_, s);
+  if (t && pixels) SDL_UnlockTexture(t);
+  if (ok && surface) {
+    t = SDL_CreateTextureFromSurface(renderer_, surface);
+    ok = t != nullptr;
   }
-  SDL_FreeSurface(s);
-  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  if (surface) SDL_FreeSurface(surface);
+  if (!ok) {
+    if (t) SDL_DestroyTexture(t);
+    return fail(problem);
+  }
+  tex.w = w;
+  tex.h = h;
+  tex.rowColors.clear();
+  tex.resamplable = software_;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   tex.texture = t;
-  return t != nullptr;
+  return true;
 }
 
 // The same bilinear resampling SDL's software renderer applies when it scales a copy, done once.

@@ -1,7 +1,7 @@
 #pragma once
 // The one drawing path: SDL's 2D renderer, on a window or on an offscreen surface (headless).
-// Pictures are decoded on first draw and freed once they have not been drawn for a few frames, so
-// only what is on screen stays decoded. Fonts are opened per pixel size, so text stays crisp at any
+// Pictures (PNG files, decoded with libpng) are decoded on first draw and freed once they have not
+// been drawn for a few frames, so only what is on screen stays decoded. Fonts are opened per pixel size, so text stays crisp at any
 // window scale.
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphics.h"
