@@ -17,6 +17,9 @@ int main(int argc, char** argv) {
         const char* name;
         int w, h;
         std::function<void(art::Canvas&)> draw;
+        // The big painted pieces are decoded on the screens' first frames: a palette file decodes in
+        // a fraction of the time. The small ones stay exact.
+        art::Canvas::Png kind = art::Canvas::Png::Rgba;
     };
     const Piece pieces[] = {
         {"button.png", 880, 220, [](art::Canvas& c) { art::ui::button(c.cr(), 880, 220); }},
@@ -26,14 +29,14 @@ int main(int argc, char** argv) {
         {"border.png", 920, 260, [](art::Canvas& c) { art::ui::selectionBorder(c.cr(), 920, 260, 20); }},
         {"slot.png", 200, 344, [](art::Canvas& c) { art::ui::cardSlot(c.cr(), 200, 344); }},
         {"bg.png", 8, 512, [](art::Canvas& c) { art::ui::skyGradient(c.surface()); }},
-        {"panel.png", 1000, 900, [](art::Canvas& c) { art::ui::panel(c.cr(), 1000, 900); }},
-        {"emblem.png", 520, 520, [](art::Canvas& c) { art::ui::emblem(c.cr(), 520); }},
+        {"panel.png", 1000, 900, [](art::Canvas& c) { art::ui::panel(c.cr(), 1000, 900); }, art::Canvas::Png::Palette},
+        {"emblem.png", 520, 520, [](art::Canvas& c) { art::ui::emblem(c.cr(), 520); }, art::Canvas::Png::Palette},
     };
     try {
         for (const Piece& p : pieces) {
             art::Canvas canvas(p.w, p.h);
             p.draw(canvas);
-            canvas.savePng(dir + "/" + p.name);
+            canvas.savePng(dir + "/" + p.name, p.kind);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "gen_ui: %s\n", e.what());
