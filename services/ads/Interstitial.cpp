@@ -1,4 +1,5 @@
 #include "services/ads/Ads.h"
+#include "services/SourceSlot.h"
 
 #include "engine/core/MainThread.h"
 
@@ -6,16 +7,7 @@
 
 namespace ads {
 namespace {
-struct SourceSlot {
-  std::mutex mutex;
-  std::shared_ptr<Source> source;
-};
-// Never destroyed: a source's worker must not outlive the main-thread queue at exit, so the app
-// releases the source itself (UseSource(nullptr)) instead of leaving it to static destruction.
-SourceSlot& Slot() {
-  static auto* slot = new SourceSlot;
-  return *slot;
-}
+services::SourceSlot<Source>& Slot() { return services::SourceSlot<Source>::Instance(); }
 
 // One fetch in flight. The source may answer from any thread, and more than once by mistake; only
 // the first answer is posted.
@@ -53,20 +45,9 @@ std::string Failure::ToString() const { return "failure " + std::to_string(code)
 
 std::string FillDetails::ToString() const { return source + " unit=" + unitId + " creative=" + creative; }
 
-void UseSource(std::shared_ptr<Source> source) {
-  std::shared_ptr<Source> old;
-  {
-    std::lock_guard lock(Slot().mutex);
-    old = std::move(Slot().source);
-    Slot().source = std::move(source);
-  }
-  // `old` is released here, outside the lock: a house source joins its worker in its destructor.
-}
+void UseSource(std::shared_ptr<Source> source) { Slot().Use(std::move(source)); }
 
-std::shared_ptr<Source> CurrentSource() {
-  std::lock_guard lock(Slot().mutex);
-  return Slot().source;
-}
+std::shared_ptr<Source> CurrentSource() { return Slot().Current(); }
 
 template <class F>
 void AdEvents::Send(F deliver) const {

@@ -1,4 +1,5 @@
 #include "services/consent/Consent.h"
+#include "services/SourceSlot.h"
 
 #include "services/consent/LocalSource.h"
 
@@ -11,15 +12,7 @@
 
 namespace consent {
 namespace {
-struct SourceSlot {
-  std::mutex mutex;
-  std::shared_ptr<Source> source;
-};
-// Never destroyed, like the advert source slot: nothing of it should run during static destruction.
-SourceSlot& Slot() {
-  static auto* slot = new SourceSlot;
-  return *slot;
-}
+services::SourceSlot<Source>& Slot() { return services::SourceSlot<Source>::Instance(); }
 
 // Turns a source's reply (any thread, maybe twice by mistake) into one call of `done` on the main
 // thread.
@@ -41,17 +34,9 @@ void Configure(engine::FileStore& store, const std::filesystem::path& configDir,
   UseSource(std::make_shared<LocalSource>(store, configDir, assetsDir));
 }
 
-void UseSource(std::shared_ptr<Source> source) {
-  std::shared_ptr<Source> old;
-  std::lock_guard lock(Slot().mutex);
-  old = std::move(Slot().source);
-  Slot().source = std::move(source);
-}
+void UseSource(std::shared_ptr<Source> source) { Slot().Use(std::move(source)); }
 
-std::shared_ptr<Source> CurrentSource() {
-  std::lock_guard lock(Slot().mutex);
-  return Slot().source;
-}
+std::shared_ptr<Source> CurrentSource() { return Slot().Current(); }
 
 bool RulesApply() {
   if (auto region = engine::Options::Get("consent-region")) {
