@@ -609,12 +609,24 @@ int RunHost(int argc, char** argv, const AppInfo& app) {
   bool headless = args.headless;
   std::string demoNote;
   if (!headless) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_AUDIO) != 0 &&
-        SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    bool video = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_AUDIO) == 0 ||
+                 SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    std::string why = video ? "" : SDL_GetError();
+    // Without X11 or Wayland SDL may still start on an offscreen, dummy or console driver, where no
+    // one would see the window: that is no display either.
+    const char* driver = video ? SDL_GetCurrentVideoDriver() : nullptr;
+    if (video && (!driver || (std::string(driver) != "x11" && std::string(driver) != "wayland"))) {
+      why = std::string("only the \"") + (driver ? driver : "?") + "\" video driver is available";
+      SDL_Quit();
+      video = false;
+    }
+    if (!video) {
       std::fprintf(stderr, "%s: no display available (%s); running a short headless demo instead\n", app.name.c_str(),
-                   SDL_GetError());
+                   why.c_str());
       headless = true;
       demoNote = "demo";
+      // The demo taps through a reading; a consent form asked of nobody would stop it.
+      if (!args.consentRegion) Options::Set("consent-region", "other");
     }
   }
   if (headless && SDL_Init(0) != 0) {
