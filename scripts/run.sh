@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
-tarot_ensure_packages
+tarot_ensure_packages run
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(tarot_jobs)"
 exec ./build/release/tarot "$@"

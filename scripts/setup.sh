@@ -1,32 +1,52 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need from Debian's archive, when missing.
-# Sourced by run.sh and test.sh. As root it installs; otherwise it prints the list and stops.
+# Installs what is missing from Debian's archive. Sourced by run.sh (building and running the app)
+# and test.sh (the same plus the test tools). As root it installs; otherwise it prints the list and
+# stops.
 set -euo pipefail
 
-TAROT_PACKAGES=(
-  build-essential cmake ninja-build pkg-config git
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  nlohmann-json3-dev libcairo2-dev libpng-dev libx11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+# Building and running the app: compiler and build tools, the libraries it links or opens, the
+# generators' cairo, and the fonts copied into the assets.
+TAROT_RUN_PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  nlohmann-json3-dev libcairo2-dev libpng-dev
   fonts-ebgaramond fonts-dejavu-core
-  xvfb xdotool x11-utils
+)
+
+# What the tests add: test and benchmark libraries, the X11 tools of the end-to-end runs, clang for
+# the fuzzers, the metadata validators.
+TAROT_TEST_PACKAGES=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xdotool x11-utils libx11-dev
   clang libclang-rt-14-dev
   desktop-file-utils appstream
 )
 
+# Prints the packages of the given lists (names of arrays) that are not installed.
 tarot_missing_packages() {
-  local missing=()
-  for p in "${TAROT_PACKAGES[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-      missing+=("$p")
-    fi
+  local missing=() list p
+  for list in "$@"; do
+    local -n packages="$list"
+    for p in "${packages[@]}"; do
+      if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+      fi
+    done
+    unset -n packages
   done
   echo "${missing[@]:-}"
 }
 
+# tarot_ensure_packages run | test: "test" installs the run packages too.
 tarot_ensure_packages() {
+  local lists=(TAROT_RUN_PACKAGES)
+  case "${1:-}" in
+    run) ;;
+    test) lists+=(TAROT_TEST_PACKAGES) ;;
+    *) echo "tarot_ensure_packages: say 'run' or 'test', not '${1:-}'" >&2; exit 2 ;;
+  esac
   local missing
-  missing="$(tarot_missing_packages)"
+  missing="$(tarot_missing_packages "${lists[@]}")"
   if [ -z "$missing" ]; then
     return 0
   fi

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
-tarot_ensure_packages
+tarot_ensure_packages test
 jobs="$(tarot_jobs)"
 
 cmake --preset ci >/dev/null
