@@ -15,8 +15,11 @@
 #include "Scripts/Textos/Traducciones/TextoCartasEN.h"
 #include "Scripts/Textos/Traducciones/TextoCartasES.h"
 #include "Scripts/Textos/Traducciones/TextoCartasFR.h"
+#include "Scripts/Textos/Traducciones/OrtografiaTextosCartas.h"
 #include "Scripts/Textos/Traducciones/ValidadorTextosCartas.h"
 #include "ServiciosApp.h"
+
+#include <cstdio>
 
 namespace app {
 void RegisterComponents() {
@@ -58,6 +61,21 @@ void CheckContent(const std::filesystem::path& assets, std::vector<std::string>&
       if (j != i) otros.push_back(&contenidos[j]);
     for (auto& f : ValidadorTextosCartas::Validar(contenidos[i], i, otros))
       faults.push_back(std::string(archivos[i]) + ": " + f.Describir(idiomas[i]));
+  }
+  // Spelling: a missing dictionary skips that language, and says so, rather than failing.
+  ListaPalabras lista = ListaPalabras::LeerArchivo(assets / OrtografiaTextosCartas::kArchivoLista);
+  for (auto& p : lista.problemas) faults.push_back(p);
+  for (int i = 0; i < 3; ++i) {
+    std::string motivo;
+    auto diccionario = engine::SpellDictionary::Open(OrtografiaTextosCartas::kDiccionarios[static_cast<std::size_t>(i)], &motivo);
+    if (!diccionario) {
+      std::printf("check: spelling check of the %s card texts skipped: %s\n", idiomas[i], motivo.c_str());
+      continue;
+    }
+    for (auto& f : OrtografiaTextosCartas::Revisar(contenidos[i], i, *diccionario, lista))
+      faults.push_back(std::string(archivos[i]) + ": " + f.Describir(idiomas[i]));
+    std::printf("check: spelling of the %s card texts checked against %s and our word list\n", idiomas[i],
+                OrtografiaTextosCartas::kDiccionarios[static_cast<std::size_t>(i)]);
   }
 }
 

@@ -11,13 +11,15 @@ TAROT_RUN_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libcairo2-dev libpng-dev
   fonts-ebgaramond fonts-dejavu-core
+  libhunspell-dev
 )
 
 # What the tests add: test and benchmark libraries, the X11 tools of the end-to-end runs, clang for
-# the fuzzers, the metadata validators.
+# the fuzzers, the metadata validators, the spelling dictionaries of the content check.
 TAROT_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils libx11-dev
+  hunspell-en-gb hunspell-es hunspell-fr
   clang libclang-rt-14-dev
   desktop-file-utils appstream
 )
