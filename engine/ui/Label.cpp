@@ -2,6 +2,7 @@
 
 #include "engine/core/Changes.h"
 #include "engine/core/Registry.h"
+#include "engine/ui/FitText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
 
@@ -25,6 +26,15 @@ void Label::SetFont(FontKey f) {
   font_ = std::move(f);
   Invalidate();
 }
+void Label::SetFitMinSize(float size) {
+  if (size == fitMinSize_) return;
+  fitMinSize_ = size;
+  Invalidate();
+}
+const FontKey& Label::ShownFont() {
+  Layout();
+  return shown_;
+}
 void Label::Invalidate() {
   layoutValid_ = false;
   rendered_.clear();
@@ -43,13 +53,18 @@ const TextLayoutResult& Label::Layout() {
   layoutGraphics_ = g;
   rendered_.clear();
   if (!g) {
+    shown_ = font_;
     layout_ = {};
     layoutValid_ = true;
     return layout_;
   }
-  float lineHeight = g->LineHeight(font_) * lineSpacing_;
   auto runs = ParseColorTags(text_, color_);
-  const FontKey& font = font_;
+  shown_ = font_;
+  if (fitMinSize_ > 0 && rect)
+    shown_.size = FitFontSize(runs, rect->Size().x, font_, fitMinSize_,
+                              [g](const FontKey& f, std::string_view s) { return g->Measure(f, s); });
+  float lineHeight = g->LineHeight(shown_) * lineSpacing_;
+  const FontKey& font = shown_;
   layout_ = LayoutText(runs, width, lineHeight, [g, &font](std::string_view s) { return g->Measure(font, s); });
   layoutValid_ = true;
   return layout_;
@@ -87,9 +102,9 @@ void Label::Draw(Graphics& g, const RectF& r) {
     auto& cache = rendered_[static_cast<std::size_t>(i)];
     if (cache.size() != line.segments.size()) {
       cache.clear();
-      for (const auto& seg : line.segments) cache.push_back(g.RenderText(font_, seg.text, Rgba{seg.color.r, seg.color.g, seg.color.b, 255}));
+      for (const auto& seg : line.segments) cache.push_back(g.RenderText(shown_, seg.text, Rgba{seg.color.r, seg.color.g, seg.color.b, 255}));
     }
-    float y = top + static_cast<float>(i) * lay.lineHeight + (lay.lineHeight - g.LineHeight(font_)) / 2;
+    float y = top + static_cast<float>(i) * lay.lineHeight + (lay.lineHeight - g.LineHeight(shown_)) / 2;
     for (std::size_t s = 0; s < line.segments.size(); ++s) {
       if (!cache[s]) continue;
       float segAlpha = alpha * static_cast<float>(line.segments[s].color.a) / std::max(1.0f, static_cast<float>(color_.a));
@@ -128,6 +143,10 @@ void Label::Register() {
         else if (a == "middle") l.valign_ = VAlign::Middle;
         else if (a == "bottom") l.valign_ = VAlign::Bottom;
         else c.Fail("expected top, middle or bottom");
+      })
+      .Custom("fitMinSize", [](Label& l, const Json& v, LoadContext& c) {
+        if (!v.is_number() || v.get<double>() <= 0 || v.get<double>() > 400) c.Fail("expected a size from 1 to 400");
+        l.fitMinSize_ = v.get<float>();
       })
       .Field("wrap", &Label::wrap_)
       // Zero or less would collapse every line onto one and divide by zero when drawing.

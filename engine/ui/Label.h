@@ -1,5 +1,7 @@
 #pragma once
-// A text label: UTF-8 text with colour tags, word-wrapped to the rectangle's width.
+// A text label: UTF-8 text with colour tags, word-wrapped to the rectangle's width. With a fit
+// minimum (scene field "fitMinSize"), the font first steps down towards that size so each line
+// fits the width, and wraps only below it: titles and buttons keep "7 cartas" together.
 // The layout (lines and segments) is cached until the text, width, font or colour changes, and the
 // rendered pieces are cached per line; drawing renders only lines inside the visible clip.
 #include "engine/core/Component.h"
@@ -21,6 +23,10 @@ public:
   void SetColor(Rgba c);
   const FontKey& Font() const { return font_; }
   void SetFont(FontKey f);
+  // 0 (the default) turns fitting off.
+  void SetFitMinSize(float size);
+  // The font the text is laid out and drawn with: Font(), or a smaller size when fitted.
+  const FontKey& ShownFont();
 
   // The height that shows the whole current text at the current width.
   float PreferredHeight();
@@ -39,6 +45,8 @@ private:
   VAlign valign_ = VAlign::Top;
   bool wrap_ = true;
   float lineSpacing_ = 1.0f;
+  float fitMinSize_ = 0;
+  FontKey shown_;
 
   // Cache of the layout and of the rendered pieces.
   TextLayoutResult layout_;
