@@ -10,6 +10,7 @@ TAROT_RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libcairo2-dev libpng-dev
+  libsqlite3-dev
   fonts-ebgaramond fonts-dejavu-core
   libhunspell-dev
 )

@@ -1,0 +1,260 @@
+#include "services/journal/Journal.h"
+
+#include "services/journal/Schema.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <system_error>
+
+namespace journal {
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kColumns = "SELECT id, taken_at, kind, deck, spread, cards, day FROM readings ";
+
+Entry Read(const Statement& s) {
+  Entry e;
+  e.id = s.Int(0);
+  e.when = s.Int(1);
+  e.kind = s.Int(2) == 1 ? Kind::DailyCard : Kind::Reading;
+  e.deck = static_cast<int>(s.Int(3));
+  e.spread = static_cast<int>(s.Int(4));
+  e.cards = Journal::ParseCards(s.Text(5)).value_or(std::vector<int>{});
+  e.day = s.IsNull(6) ? std::string() : s.Text(6);
+  return e;
+}
+
+bool IsDamage(int code) { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
+
+// The first free "<file>.kept-N", with the file's WAL and shared-memory companions moved along so
+// that the kept copy opens as it was.
+std::optional<fs::path> MoveAside(const fs::path& file, std::string* error) {
+  std::error_code ec;
+  for (int n = 1; n < 1000; ++n) {
+    fs::path target = file;
+    target += ".kept-" + std::to_string(n);
+    if (fs::exists(target, ec)) continue;
+    fs::rename(file, target, ec);
+    if (ec) {
+      if (error) *error = "cannot move " + file.string() + " aside: " + ec.message();
+      return std::nullopt;
+    }
+    for (const char* companion : {"-wal", "-shm"}) {
+      fs::path from = file, to = target;
+      from += companion;
+      to += companion;
+      if (fs::exists(from, ec)) fs::rename(from, to, ec);
+    }
+    return target;
+  }
+  if (error) *error = "too many kept journals beside " + file.string();
+  return std::nullopt;
+}
+}  // namespace
+
+Journal::Fault Journal::TryOpen(const fs::path& file, std::string* reason) {
+  auto fail = [&](Fault f, std::string why) {
+    if (reason) *reason = std::move(why);
+    db_.Close();
+    return f;
+  };
+  std::string error;
+  if (!db_.Open(file.string(), true, &error)) return fail(Fault::Other, error);
+  {
+    Statement check(db_.Handle(), "PRAGMA quick_check");
+    const bool row = check.Step();
+    if (!row || check.Text(0) != "ok") {
+      const int code = db_.LastCode();
+      if (!row && !IsDamage(code)) return fail(Fault::Other, db_.LastMessage());
+      return fail(Fault::Unreadable, row ? "integrity check: " + check.Text(0) : db_.LastMessage());
+    }
+  }
+  const auto version = db_.QueryInt("PRAGMA user_version", -1);
+  if (version > Schema::kVersion)
+    return fail(Fault::Newer, "schema version " + std::to_string(version) + ", newer than " +
+                                  std::to_string(Schema::kVersion));
+  // Checked before anything is written, so that a file that is not ours is kept exactly as it was:
+  // an unversioned file must be empty, a versioned one must hold the readings.
+  const auto objects = db_.QueryInt("SELECT count(*) FROM sqlite_schema", -1);
+  const auto readings = db_.QueryInt("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'readings'", -1);
+  if (objects < 0 || readings < 0) return fail(IsDamage(db_.LastCode()) ? Fault::Unreadable : Fault::Other, db_.LastMessage());
+  if ((version == 0 && objects > 0) || (version > 0 && readings == 0)) return fail(Fault::Unreadable, "not a journal");
+  // WAL: a save appends to the log and never rewrites the file in place; FULL makes each commit
+  // reach the disk before the save returns.
+  if (db_.QueryText("PRAGMA journal_mode = WAL") != "wal" || !db_.Exec("PRAGMA synchronous = FULL", &error)) {
+    const int code = db_.LastCode();
+    return fail(IsDamage(code) ? Fault::Unreadable : Fault::Other, "cannot use write-ahead logging: " + db_.LastMessage());
+  }
+  if (!Schema::Migrate(db_, &error)) return fail(IsDamage(db_.LastCode()) ? Fault::Unreadable : Fault::Other, error);
+  // A database of another shape under the same name (right version, wrong tables) is not ours.
+  Statement shape(db_.Handle(), std::string(kColumns) + "LIMIT 0");
+  if (!shape.Ok()) return fail(Fault::Unreadable, "not a journal: " + db_.LastMessage());
+  return Fault::None;
+}
+
+OpenReport Journal::Open(const fs::path& file) {
+  Close();
+  OpenReport report;
+  std::error_code ec;
+  fs::create_directories(file.parent_path(), ec);
+  if (ec) {
+    report.reason = "cannot create the folder " + file.parent_path().string() + ": " + ec.message();
+    return report;
+  }
+  const bool existed = fs::exists(file, ec);
+  std::string reason;
+  const Fault fault = TryOpen(file, &reason);
+  if (fault == Fault::None) {
+    report.state = existed ? OpenState::Opened : OpenState::Created;
+    return report;
+  }
+  report.reason = reason;
+  if (fault == Fault::Other) return report;
+  std::string moveError;
+  auto kept = MoveAside(file, &moveError);
+  if (!kept) {
+    report.reason += "; " + moveError;
+    return report;
+  }
+  report.keptAside = *kept;
+  report.newerVersion = fault == Fault::Newer;
+  if (TryOpen(file, &reason) != Fault::None) {
+    report.reason += "; a new journal cannot be started either: " + reason;
+    return report;
+  }
+  report.state = OpenState::Replaced;
+  return report;
+}
+
+bool Journal::Insert(const Entry& e, std::string* error) {
+  Statement s(db_.Handle(), "INSERT INTO readings (taken_at, kind, deck, spread, cards, day) VALUES (?, ?, ?, ?, ?, ?)");
+  s.Bind(1, e.when).Bind(2, static_cast<std::int64_t>(e.kind)).Bind(3, std::int64_t{e.deck}).Bind(4, std::int64_t{e.spread});
+  s.Bind(5, CardsText(e.cards));
+  if (e.day.empty()) s.BindNull(6);
+  else s.Bind(6, e.day);
+  s.Step();
+  if (s.Failed()) {
+    if (error) *error = db_.LastMessage();
+    return false;
+  }
+  return true;
+}
+
+std::optional<std::int64_t> Journal::Add(const Entry& entry, std::string* error) {
+  Transaction t(db_);
+  if (!t.Begun()) {
+    if (error) *error = db_.LastMessage();
+    return std::nullopt;
+  }
+  if (!Insert(entry, error)) return std::nullopt;
+  const std::int64_t id = sqlite3_last_insert_rowid(db_.Handle());
+  if (!t.Commit(error)) return std::nullopt;
+  return id;
+}
+
+bool Journal::AddAll(const std::vector<Entry>& entries, std::string* error) {
+  Transaction t(db_);
+  if (!t.Begun()) {
+    if (error) *error = db_.LastMessage();
+    return false;
+  }
+  for (const auto& e : entries)
+    if (!Insert(e, error)) return false;
+  return t.Commit(error);
+}
+
+std::int64_t Journal::Count() { return db_.QueryInt("SELECT count(*) FROM readings", 0); }
+
+std::vector<Entry> Journal::Newest(std::int64_t offset, int limit) {
+  std::vector<Entry> out;
+  Statement s(db_.Handle(), std::string(kColumns) + "ORDER BY taken_at DESC, id DESC LIMIT ? OFFSET ?");
+  s.Bind(1, std::int64_t{limit}).Bind(2, offset);
+  while (s.Step()) out.push_back(Read(s));
+  return out;
+}
+
+std::optional<Entry> Journal::Get(std::int64_t id) {
+  Statement s(db_.Handle(), std::string(kColumns) + "WHERE id = ?");
+  s.Bind(1, id);
+  if (!s.Step()) return std::nullopt;
+  return Read(s);
+}
+
+bool Journal::Remove(std::int64_t id, std::string* error) {
+  Transaction t(db_);
+  Statement s(db_.Handle(), "DELETE FROM readings WHERE id = ?");
+  s.Bind(1, id);
+  s.Step();
+  if (!t.Begun() || s.Failed()) {
+    if (error) *error = db_.LastMessage();
+    return false;
+  }
+  return t.Commit(error);
+}
+
+bool Journal::RemoveAll(std::string* error) {
+  Transaction t(db_);
+  if (!t.Begun() || !db_.Exec("DELETE FROM readings", error)) {
+    if (error && error->empty()) *error = db_.LastMessage();
+    return false;
+  }
+  return t.Commit(error);
+}
+
+std::optional<Entry> Journal::DailyCard(const std::string& day) {
+  Statement s(db_.Handle(), std::string(kColumns) + "WHERE kind = 1 AND day = ?");
+  s.Bind(1, day);
+  if (!s.Step()) return std::nullopt;
+  return Read(s);
+}
+
+std::optional<Entry> Journal::KeepDailyCard(const Entry& entry, std::string* error) {
+  Entry e = entry;
+  e.kind = Kind::DailyCard;
+  Transaction t(db_);
+  if (!t.Begun()) {
+    if (error) *error = db_.LastMessage();
+    return std::nullopt;
+  }
+  Statement s(db_.Handle(),
+              "INSERT OR IGNORE INTO readings (taken_at, kind, deck, spread, cards, day) VALUES (?, 1, ?, ?, ?, ?)");
+  s.Bind(1, e.when).Bind(2, std::int64_t{e.deck}).Bind(3, std::int64_t{e.spread}).Bind(4, CardsText(e.cards)).Bind(5, e.day);
+  s.Step();
+  if (s.Failed()) {
+    if (error) *error = db_.LastMessage();
+    return std::nullopt;
+  }
+  auto kept = DailyCard(e.day);
+  if (!kept || !t.Commit(error)) return std::nullopt;
+  return kept;
+}
+
+std::string Journal::CardsText(const std::vector<int>& cards) {
+  std::string out;
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    if (i) out += ',';
+    out += std::to_string(cards[i]);
+  }
+  return out;
+}
+
+std::optional<std::vector<int>> Journal::ParseCards(const std::string& text) {
+  std::vector<int> out;
+  const char* p = text.data();
+  const char* end = p + text.size();
+  while (p < end) {
+    int v = 0;
+    auto [next, ec] = std::from_chars(p, end, v);
+    if (ec != std::errc() || next == p) return std::nullopt;
+    out.push_back(v);
+    p = next;
+    if (p < end) {
+      if (*p != ',' || p + 1 == end) return std::nullopt;
+      ++p;
+    }
+  }
+  return out;
+}
+
+}  // namespace journal

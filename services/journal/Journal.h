@@ -1,0 +1,82 @@
+#pragma once
+// The journal of readings: one SQLite file in WAL mode, one transaction per save, a schema version
+// with migrations (Schema.h). It stores what identifies a reading (when, deck, spread, card indices
+// in position order), never its text, so a reading reopens in whatever language is current.
+//
+// Opening never leaves the app without a journal because of the file: one that SQLite cannot read,
+// that fails its check or that a newer version of the app wrote is moved aside (kept, not
+// deleted) and a fresh one is started; the report says which. Only when the folder or the file
+// cannot be used at all (no permission, held by another copy) is the journal unavailable, and then
+// the file is left untouched. Main thread only.
+#include "services/journal/Sql.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace journal {
+
+enum class Kind : int { Reading = 0, DailyCard = 1 };
+
+struct Entry {
+  std::int64_t id = 0;
+  std::int64_t when = 0;  // seconds since 1970-01-01 UTC
+  Kind kind = Kind::Reading;
+  int deck = 0;            // the app's codes
+  int spread = 0;
+  std::vector<int> cards;  // card indices in position order; empty when the stored list is unreadable
+  std::string day;         // a card of the day's local calendar day ("2026-12-24"); empty otherwise
+  friend bool operator==(const Entry&, const Entry&) = default;
+};
+
+enum class OpenState {
+  Opened,       // an existing journal, brought up to date
+  Created,      // no file before: a new, empty journal
+  Replaced,     // the file was unusable or newer: kept aside, a new one started
+  Unavailable,  // the journal cannot be used this run; nothing was changed on disk
+};
+
+struct OpenReport {
+  OpenState state = OpenState::Unavailable;
+  std::filesystem::path keptAside;  // where the old file went (Replaced)
+  bool newerVersion = false;        // Replaced because a newer version of the app wrote it
+  std::string reason;               // what was wrong, in English, for the log
+};
+
+class Journal {
+public:
+  OpenReport Open(const std::filesystem::path& file);
+  void Close() { db_.Close(); }
+  bool IsOpen() const { return db_.IsOpen(); }
+
+  // Each save is one transaction. The new entry's id, or nullopt with the reason in *error.
+  std::optional<std::int64_t> Add(const Entry& entry, std::string* error);
+  // Several entries in one transaction (imports, benchmarks).
+  bool AddAll(const std::vector<Entry>& entries, std::string* error);
+  std::int64_t Count();
+  // Newest first (by time, then by id): `limit` entries from position `offset`.
+  std::vector<Entry> Newest(std::int64_t offset, int limit);
+  std::optional<Entry> Get(std::int64_t id);
+  bool Remove(std::int64_t id, std::string* error);
+  bool RemoveAll(std::string* error);
+
+  std::optional<Entry> DailyCard(const std::string& day);
+  // Keeps a card of the day once per calendar day: when that day already has one, nothing is
+  // written and the kept one is returned.
+  std::optional<Entry> KeepDailyCard(const Entry& entry, std::string* error);
+
+  // "3,17,45" and back; nullopt for a list that is not one.
+  static std::string CardsText(const std::vector<int>& cards);
+  static std::optional<std::vector<int>> ParseCards(const std::string& text);
+
+private:
+  enum class Fault { None, Unreadable, Newer, Other };
+  Fault TryOpen(const std::filesystem::path& file, std::string* reason);
+  bool Insert(const Entry& entry, std::string* error);
+
+  Connection db_;
+};
+
+}  // namespace journal

@@ -1,0 +1,43 @@
+#include "services/journal/Schema.h"
+
+#include "services/journal/Sql.h"
+
+namespace journal {
+
+const char* Schema::Step(int to) {
+  switch (to) {
+    case 1:
+      return "CREATE TABLE readings ("
+             " id INTEGER PRIMARY KEY,"
+             " taken_at INTEGER NOT NULL,"
+             " deck INTEGER NOT NULL,"
+             " spread INTEGER NOT NULL,"
+             " cards TEXT NOT NULL);"
+             "CREATE INDEX readings_newest ON readings (taken_at DESC, id DESC);";
+    case 2:
+      return "ALTER TABLE readings ADD COLUMN kind INTEGER NOT NULL DEFAULT 0;"
+             "ALTER TABLE readings ADD COLUMN day TEXT;"
+             "CREATE UNIQUE INDEX daily_card_once ON readings (day) WHERE kind = 1;";
+    default:
+      return nullptr;
+  }
+}
+
+bool Schema::Migrate(Connection& c, std::string* error) {
+  int version = static_cast<int>(c.QueryInt("PRAGMA user_version", -1));
+  if (version < 0) {
+    if (error) *error = c.LastMessage();
+    return false;
+  }
+  while (version < kVersion) {
+    const int to = version + 1;
+    Transaction t(c);
+    if (!t.Begun() || !c.Exec(Step(to), error) ||
+        !c.Exec("PRAGMA user_version = " + std::to_string(to), error) || !t.Commit(error))
+      return false;
+    version = to;
+  }
+  return true;
+}
+
+}  // namespace journal
