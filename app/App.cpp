@@ -1,16 +1,21 @@
 #include "App.h"
 
 #include "Scripts/BarraSuperior.h"
+#include "Scripts/BotonEscena.h"
 #include "Scripts/CartasTarot.h"
 #include "Scripts/EfectoCarta.h"
 #include "Scripts/InterpretacionTirada.h"
+#include "Scripts/LogicaEscenas/LogicaEscenaDiario.h"
+#include "Scripts/LogicaEscenas/LogicaEscenaLecturaGuardada.h"
 #include "Scripts/LogicaEscenas/LogicaEscenaMenuPrincipal.h"
 #include "Scripts/LogicaEscenas/LogicaEscenaMenuTiradas.h"
 #include "Scripts/LogicaEscenas/LogicaEscenaOpciones.h"
 #include "Scripts/LogicaEscenas/LogicaEscenaPresentacion.h"
 #include "Scripts/LogicaEscenas/LogicaEscenaTiradaCartas.h"
 #include "Scripts/PanelContenido.h"
+#include "Scripts/PanelEmergente.h"
 #include "Scripts/Publicidad/EscenaIntermediaIntersticial.h"
+#include "Scripts/Textos/TextoPropio.h"
 #include "Scripts/Textos/TextosEscenas.h"
 #include "Scripts/Textos/Traducciones/TextoCartasEN.h"
 #include "Scripts/Textos/Traducciones/TextoCartasES.h"
@@ -45,6 +50,12 @@ void RegisterComponents() {
   TextoEscenaOpciones::Registrar();
   EscenaIntermediaIntersticial::Registrar();
   RegistrarPublicidad();
+  // The journal, the card of the day and the gallery.
+  BotonEscena::Registrar();
+  TextoPropio::Registrar();
+  PanelEmergente::Registrar();
+  LogicaEscenaDiario::Registrar();
+  LogicaEscenaLecturaGuardada::Registrar();
 }
 
 void CheckContent(const std::filesystem::path& assets, std::vector<std::string>& faults) {

@@ -1,7 +1,9 @@
 #include "ServiciosApp.h"
 
+#include "Scripts/Diario/DiarioLecturas.h"
 #include "Scripts/Publicidad/AdManager.h"
 #include "Scripts/Publicidad/GestionGDPR.h"
+#include "engine/core/Options.h"
 #include "engine/platform/posix/PosixFileStore.h"
 #include "services/ads/HouseSource.h"
 #include "services/consent/Consent.h"
@@ -22,11 +24,14 @@ void RegistrarPublicidad() {
 void IniciarServicios(const std::filesystem::path& assets, const std::filesystem::path& configDir) {
   ads::UseHouseAdverts(Disk(), assets);
   consent::Configure(Disk(), configDir, assets);
+  // The host always names the data folder (a temporary one for headless runs).
+  if (auto datos = engine::Options::Get("data-dir")) DiarioLecturas::Abrir(*datos);
 }
 
 void DetenerServicios() {
   // The advert source's worker must stop before the process does.
   ads::UseSource(nullptr);
   consent::UseSource(nullptr);
+  DiarioLecturas::Cerrar();
 }
 }  // namespace app

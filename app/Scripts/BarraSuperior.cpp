@@ -3,6 +3,7 @@
 #include "Scripts/DatosGenerales.h"
 #include "Scripts/Herramientas.h"
 #include "Scripts/Textos/TextoAplicacion.h"
+#include "Scripts/Textos/TextosPropios.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/Label.h"
@@ -17,32 +18,46 @@ void BarraSuperior::EstablecerTituloEscena() {
   if (!titulo) return;
   const std::string nombre = escena ? escena->Name() : std::string();
   if (nombre == "EscenaTiradaCartas") {
-    const bool relacion = DatosGenerales::tipo_tirada != TipoTirada::tirada_normal;
-    const auto n = DatosGenerales::numero_cartas_tirada;
-    if (!relacion) {
-      if (n == NumeroCartasTirada::dos) titulo->SetText(TextoAplicacion::texto_boton_tirada_2_cartas);
-      else if (n == NumeroCartasTirada::tres) titulo->SetText(TextoAplicacion::texto_boton_tirada_3_cartas);
-      else titulo->SetText(TextoAplicacion::texto_boton_tirada_7_cartas);
-    } else {
-      if (n == NumeroCartasTirada::tres) titulo->SetText(TextoAplicacion::texto_boton_tirada_3_cartas_relacion);
-      else titulo->SetText(TextoAplicacion::texto_boton_tirada_7_cartas_relacion);
-    }
+    titulo->SetText(TituloDeTirada(DatosGenerales::numero_cartas_tirada, DatosGenerales::tipo_tirada));
   } else if (nombre == "EscenaExplicacionArcanos") {
     titulo->SetText(TextoAplicacion::texto_boton_informacion_arcanos);
+  } else if (!clave_titulo.empty()) {
+    titulo->SetText(std::string(TextosPropios::Texto(clave_titulo)));
   } else {
     titulo->Object().SetActive(false);
   }
 }
 
+const std::string& BarraSuperior::TituloDeTirada(NumeroCartasTirada n, TipoTirada tipo) {
+  if (tipo == TipoTirada::tirada_normal) {
+    if (n == NumeroCartasTirada::dos) return TextoAplicacion::texto_boton_tirada_2_cartas;
+    if (n == NumeroCartasTirada::tres) return TextoAplicacion::texto_boton_tirada_3_cartas;
+    return TextoAplicacion::texto_boton_tirada_7_cartas;
+  }
+  if (n == NumeroCartasTirada::tres) return TextoAplicacion::texto_boton_tirada_3_cartas_relacion;
+  return TextoAplicacion::texto_boton_tirada_7_cartas_relacion;
+}
+
 void BarraSuperior::BotonAtras() {
   Herramientas::ActivarSonido(sonido_boton);
   const bool tirada = escena && escena->Name() == "EscenaTiradaCartas";
-  StartSequence(Herramientas::CargarEscena(tirada ? "EscenaIntermediaIntersticial" : "MenuInicio",
+  const std::string destino = tirada ? "EscenaIntermediaIntersticial" : escena_atras.empty() ? "MenuInicio" : escena_atras;
+  StartSequence(Herramientas::CargarEscena(destino,
                                            Herramientas::DuracionClip(sonido_boton)));
 }
 
 void BarraSuperior::Registrar() {
   engine::Registry::Define<BarraSuperior>("BarraSuperior")
       .Field("titulo", &BarraSuperior::titulo)
+      .Custom("clave_titulo",
+              [](BarraSuperior& b, const engine::Json& v, engine::LoadContext& ctx) {
+                if (!v.is_string() || !TextosPropios::Existe(v.get<std::string>())) ctx.Fail("expected a key of TextosPropios");
+                b.clave_titulo = v.get<std::string>();
+              })
+      .Custom("escena_atras",
+              [](BarraSuperior& b, const engine::Json& v, engine::LoadContext& ctx) {
+                if (!v.is_string() || !engine::Scenes::Exists(v.get<std::string>())) ctx.Fail("expected the name of a scene");
+                b.escena_atras = v.get<std::string>();
+              })
       .Op("BotonAtras", &BarraSuperior::BotonAtras);
 }

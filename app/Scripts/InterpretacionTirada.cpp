@@ -9,6 +9,14 @@
 #include <array>
 
 void InterpretacionTirada::EstablecerInterpretacion() {
+  concatenacion_texto +=
+      Componer(DatosGenerales::numero_cartas_tirada, DatosGenerales::tipo_tirada, DatosGenerales::array_indices_tirada);
+  if (texto_interpretacion) texto_interpretacion->SetText(concatenacion_texto);
+}
+
+std::string InterpretacionTirada::Componer(NumeroCartasTirada numero, TipoTirada tipo,
+                                           const std::array<std::int32_t, 7>& indices) {
+  std::string texto;
   const std::array<const std::string*, 2> titulos2{&TextoAplicacion::titulo_significado_2c_carta_0,
                                                   &TextoAplicacion::titulo_significado_2c_carta_1};
   const std::array<const std::string*, 3> titulos3{&TextoAplicacion::titulo_significado_3c_carta_0,
@@ -21,29 +29,29 @@ void InterpretacionTirada::EstablecerInterpretacion() {
       &TextoAplicacion::titulo_significado_7c_carta_6};
   const std::string* const* titulos = titulos7.data();
   std::size_t posiciones = 7;
-  if (DatosGenerales::numero_cartas_tirada == NumeroCartasTirada::dos) {
+  if (numero == NumeroCartasTirada::dos) {
     titulos = titulos2.data();
     posiciones = 2;
-  } else if (DatosGenerales::numero_cartas_tirada == NumeroCartasTirada::tres) {
+  } else if (numero == NumeroCartasTirada::tres) {
     titulos = titulos3.data();
     posiciones = 3;
   }
-  const bool normal = DatosGenerales::tipo_tirada == TipoTirada::tirada_normal;
+  const bool normal = tipo == TipoTirada::tirada_normal;
   auto& baraja = CartasTarot::baraja;
   for (std::size_t k = 0; k < posiciones; ++k) {
-    const int indice = DatosGenerales::array_indices_tirada[k];
+    const int indice = indices[k];
     if (!baraja || indice < 0 || indice >= static_cast<int>(baraja->size())) continue;  // no card drawn there
     const CartasTarot::Carta& carta = (*baraja)[static_cast<std::size_t>(indice)];
-    concatenacion_texto += codigo_color_morado;
-    concatenacion_texto += carta.GetNombre();
-    concatenacion_texto += "</color>\n\n";
-    concatenacion_texto += codigo_color_amarillo;
-    concatenacion_texto += *titulos[k];
-    concatenacion_texto += "</color>\n\n";
-    concatenacion_texto += normal ? carta.GetTextoCarta() : carta.GetTextoCartaRelacion();
-    concatenacion_texto += "\n\n";
+    texto += codigo_color_morado;
+    texto += carta.GetNombre();
+    texto += "</color>\n\n";
+    texto += codigo_color_amarillo;
+    texto += *titulos[k];
+    texto += "</color>\n\n";
+    texto += normal ? carta.GetTextoCarta() : carta.GetTextoCartaRelacion();
+    texto += "\n\n";
   }
-  if (texto_interpretacion) texto_interpretacion->SetText(concatenacion_texto);
+  return texto;
 }
 
 void InterpretacionTirada::Registrar() {

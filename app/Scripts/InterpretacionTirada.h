@@ -1,8 +1,11 @@
 #pragma once
 // Composes the interpretation of a finished spread: per position the card's name in purple, the
 // position's title in pale yellow, and the card's text, and puts it into the interpretation label.
+#include "Scripts/DatosGenerales.h"
 #include "engine/core/Component.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -17,10 +20,13 @@ public:
   // sets the label's text to the whole.
   void EstablecerInterpretacion();
   const std::string& Texto() const { return concatenacion_texto; }
+  // The blocks of a spread of these cards, in the current languages: what EstablecerInterpretacion
+  // appends for the reading state, and what a reading reopened from the journal shows.
+  static std::string Componer(NumeroCartasTirada numero, TipoTirada tipo, const std::array<std::int32_t, 7>& indices);
   static void Registrar();
 
 private:
   std::string concatenacion_texto;
-  const std::string codigo_color_morado = "<color=#7557c2>";
-  const std::string codigo_color_amarillo = "<color=#FFFF96>";
+  static inline const std::string codigo_color_morado = "<color=#7557c2>";
+  static inline const std::string codigo_color_amarillo = "<color=#FFFF96>";
 };

@@ -53,6 +53,8 @@ const char* kUsage =
     "  --consent-region R      eea or other: where the consent rules apply\n"
     "  --ads-latency S         seconds an advert takes to load (house adverts)\n"
     "  --config-dir DIR        folder for settings (default $XDG_CONFIG_HOME/%s)\n"
+    "  --data-dir DIR          folder for the journal (default $XDG_DATA_HOME/%s; headless: a new\n"
+    "                          temporary folder, removed at exit)\n"
     "  --assets DIR            folder of the assets (default next to the program)\n"
     "  --log FILE              also write the log to FILE\n"
     "  --draw-every-frame      headless: draw every frame (benchmarks)\n"
@@ -61,7 +63,7 @@ const char* kUsage =
 
 struct Args {
   bool headless = false, check = false, help = false, version = false, drawEveryFrame = false;
-  std::optional<std::string> script, assets, configDir, log, deviceLanguage, consentRegion, adsLatency, window;
+  std::optional<std::string> script, assets, configDir, dataDir, log, deviceLanguage, consentRegion, adsLatency, window;
   double dt = 1.0 / 60.0;
   std::optional<std::uint64_t> seed;
 };
@@ -86,6 +88,7 @@ bool ParseArgs(int argc, char** argv, Args& a, std::string& error) {
     else if (k == "--script") { if (!value(a.script)) return false; }
     else if (k == "--assets") { if (!value(a.assets)) return false; }
     else if (k == "--config-dir") { if (!value(a.configDir)) return false; }
+    else if (k == "--data-dir") { if (!value(a.dataDir)) return false; }
     else if (k == "--log") { if (!value(a.log)) return false; }
     else if (k == "--device-language") { if (!value(a.deviceLanguage)) return false; }
     else if (k == "--consent-region") {
@@ -148,6 +151,23 @@ fs::path FindConfigDir(const Args& a, const std::string& name) {
   if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x && fs::path(x).is_absolute()) return fs::path(x) / name;
   if (const char* h = std::getenv("HOME"); h && *h) return fs::path(h) / ".config" / name;
   return fs::current_path() / ("." + name);
+}
+
+// User data that grows (the journal). A headless run without --data-dir gets a folder of its own,
+// so that scripts and tests never touch the user's journal.
+fs::path FindDataDir(const Args& a, const std::string& name, bool headless, bool* temporary) {
+  *temporary = false;
+  if (a.dataDir) return *a.dataDir;
+  if (headless) {
+    std::string pattern = (fs::temp_directory_path() / (name + "-data-XXXXXX")).string();
+    if (::mkdtemp(pattern.data())) {
+      *temporary = true;
+      return pattern;
+    }
+  }
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x && fs::path(x).is_absolute()) return fs::path(x) / name;
+  if (const char* h = std::getenv("HOME"); h && *h) return fs::path(h) / ".local" / "share" / name;
+  return fs::current_path() / ("." + name + "-data");
 }
 
 bool LoadCatalogue(const fs::path& assets, FileStore& store, std::string& problem) {
@@ -558,7 +578,7 @@ int RunHost(int argc, char** argv, const AppInfo& app) {
     return 2;
   }
   if (args.help) {
-    std::printf(kUsage, app.name.c_str(), app.name.c_str());
+    std::printf(kUsage, app.name.c_str(), app.name.c_str(), app.name.c_str());
     return 0;
   }
   if (args.version) {
@@ -637,6 +657,16 @@ int RunHost(int argc, char** argv, const AppInfo& app) {
     std::fprintf(stderr, "%s: cannot start the font engine: %s\n", app.name.c_str(), TTF_GetError());
     return 1;
   }
+  bool temporaryData = false;
+  const fs::path dataDir = FindDataDir(args, app.name, headless, &temporaryData);
+  Options::Set("data-dir", dataDir.string());
+  struct RemoveAtExit {
+    fs::path dir;
+    ~RemoveAtExit() {
+      std::error_code ignored;
+      if (!dir.empty()) fs::remove_all(dir, ignored);
+    }
+  } temporaryDataGuard{temporaryData ? dataDir : fs::path()};
   Input::Install();
   int rc = 0;
   {

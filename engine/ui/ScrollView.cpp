@@ -15,8 +15,10 @@ float ScrollView::MaxOffset() const {
 }
 
 void ScrollView::SetOffset(float offset) {
+  const float before = offset_;
   offset_ = std::clamp(offset, 0.0f, MaxOffset());
   if (content_) content_->SetAnchoredPosition({content_->AnchoredPosition().x, -offset_});
+  if (offset_ != before) scrolled_.Emit(offset_);
 }
 
 void ScrollView::BeginDrag() {

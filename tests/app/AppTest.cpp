@@ -3,10 +3,13 @@
 #include "App.h"
 #include "Scripts/CartasTarot.h"
 #include "Scripts/DatosGenerales.h"
+#include "Scripts/Diario/DiarioLecturas.h"
+#include "Scripts/Diario/RelojPared.h"
 #include "Scripts/Herramientas.h"
 #include "Scripts/Textos/TextoAplicacion.h"
 #include "Scripts/Textos/Traducciones/ArchivoTextosCartas.h"
 #include "engine/core/Device.h"
+#include "engine/core/SafeJson.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
@@ -17,6 +20,8 @@
 #include "engine/ui/LayoutRect.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 using namespace engine;
 
@@ -30,11 +35,22 @@ void AppTest::SetUp() {
   const std::string assets = testing_support::AssetsDir();
   ASSERT_FALSE(assets.empty()) << "TAROT_ASSETS is not set";
   ArchivoTextosCartas::directorio_assets = assets;
-  for (const char* name : {"Presentacion", "MenuInicio", "MenuTiradas", "EscenaTiradaCartas", "EscenaExplicacionArcanos",
-                           "EscenaOpciones", "EscenaIntermediaIntersticial"}) {
+  // Every screen of the scene list, in its order, as the host registers them.
+  std::string error;
+  auto lista = ParseJsonGuarded(gDisk.Read(assets + "/scenes/scenes.json", &error).value_or(""), 64 * 1024, 4, &error);
+  ASSERT_TRUE(lista && lista->contains("scenes")) << error;
+  for (const auto& nombre : (*lista)["scenes"]) {
+    const std::string name = nombre.get<std::string>();
     std::string file = assets + "/scenes/" + name + ".json";
     AddScene(name, [file, assets](Scene& s) { SceneLoader::BuildFromFile(s, gDisk, file, assets); });
   }
+  // A journal of its own for every test, never the user's.
+  char pattern[] = "/tmp/tarot-app-test-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  carpeta_datos_ = pattern;
+  DiarioLecturas::Abrir(carpeta_datos_);
+  DiarioLecturas::entrada_abierta = 0;
+  RelojPared::fuente = nullptr;
   DatosGenerales::tipo_tirada = TipoTirada::tirada_normal;
   DatosGenerales::tipo_baraja = TipoBaraja::baraja_22_cartas;
   DatosGenerales::numero_cartas_tirada = NumeroCartasTirada::dos;
@@ -47,6 +63,10 @@ void AppTest::SetUp() {
 
 void AppTest::TearDown() {
   Device::OverrideLanguage("");
+  DiarioLecturas::Cerrar();
+  RelojPared::fuente = nullptr;
+  std::error_code ec;
+  if (!carpeta_datos_.empty()) std::filesystem::remove_all(carpeta_datos_, ec);
   EngineTest::TearDown();
 }
 

@@ -3,6 +3,7 @@
 // fresh class-wide state for every test. Taps go through input and hit testing as a user's would.
 #include "support/EngineTest.h"
 
+#include <filesystem>
 #include <string>
 
 namespace engine {
@@ -29,4 +30,6 @@ protected:
   int Clicks() const;
   // From the main menu to a finished reading: deck 0 or 1, spread button 0 to 4.
   void ReadSpread(int deck, int spread);
+
+  std::filesystem::path carpeta_datos_;  // this test's data folder (its journal)
 };

@@ -41,9 +41,11 @@
 using namespace engine;
 
 namespace {
-const std::array<std::string, 7> kScenes = {"Presentacion",           "MenuInicio",     "MenuTiradas",
+const std::array<std::string, 9> kScenes = {"Presentacion",           "MenuInicio",     "MenuTiradas",
                                             "EscenaTiradaCartas",     "EscenaOpciones", "EscenaExplicacionArcanos",
-                                            "EscenaIntermediaIntersticial"};
+                                            "EscenaIntermediaIntersticial",
+                                            // the journal
+                                            "EscenaDiario", "EscenaLecturaGuardada"};
 constexpr std::uint64_t kSeed = 0x7a40'5eedULL;
 // An event costs about 0.2 ms in an optimised build and 25 times that in the debug build with the
 // sanitizers, most of it the app loading scene files; there the runs are shorter, to stay within a
@@ -361,6 +363,21 @@ protected:
     ClearOverlay();
     Step(130);
     ASSERT_NO_FATAL_FAILURE(ExpectScene("MenuInicio", seed));
+    // The reading just kept, reopened from the journal.
+    const Move journal[] = {{"Canvas/BotonDiario", "EscenaDiario"},
+                            {"Canvas/Panel/Vista/Contenido/Fila0", "EscenaLecturaGuardada"},
+                            {nullptr, "EscenaDiario"},
+                            {"Canvas/BarraSuperior/BotonAtras", "MenuInicio"}};
+    for (const Move& m : journal) {
+      if (m.tap) {
+        ASSERT_NO_FATAL_FAILURE(TapPath(m.tap));
+      } else {
+        Input::QueueBack();
+        Step(1);
+      }
+      Step(30);
+      ASSERT_NO_FATAL_FAILURE(ExpectScene(m.to, seed));
+    }
     // The start-up screen has no way back in the app: a cold start, with what the run saved.
     ASSERT_TRUE(Scenes::LoadImmediately("Presentacion"));
     Step(1);

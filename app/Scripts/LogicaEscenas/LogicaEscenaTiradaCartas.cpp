@@ -1,6 +1,7 @@
 #include "Scripts/LogicaEscenas/LogicaEscenaTiradaCartas.h"
 
 #include "Scripts/DatosGenerales.h"
+#include "Scripts/Diario/DiarioLecturas.h"
 #include "Scripts/EfectoCarta.h"
 #include "Scripts/InterpretacionTirada.h"
 #include "engine/core/Random.h"
@@ -50,6 +51,8 @@ void LogicaEscenaTiradaCartas::BotonCarta() {
   if (contador_cartas_seleccionadas >= DatosGenerales::GetNumeroCartasTirada()) {
     tirada_completada = true;
     if (script_interpretacion_tirada) script_interpretacion_tirada->EstablecerInterpretacion();
+    // Kept at the moment it is composed, so leaving before the panel shows loses nothing.
+    DiarioLecturas::GuardarTiradaActual();
     StartSequence(ActivarPanelInperpretacion());
   }
 }

@@ -1,0 +1,36 @@
+#pragma once
+// The app's journal: opened once at start in the data folder, written when a reading is composed,
+// read by the journal screens. Whatever goes wrong with it is logged and told on the journal screen
+// (Aviso); the app goes on without it and no reading screen waits for it.
+#include "services/journal/Journal.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+class DiarioLecturas {
+public:
+  static constexpr const char* kArchivo = "journal.db";
+
+  static void Abrir(const std::filesystem::path& carpeta);
+  static void Cerrar();
+  static journal::Journal& Diario();
+  static bool Disponible() { return Diario().IsOpen(); }
+
+  // Saves the finished reading of the reading state, now; a failure is remembered for the notice.
+  static void GuardarTiradaActual();
+  static bool Borrar(std::int64_t id);
+  static bool BorrarTodo();
+
+  // What the user should know about the journal, in `idioma`; empty when all is well.
+  static std::string Aviso(std::int32_t idioma);
+
+  // The entry that the reopened-reading and card-of-the-day screens show (0: none).
+  static inline std::int64_t entrada_abierta = 0;
+
+private:
+  enum class Fallo { ninguno, guardar, borrar };
+  static inline Fallo ultimo_fallo = Fallo::ninguno;
+  static inline journal::OpenReport apertura;
+  static inline std::filesystem::path carpeta_diario;
+};

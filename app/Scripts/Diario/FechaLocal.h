@@ -1,0 +1,10 @@
+#pragma once
+// A moment written the way the current interface language writes dates ("24 de diciembre de 2026,
+// 23:15", "December 24, 2026, 11:15 PM", "24 décembre 2026 à 23:15"), from the app's own text table.
+#include <cstdint>
+#include <string>
+
+class FechaLocal {
+public:
+  static std::string Formatear(std::int64_t cuando, std::int32_t idioma);
+};

@@ -1,0 +1,26 @@
+#pragma once
+// A reading as the journal keeps it and as the reading screens need it again: deck, spread (count
+// and kind) and the card of each position. The spread code is the spread menu's button number
+// (0 two cards, 1 three, 2 seven, 3 three for a relationship, 4 seven for a relationship).
+#include "Scripts/DatosGenerales.h"
+#include "services/journal/Journal.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+struct TiradaGuardada {
+  TipoBaraja tipo_baraja = TipoBaraja::baraja_22_cartas;
+  NumeroCartasTirada numero_cartas = NumeroCartasTirada::dos;
+  TipoTirada tipo_tirada = TipoTirada::tirada_normal;
+  std::array<std::int32_t, 7> indices{-1, -1, -1, -1, -1, -1, -1};
+
+  std::int32_t NumeroCartas() const;
+  static std::int32_t CodigoTirada(NumeroCartasTirada numero, TipoTirada tipo);
+
+  // The finished reading of the reading state, as a journal entry taken at `cuando`.
+  static journal::Entry EntradaDeLaTiradaActual(std::int64_t cuando);
+  // Nothing when the entry is not a reading this app could have made (a damaged or foreign row):
+  // an unknown deck or spread, a wrong number of cards, a card out of the deck or twice.
+  static std::optional<TiradaGuardada> Desde(const journal::Entry& entrada);
+};

@@ -1,0 +1,42 @@
+#include "Scripts/LogicaEscenas/LogicaEscenaLecturaGuardada.h"
+
+#include "Scripts/BarraSuperior.h"
+#include "Scripts/CartasTarot.h"
+#include "Scripts/Diario/DiarioLecturas.h"
+#include "Scripts/InterpretacionTirada.h"
+#include "engine/core/Registry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+void LogicaEscenaLecturaGuardada::OnCreate() {
+  auto entrada = DiarioLecturas::Diario().Get(DiarioLecturas::entrada_abierta);
+  tirada = entrada ? TiradaGuardada::Desde(*entrada) : std::nullopt;
+  if (!tirada) return;
+  const std::size_t disposicion =
+      tirada->numero_cartas == NumeroCartasTirada::dos ? 0 : tirada->numero_cartas == NumeroCartasTirada::tres ? 1 : 2;
+  for (std::size_t i = 0; i < tiradas.size(); ++i)
+    if (tiradas[i]) tiradas[i]->SetActive(i == disposicion);
+  const std::vector<engine::Image*>& caras = disposicion == 0 ? caras_2_cartas : disposicion == 1 ? caras_3_cartas : caras_7_cartas;
+  for (std::size_t k = 0; k < caras.size() && k < 7; ++k) {
+    const int c = tirada->indices[k];
+    if (caras[k] && CartasTarot::baraja && c >= 0) caras[k]->SetPicture((*CartasTarot::baraja)[static_cast<std::size_t>(c)].GetSprite());
+  }
+  if (texto_interpretacion)
+    texto_interpretacion->SetText(InterpretacionTirada::Componer(tirada->numero_cartas, tirada->tipo_tirada, tirada->indices));
+}
+
+void LogicaEscenaLecturaGuardada::OnStart() {
+  if (!titulo || !tirada) return;
+  titulo->SetText(BarraSuperior::TituloDeTirada(tirada->numero_cartas, tirada->tipo_tirada));
+  titulo->Object().SetActive(true);
+}
+
+void LogicaEscenaLecturaGuardada::Registrar() {
+  engine::Registry::Define<LogicaEscenaLecturaGuardada>("LogicaEscenaLecturaGuardada")
+      .Field("tiradas", &LogicaEscenaLecturaGuardada::tiradas)
+      .Field("caras_2_cartas", &LogicaEscenaLecturaGuardada::caras_2_cartas)
+      .Field("caras_3_cartas", &LogicaEscenaLecturaGuardada::caras_3_cartas)
+      .Field("caras_7_cartas", &LogicaEscenaLecturaGuardada::caras_7_cartas)
+      .Field("texto_interpretacion", &LogicaEscenaLecturaGuardada::texto_interpretacion)
+      .Field("titulo", &LogicaEscenaLecturaGuardada::titulo);
+}
