@@ -26,6 +26,10 @@
 
 #include <cstdio>
 
+#ifndef TAROT_VERSION
+#define TAROT_VERSION "0"
+#endif
+
 namespace app {
 void RegisterComponents() {
   static bool done = false;
@@ -94,6 +98,12 @@ engine::AppInfo Describe() {
   engine::AppInfo info;
   info.name = "tarot";
   info.title = "Tarot";
+  info.version = TAROT_VERSION;
+  info.background = engine::Rgba{13, 10, 42, 255};  // the night theme's deep indigo
+  // The face every text names: "serif" for titles and names, "sans" (the first, the fallback) for long text.
+  info.fonts = {{"sans", "fonts/DejaVuSans.ttf"}, {"serif", "fonts/EBGaramond12-Regular.otf"}};
+  info.options = OpcionesServicios();
+  info.pictureCounters = {{"card", "cards/"}};
   info.registerTypes = RegisterComponents;
   info.check = CheckContent;
   info.onStart = [](const std::filesystem::path& assets, const std::filesystem::path& configDir) {
@@ -117,6 +127,8 @@ engine::AppInfo Describe() {
       "tap Canvas/PanelBaraja/Carta6\n"
       "wait 3\n"
       "shot $OUT/2-reading.png\n";
+  // The demo taps through a reading; a consent form asked of nobody would stop it.
+  info.demoOptions = {{"consent-region", "other"}};
   return info;
 }
 }  // namespace app

@@ -6,7 +6,9 @@
 #include "engine/core/Options.h"
 #include "engine/platform/posix/PosixFileStore.h"
 #include "services/ads/HouseSource.h"
+#include "services/ads/LatencyOption.h"
 #include "services/consent/Consent.h"
+#include "services/consent/RegionOption.h"
 
 namespace app {
 namespace {
@@ -34,4 +36,8 @@ void DetenerServicios() {
   consent::UseSource(nullptr);
   DiarioLecturas::Cerrar();
 }
+}  // namespace app
+
+namespace app {
+std::vector<engine::OptionSpec> OpcionesServicios() { return {consent::RegionOption(), ads::LatencyOption()}; }
 }  // namespace app

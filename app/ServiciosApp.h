@@ -1,9 +1,14 @@
 #pragma once
 // The app's side of the advertising and consent services: their components and their set-up.
+#include "engine/core/Options.h"
+
 #include <filesystem>
+#include <vector>
 
 namespace app {
 void RegistrarPublicidad();
 void IniciarServicios(const std::filesystem::path& assets, const std::filesystem::path& configDir);
 void DetenerServicios();
+// The services' command-line options (--ads-latency, --consent-region).
+std::vector<engine::OptionSpec> OpcionesServicios();
 }  // namespace app

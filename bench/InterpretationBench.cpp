@@ -10,7 +10,6 @@
 #include "Scripts/DatosGenerales.h"
 #include "Scripts/InterpretacionTirada.h"
 #include "Scripts/Textos/TextoAplicacion.h"
-#include "engine/core/Frame.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
@@ -18,6 +17,7 @@
 #include "engine/platform/posix/PosixFileStore.h"
 #include "engine/platform/sdl/SdlGraphics.h"
 #include "engine/ui/Drawing.h"
+#include "engine/ui/FrameStep.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
 
@@ -40,6 +40,7 @@ namespace fs = std::filesystem;
 const char* kLabelPath = "Canvas/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
 
 fs::path gAssets;
+engine::FontFiles gFonts;
 engine::PosixFileStore gDisk;
 SDL_Surface* gSurface = nullptr;
 SDL_Renderer* gRenderer = nullptr;
@@ -48,12 +49,7 @@ engine::Label* gLabel = nullptr;
 std::size_t gChars = 0;
 
 void Frames(int n) {
-  for (int i = 0; i < n; ++i)
-    engine::RunFrame(1.0 / 60.0, engine::FrameSteps{[] {
-                                                     engine::Input::Deliver(1.0f / 60.0f);
-                                                     engine::Input::Animate(1.0f / 60.0f);
-                                                   },
-                                                   {}});
+  for (int i = 0; i < n; ++i) engine::StepFrame(1.0 / 60.0);
 }
 
 // The seven cards with the longest texts, in deck order among equals: the heaviest 7-card reading
@@ -70,11 +66,12 @@ void ChooseCards() {
 
 bool SetUp(const fs::path& assets) {
   gAssets = assets;
+  gFonts = app::Describe().fonts;
   if (SDL_Init(0) != 0 || TTF_Init() != 0) return false;
   gSurface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
   gRenderer = gSurface ? SDL_CreateSoftwareRenderer(gSurface) : nullptr;
   if (!gRenderer) return false;
-  gGraphics = std::make_unique<engine::SdlGraphics>(gRenderer, assets);
+  gGraphics = std::make_unique<engine::SdlGraphics>(gRenderer, assets, gFonts);
   engine::Graphics::SetCurrent(gGraphics.get());
 
   const fs::path config = fs::temp_directory_path() / "tarot-bench-interpretation";
@@ -167,7 +164,7 @@ void BM_ComposeAndLayoutReading(benchmark::State& state) {
   std::size_t lines = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    gGraphics = std::make_unique<engine::SdlGraphics>(gRenderer, gAssets);
+    gGraphics = std::make_unique<engine::SdlGraphics>(gRenderer, gAssets, gFonts);
     engine::Graphics::SetCurrent(gGraphics.get());
     state.ResumeTiming();
     lines = ComposeAndLayout(extension);

@@ -78,7 +78,7 @@ public:
   }
   static void ForEachObject(const std::function<void(SceneObject&)>& fn);
 
-  // Frame steps, called by the frame loop (Frame.h) in this order.
+  // Frame steps, called by the frame step (engine/ui/FrameStep.h) in this order.
   static void RunStartsAndFrames();
   static void ResumeSequences();
   static void EndFrame();  // deferred destroys, then the requested load

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -23,6 +25,9 @@ struct FontKey {
   float size = 40;            // canvas units
   friend bool operator==(const FontKey&, const FontKey&) = default;
 };
+
+// The font file of each face, relative to the assets folder; a face not listed uses the first.
+using FontFiles = std::vector<std::pair<std::string, std::string>>;
 
 // A piece of text rendered once, drawn many times.
 class TextImage {

@@ -2,12 +2,12 @@
 
 #include "services/ads/AssetPath.h"
 #include "services/ads/HouseAdOverlay.h"
+#include "services/ads/LatencyOption.h"
 
 #include "engine/core/Device.h"
 #include "engine/core/Diagnostics.h"
 #include "engine/core/FileStore.h"
 #include "engine/core/MainThread.h"
-#include "engine/core/Options.h"
 #include "engine/core/SafeJson.h"
 
 #include <algorithm>
@@ -79,15 +79,6 @@ std::optional<HouseCreativeEntry> ParseCreative(const Json& j, const fs::path& a
     entry.value.currency = c->get<std::string>();
   }
   return entry;
-}
-
-std::optional<double> LatencyOverride() {
-  auto text = engine::Options::Get("ads-latency");
-  if (!text) return std::nullopt;
-  char* end = nullptr;
-  double v = std::strtod(text->c_str(), &end);
-  if (end == text->c_str() || *end || !std::isfinite(v) || v < 0 || v > kMaxLatencySeconds) return std::nullopt;
-  return v;
 }
 
 // A filled house advert: one picture of one unit.

@@ -92,7 +92,7 @@ public:
   HouseSource(const HouseSource&) = delete;
   HouseSource& operator=(const HouseSource&) = delete;
 
-  // Latency: Options "ads-latency" (seconds), when set and valid, replaces the unit's.
+  // Latency: the command line's --ads-latency (LatencyOption.h), when given, replaces the unit's.
   void Fill(const std::string& unitId, const LoadRequest& request, FillReply reply) override;
 
   // Blocks until every fetch whose latency has passed on the clock has been answered (posted to the

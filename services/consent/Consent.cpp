@@ -2,10 +2,10 @@
 #include "services/SourceSlot.h"
 
 #include "services/consent/LocalSource.h"
+#include "services/consent/RegionOption.h"
 
 #include "engine/core/Device.h"
 #include "engine/core/MainThread.h"
-#include "engine/core/Options.h"
 
 #include <atomic>
 #include <mutex>
@@ -39,11 +39,7 @@ void UseSource(std::shared_ptr<Source> source) { Slot().Use(std::move(source)); 
 std::shared_ptr<Source> CurrentSource() { return Slot().Current(); }
 
 bool RulesApply() {
-  if (auto region = engine::Options::Get("consent-region")) {
-    if (*region == "eea") return true;
-    if (*region == "other") return false;
-  }
-  return engine::Device::RegionInEea();
+  return RegionOverride().value_or(engine::Device::RegionInEea());
 }
 
 void Status::Refresh(const CheckOptions& options, Done done) {

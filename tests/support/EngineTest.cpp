@@ -3,7 +3,6 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Device.h"
 #include "engine/core/Diagnostics.h"
-#include "engine/core/Frame.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Options.h"
 #include "engine/core/SceneLoader.h"
@@ -11,6 +10,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Drawing.h"
+#include "engine/ui/FrameStep.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Overlay.h"
 
@@ -58,17 +58,7 @@ void EngineTest::TearDown() {
 }
 
 void EngineTest::Frames(int n, double dt) {
-  for (int i = 0; i < n; ++i) {
-    if (Overlays::AppCovered()) {
-      Input::Deliver(0);
-      continue;
-    }
-    RunFrame(dt, FrameSteps{[dt] {
-                              Input::Deliver(static_cast<float>(dt));
-                              Input::Animate(static_cast<float>(dt));
-                            },
-                            {}});
-  }
+  for (int i = 0; i < n; ++i) StepFrame(dt);
 }
 
 void EngineTest::AddScene(const std::string& name, std::function<void(Scene&)> build) {

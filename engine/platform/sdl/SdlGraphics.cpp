@@ -9,11 +9,6 @@
 
 namespace engine {
 namespace {
-const char* FontFile(const std::string& face) {
-  if (face == "serif") return "fonts/EBGaramond12-Regular.otf";
-  return "fonts/DejaVuSans.ttf";
-}
-
 class SdlTextImage final : public TextImage {
 public:
   explicit SdlTextImage(SDL_Texture* t) : texture(t) {}
@@ -26,19 +21,14 @@ public:
 };
 }  // namespace
 
-bool SdlGraphics::FontFilesPresent(const std::filesystem::path& assetsDir, std::string* missing) {
-  for (const char* face : {"serif", "sans"}) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(assetsDir / FontFile(face), ec)) {
-      if (missing) *missing = (assetsDir / FontFile(face)).string();
-      return false;
-    }
-  }
-  return true;
+std::filesystem::path SdlGraphics::FontFile(const std::string& face) const {
+  for (const auto& [name, file] : fontFiles_)
+    if (name == face) return assets_ / file;
+  return fontFiles_.empty() ? std::filesystem::path() : assets_ / fontFiles_.front().second;
 }
 
-SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::filesystem::path assetsDir)
-    : renderer_(renderer), assets_(std::move(assetsDir)) {
+SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::filesystem::path assetsDir, FontFiles fonts)
+    : renderer_(renderer), assets_(std::move(assetsDir)), fontFiles_(std::move(fonts)) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info{};
@@ -451,7 +441,7 @@ TTF_Font* SdlGraphics::FontFor(const FontKey& key) {
   auto k = std::make_pair(key.face, px);
   auto it = fonts_.find(k);
   if (it == fonts_.end()) {
-    auto file = assets_ / FontFile(key.face);
+    auto file = FontFile(key.face);
     TTF_Font* f = TTF_OpenFont(file.c_str(), px);
     if (!f) Diagnostics::Report("cannot open font " + file.string() + ": " + TTF_GetError());
     it = fonts_.emplace(std::move(k), f).first;

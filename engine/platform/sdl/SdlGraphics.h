@@ -19,7 +19,7 @@
 namespace engine {
 class SdlGraphics final : public Graphics {
 public:
-  SdlGraphics(SDL_Renderer* renderer, std::filesystem::path assetsDir);
+  SdlGraphics(SDL_Renderer* renderer, std::filesystem::path assetsDir, FontFiles fonts);
   ~SdlGraphics() override;
   SdlGraphics(const SdlGraphics&) = delete;
   SdlGraphics& operator=(const SdlGraphics&) = delete;
@@ -46,7 +46,6 @@ public:
   // Decoded pictures whose asset path starts with the folder, e.g. "cards/".
   std::size_t DecodedPicturesUnder(std::string_view folder) const;
   // A picture that failed to load is reported once and drawn as a plain rectangle.
-  static bool FontFilesPresent(const std::filesystem::path& assetsDir, std::string* missing);
 
 private:
   // A decoded picture. On the software renderer a picture drawn at another pixel size also keeps a
@@ -71,6 +70,7 @@ private:
   bool Decode(const std::string& path, Tex& tex);  // fills the picture's own texture
   SDL_Texture* Resampled(SDL_Texture* source, int w, int h, int toW, int toH);
   TTF_Font* FontFor(const FontKey& key);
+  std::filesystem::path FontFile(const std::string& face) const;
   SDL_FRect ToPixels(const RectF& r) const;
   void ApplyClip();
 
@@ -78,6 +78,7 @@ private:
   bool software_ = false;
   int outW_ = 0, outH_ = 0;
   std::filesystem::path assets_;
+  const FontFiles fontFiles_;
   CanvasFit fit_;
   int generation_ = 0;
   long long frame_ = 0;

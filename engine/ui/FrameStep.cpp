@@ -1,20 +1,27 @@
-#include "engine/core/Frame.h"
+#include "engine/ui/FrameStep.h"
 
 #include "engine/core/MainThread.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Overlay.h"
 
 namespace engine {
-void RunFrame(double realDelta, const FrameSteps& steps) {
-  Time::BeginFrame(realDelta);
-  if (steps.input) steps.input();
+bool StepFrame(double dt) {
+  if (Overlays::AppCovered()) {
+    Input::Deliver(0);
+    return false;
+  }
+  Time::BeginFrame(dt);
+  Input::Deliver(static_cast<float>(dt));
+  const bool gliding = Input::Animate(static_cast<float>(dt));
   Scenes::RunStartsAndFrames();
   Scenes::ResumeSequences();
   MainThread::Drain();
   Scenes::EndFrame();
   // A changed setting is written at the end of the frame in which it changed: one save at most.
   Settings::Flush();
-  if (steps.draw) steps.draw();
+  return gliding;
 }
 }  // namespace engine

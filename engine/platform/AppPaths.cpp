@@ -1,0 +1,47 @@
+#include "engine/platform/AppPaths.h"
+
+#include <cstdlib>
+#include <stdlib.h>
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+fs::path ProgramDir() {
+  std::error_code ec;
+  auto p = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::current_path() : p.parent_path();
+}
+}  // namespace
+
+fs::path FindAssets(const std::optional<std::string>& given, const std::string& appName) {
+  if (given) return *given;
+  fs::path exe = ProgramDir();
+  for (fs::path c : {exe / "assets", exe / ".." / "share" / appName / "assets"}) {
+    std::error_code ec;
+    if (fs::is_directory(c, ec)) return fs::weakly_canonical(c, ec);
+  }
+  return exe / "assets";
+}
+
+fs::path FindConfigDir(const std::optional<std::string>& given, const std::string& appName) {
+  if (given) return *given;
+  if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x && fs::path(x).is_absolute()) return fs::path(x) / appName;
+  if (const char* h = std::getenv("HOME"); h && *h) return fs::path(h) / ".config" / appName;
+  return fs::current_path() / ("." + appName);
+}
+
+fs::path FindDataDir(const std::optional<std::string>& given, const std::string& appName, bool headless, bool* temporary) {
+  *temporary = false;
+  if (given) return *given;
+  if (headless) {
+    std::string pattern = (fs::temp_directory_path() / (appName + "-data-XXXXXX")).string();
+    if (::mkdtemp(pattern.data())) {
+      *temporary = true;
+      return pattern;
+    }
+  }
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x && fs::path(x).is_absolute()) return fs::path(x) / appName;
+  if (const char* h = std::getenv("HOME"); h && *h) return fs::path(h) / ".local" / "share" / appName;
+  return fs::current_path() / ("." + appName + "-data");
+}
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// What every host loop shares around the frame step (engine/ui/FrameStep.h): when a frame is
+// worth running, drawing only when something visible changed, and the measurements. A loop that
+// blocks (the window), a script (headless) and a browser's animation frame all step through here.
+#include "engine/platform/Measurements.h"
+#include "engine/platform/Screen.h"
+
+#include <cstdint>
+
+namespace engine {
+class Session {
+public:
+  Session(Screen& screen, Rgba background, Measurements& measurements);
+  ~Session();  // writes the measurements
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // One frame step, then a drawing when `draw` and something changed.
+  void Step(double dt, bool draw);
+  // Draws when something changed since the last drawing (always when `force`), but not a frame
+  // that ended in a scene load: the new screen has not started yet. True when it drew.
+  bool Draw(bool force);
+  // The next frame could change something by itself: queued input, and unless an overlay covers
+  // the app, a component with a per-frame step, a running sequence, posted work, a gliding scroll.
+  bool WantsFrame() const;
+  // Something visible changed since the last drawing.
+  bool Stale() const;
+  Screen& Output() { return screen_; }
+
+private:
+  Screen& screen_;
+  const Rgba background_;
+  Measurements& measurements_;
+  std::uint64_t drawnAt_ = 0;
+  bool gliding_ = false;
+};
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include "engine/platform/headless/HeadlessRun.h"
+
+#include "engine/core/FileStore.h"
+#include "engine/platform/ScriptRunner.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+namespace engine {
+namespace {
+namespace fs = std::filesystem;
+
+class ScriptedSession final : public ScriptTarget {
+public:
+  ScriptedSession(Session& session, double dt, bool drawEveryFrame)
+      : session_(session), dt_(dt), drawEveryFrame_(drawEveryFrame) {}
+  void Step(double dt) override { session_.Step(dt, drawEveryFrame_); }
+  bool Shot(const std::string& file, std::string& problem) override {
+    session_.Draw(true);
+    return session_.Output().Shot(file, problem);
+  }
+  double FrameTime() const override { return dt_; }
+
+private:
+  Session& session_;
+  const double dt_;
+  const bool drawEveryFrame_;
+};
+
+// The demo's script with "$OUT/" turned into its folder.
+std::string DemoScript(const std::string& script, const fs::path& out) {
+  std::string replaced;
+  for (std::size_t i = 0; i < script.size(); ++i) {
+    if (script.compare(i, 5, "$OUT/") == 0) {
+      replaced += (out / "").string();
+      i += 4;
+    } else {
+      replaced += script[i];
+    }
+  }
+  return replaced;
+}
+}  // namespace
+
+int RunHeadless(Session& session, const HostArgs& args, const AppInfo& app, FileStore& store) {
+  ScriptedSession target(session, args.dt, args.drawEveryFrame);
+  if (args.script) {
+    std::string err;
+    auto text = ReadCapped(store, *args.script, 1024 * 1024, &err);
+    if (!text) {
+      std::fprintf(stderr, "%s: cannot read the script %s: %s\n", app.name.c_str(), args.script->c_str(), err.c_str());
+      return 2;
+    }
+    return RunScript(target, *text, *args.script, std::cout, std::cerr);
+  }
+  const fs::path out = fs::temp_directory_path() / (app.name + "-demo");
+  std::error_code ec;
+  fs::create_directories(out, ec);
+  std::fprintf(stderr, "%s: headless demo; screenshots go to %s\n", app.name.c_str(), out.c_str());
+  int rc = RunScript(target, DemoScript(app.demoScript, out), "demo", std::cout, std::cerr);
+  std::fprintf(stderr, "%s: demo finished; screenshots are in %s\n", app.name.c_str(), out.c_str());
+  return rc;
+}
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// The SDL screen: a resizable window with its renderer, or headless an offscreen frame at the
+// canvas's size on SDL's software renderer, so that both draw the same pixels.
+#include "engine/platform/Screen.h"
+#include "engine/platform/sdl/SdlGraphics.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+class SdlScreen final : public Screen {
+public:
+  static std::unique_ptr<SdlScreen> Offscreen(const std::filesystem::path& assets, const FontFiles& fonts,
+                                              std::string& problem);
+  // `size` is "WxH" in window points (450x800 when absent or unreadable).
+  static std::unique_ptr<SdlScreen> Window(const std::string& title, const std::optional<std::string>& size,
+                                           const std::filesystem::path& assets, const FontFiles& fonts,
+                                           std::string& problem);
+  ~SdlScreen() override;
+  SdlScreen(const SdlScreen&) = delete;
+  SdlScreen& operator=(const SdlScreen&) = delete;
+
+  void Draw(Rgba background) override;
+  bool Shot(const std::string& file, std::string& problem) override;
+  std::size_t DecodedPictures(std::string_view folder) const override;
+
+  // Window side: a point in window points to the canvas (the renderer may have more pixels).
+  Vec2 ToCanvas(int x, int y) const;
+  Vec2 ToCanvas(float fractionX, float fractionY) const;  // touch positions, 0..1 of the window
+  void OutputSizeChanged();
+
+private:
+  SdlScreen() = default;
+  bool Start(const std::filesystem::path& assets, const FontFiles& fonts, std::string& problem);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // headless
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlGraphics> graphics_;
+};
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/platform/sdl/SdlSystem.h"
+
+#include "engine/platform/headless/RecordingAudio.h"
+#include "engine/platform/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+namespace engine {
+std::unique_ptr<SdlSystem> SdlSystem::Start(bool window, std::string* noDisplay, std::string& problem) {
+  bool started = false;
+  if (window) {
+    started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_AUDIO) == 0 || SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    std::string why = started ? "" : SDL_GetError();
+    // Without X11 or Wayland SDL may still start on an offscreen, dummy or console driver, where no
+    // one would see the window: that is no display either.
+    const char* driver = started ? SDL_GetCurrentVideoDriver() : nullptr;
+    if (started && (!driver || (std::string(driver) != "x11" && std::string(driver) != "wayland"))) {
+      why = std::string("only the \"") + (driver ? driver : "?") + "\" video driver is available";
+      SDL_Quit();
+      started = false;
+    }
+    if (!started) {
+      if (noDisplay) *noDisplay = why;
+      return nullptr;
+    }
+  } else if (SDL_Init(0) != 0) {
+    problem = std::string("cannot start SDL: ") + SDL_GetError();
+    SDL_Quit();
+    return nullptr;
+  }
+  if (TTF_Init() != 0) {
+    problem = std::string("cannot start the font engine: ") + TTF_GetError();
+    SDL_Quit();
+    return nullptr;
+  }
+  std::unique_ptr<SdlSystem> s(new SdlSystem);
+  s->ttf_ = true;
+  return s;
+}
+
+SdlSystem::~SdlSystem() {
+  if (ttf_) TTF_Quit();
+  SDL_Quit();
+}
+
+std::unique_ptr<AudioDevice> SdlSystem::OpenAudio(bool window, const std::filesystem::path& assets) {
+  if (window) {
+    auto sdl = std::make_unique<SdlAudio>(assets);
+    if (sdl->Ok()) return sdl;
+  }
+  return std::make_unique<RecordingAudio>();
+}
+}  // namespace engine

@@ -1,0 +1,101 @@
+#include "engine/platform/sdl/SdlWindowLoop.h"
+
+#include "engine/core/Changes.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Settings.h"
+#include "engine/ui/Input.h"
+
+namespace engine {
+SdlWindowLoop::SdlWindowLoop(Session& session, SdlScreen& screen)
+    : session_(session), screen_(screen), last_(SDL_GetPerformanceCounter()) {
+  Uint32 wakeEvent = SDL_RegisterEvents(1);
+  MainThread::SetWakeHook([wakeEvent] {
+    SDL_Event e{};
+    e.type = wakeEvent;
+    SDL_PushEvent(&e);
+  });
+}
+
+SdlWindowLoop::~SdlWindowLoop() { MainThread::SetWakeHook({}); }
+
+int SdlWindowLoop::Run() {
+  while (RunOnce(true)) {
+  }
+  return 0;
+}
+
+bool SdlWindowLoop::RunOnce(bool mayWait) {
+  SDL_Event e;
+  const bool busy = session_.WantsFrame();
+  bool got = mayWait && !busy ? SDL_WaitEventTimeout(&e, 500) : SDL_PollEvent(&e);
+  while (got) {
+    Handle(e);
+    got = SDL_PollEvent(&e);
+  }
+  const Uint64 now = SDL_GetPerformanceCounter();
+  double dt = static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  last_ = now;
+  if (!busy) dt = 1.0 / 60.0;  // time spent while nothing could change is not game time
+  if (!running_) return false;
+  if (!session_.WantsFrame() && !session_.Stale()) return true;
+  session_.Step(dt, false);
+  // Without vsync (software fallback) keep to about 60 frames a second.
+  if (!session_.Draw(false) && mayWait) SDL_Delay(8);
+  return true;
+}
+
+void SdlWindowLoop::Handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      running_ = false;
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
+        screen_.OutputSizeChanged();
+        Changes::Mark();
+      } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        session_.Draw(true);
+      } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+        Settings::Flush();  // going to the background
+      }
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      Settings::Flush();
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+        Input::QueuePointerDown(screen_.ToCanvas(e.button.x, e.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
+        Input::QueuePointerMove(screen_.ToCanvas(e.motion.x, e.motion.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+        Input::QueuePointerUp(screen_.ToCanvas(e.button.x, e.button.y));
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      Vec2 c = screen_.ToCanvas(e.tfinger.x, e.tfinger.y);
+      if (e.type == SDL_FINGERDOWN) Input::QueuePointerDown(c);
+      else if (e.type == SDL_FINGERMOTION) Input::QueuePointerMove(c);
+      else Input::QueuePointerUp(c);
+      break;
+    }
+    case SDL_MOUSEWHEEL: {
+      int mx = 0, my = 0;
+      SDL_GetMouseState(&mx, &my);
+      float notches = static_cast<float>(e.wheel.y);
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+      Input::QueueWheel(screen_.ToCanvas(mx, my), notches);
+      break;
+    }
+    case SDL_KEYDOWN:
+      if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) Input::QueueBack();
+      break;
+    default:
+      break;
+  }
+}
+}  // namespace engine
