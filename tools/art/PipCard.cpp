@@ -1,4 +1,5 @@
-// Numbered cards: Ace as one radiant symbol, Two to Ten as pip patterns.
+// Numbered cards: Ace as one radiant symbol, Two to Ten as pip patterns; the Three of Swords
+// also carries a heart.
 #include "CardArt.h"
 
 #include "CardFrame.h"
@@ -60,6 +61,24 @@ void pipWell(cairo_t* cr, deck::Suit suit, double x, double y, double size) {
     strokeGold(cr, 1.0, 0.5);
 }
 
+// The Three of Swords carries the heart that its card text speaks of; the blades are drawn over it,
+// so they pierce it.
+void piercedHeart(cairo_t* cr) {
+    const double cx = kCx, cy = kCy - 6, s = 98;
+    glow(cr, cx, cy, 150, rgb(0x9a2a4a), 0.45);
+    heart(cr, cx, cy, s);
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx - s * 0.3, cy - s * 0.4, 4, cx, cy, s * 1.05);
+    addStop(p, 0.0, rgb(0xe0566e));
+    addStop(p, 0.55, rgb(0xb02a4a));
+    addStop(p, 1.0, rgb(0x6e1a36));
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+    cairo_fill_preserve(cr);
+    strokeGold(cr, 2.2);
+    heart(cr, cx, cy, s * 0.84);
+    strokeGold(cr, 0.9, 0.55);
+}
+
 }  // namespace
 
 void drawPipContent(cairo_t* cr, int index) {
@@ -78,9 +97,11 @@ void drawPipContent(cairo_t* cr, int index) {
     // Staffs and blades are narrow, so they can stand taller than cups or coins.
     const double scale = suit == deck::Suit::Coins ? 0.92 : (suit == deck::Suit::Cups ? 1.0 : 1.16);
     const double size = pipSize(rank) * scale;
+    const bool heartCard = suit == deck::Suit::Swords && rank == 3;
+    if (heartCard) piercedHeart(cr);
     for (const Pip& p : pipLayout(rank)) {
         const double x = kCx + p.x * kColumn, y = kCy + p.y * kRow;
-        pipWell(cr, suit, x, y, size);
+        if (!heartCard) pipWell(cr, suit, x, y, size);
         drawSuit(cr, suit, x, y, size);
     }
 }
