@@ -1,3 +1,4 @@
+#include "Scripts/Textos/TextoAplicacion.h"
 #include "Scripts/Textos/Traducciones/OrtografiaTextosCartas.h"
 #include "support/EngineTest.h"
 
@@ -81,7 +82,7 @@ TEST(SpellingCheck, ReportsUnknownAndRefusedWordsOncePerTextAndAcceptsListedOnes
 
 // The shipped texts against the installed dictionaries and our word list. The test command
 // installs the dictionaries, so a missing one is a fault here, not a skip.
-TEST(ShippedContent, AllThreeLanguagesAreSpeltRightWithOurWordList) {
+TEST(ShippedContent, CardTextsAndArcanaExplanationAreSpeltRightWithOurWordList) {
   const std::string assets = testing_support::AssetsDir();
   ASSERT_FALSE(assets.empty());
   auto lista = ListaPalabras::LeerArchivo(assets + "/" + OrtografiaTextosCartas::kArchivoLista);
@@ -97,5 +98,9 @@ TEST(ShippedContent, AllThreeLanguagesAreSpeltRightWithOurWordList) {
     auto c = ArchivoTextosCartas::LeerArchivo(assets + files[i]);
     for (auto& f : OrtografiaTextosCartas::Revisar(c, static_cast<int>(i), *dict, lista))
       ADD_FAILURE() << files[i] << ": " << f.Describir("lang");
+    // The Arcana explanation is ours too, and compiled in.
+    for (auto& r : OrtografiaTextosCartas::RevisarTexto(TextoAplicacion::array_explicacion_arcanos[i], static_cast<int>(i),
+                                                        *dict, lista))
+      ADD_FAILURE() << "Arcana explanation " << i << ": " << r;
   }
 }

@@ -105,37 +105,42 @@ std::vector<std::string> OrtografiaTextosCartas::Palabras(std::string_view t) {
   return out;
 }
 
-std::vector<FaltaTexto> OrtografiaTextosCartas::Revisar(const ContenidoCartas& c, int idioma,
-                                                        engine::SpellDictionary& diccionario, const ListaPalabras& lista) {
+std::vector<std::string> OrtografiaTextosCartas::RevisarTexto(std::string_view texto, int idioma,
+                                                              engine::SpellDictionary& diccionario,
+                                                              const ListaPalabras& lista) {
   const auto idx = static_cast<std::size_t>(idioma < 0 || idioma > 2 ? 2 : idioma);
   const auto& aceptadas = lista.aceptadas[idx];
   const auto& rechazadas = lista.rechazadas[idx];
   auto conocida = [&](const std::string& w) { return aceptadas.count(w) > 0 || diccionario.Knows(w); };
-  std::vector<FaltaTexto> faltas;
-  for (int tipo = 0; tipo < 2; ++tipo) {
-    for (std::size_t i = 0; i < 78; ++i) {
-      const std::string& texto = tipo == 0 ? c.generales[i] : c.relaciones[i];
-      std::set<std::string> informadas;
-      for (const std::string& w : Palabras(texto)) {
-        std::string regla;
-        if (rechazadas.count(Minusculas(w))) {
-          regla = "spelling: \"" + w + "\" is refused by our word list";
-        } else if (!conocida(w)) {
-          // Compounds the dictionary lacks as a whole pass when every part is known.
-          bool partes = w.find('-') != std::string::npos;
-          for (std::size_t from = 0; partes && from <= w.size();) {
-            std::size_t to = w.find('-', from);
-            if (to == std::string::npos) to = w.size();
-            std::string parte = w.substr(from, to - from);
-            partes = !parte.empty() && !rechazadas.count(Minusculas(parte)) && conocida(parte);
-            from = to + 1;
-          }
-          if (!partes) regla = "spelling: unknown word \"" + w + "\"";
-        }
-        if (!regla.empty() && informadas.insert(w).second)
-          faltas.push_back({static_cast<int>(i), tipo == 0 ? "general" : "relationship", regla});
+  std::vector<std::string> reglas;
+  std::set<std::string> informadas;
+  for (const std::string& w : Palabras(texto)) {
+    std::string regla;
+    if (rechazadas.count(Minusculas(w))) {
+      regla = "spelling: \"" + w + "\" is refused by our word list";
+    } else if (!conocida(w)) {
+      // Compounds the dictionary lacks as a whole pass when every part is known.
+      bool partes = w.find('-') != std::string::npos;
+      for (std::size_t from = 0; partes && from <= w.size();) {
+        std::size_t to = w.find('-', from);
+        if (to == std::string::npos) to = w.size();
+        std::string parte = w.substr(from, to - from);
+        partes = !parte.empty() && !rechazadas.count(Minusculas(parte)) && conocida(parte);
+        from = to + 1;
       }
+      if (!partes) regla = "spelling: unknown word \"" + w + "\"";
     }
+    if (!regla.empty() && informadas.insert(w).second) reglas.push_back(regla);
   }
+  return reglas;
+}
+
+std::vector<FaltaTexto> OrtografiaTextosCartas::Revisar(const ContenidoCartas& c, int idioma,
+                                                        engine::SpellDictionary& diccionario, const ListaPalabras& lista) {
+  std::vector<FaltaTexto> faltas;
+  for (int tipo = 0; tipo < 2; ++tipo)
+    for (std::size_t i = 0; i < 78; ++i)
+      for (auto& regla : RevisarTexto(tipo == 0 ? c.generales[i] : c.relaciones[i], idioma, diccionario, lista))
+        faltas.push_back({static_cast<int>(i), tipo == 0 ? "general" : "relationship", std::move(regla)});
   return faltas;
 }

@@ -31,6 +31,9 @@ public:
 
   // The words of a text: runs of letters, with apostrophes (' or U+2019) and hyphens inside them.
   static std::vector<std::string> Palabras(std::string_view texto);
+  // The unknown or refused words of one text, each once, as rules ("spelling: ...").
+  static std::vector<std::string> RevisarTexto(std::string_view texto, int idioma, engine::SpellDictionary& diccionario,
+                                               const ListaPalabras& lista);
   // One fault per text and unknown or refused word.
   static std::vector<FaltaTexto> Revisar(const ContenidoCartas& contenido, int idioma,
                                          engine::SpellDictionary& diccionario, const ListaPalabras& lista);
