@@ -5,6 +5,7 @@
 #include "Scripts/CartasTarot.h"
 #include "Scripts/EfectoCarta.h"
 #include "Scripts/InterpretacionTirada.h"
+#include "Scripts/LogicaEscenas/LogicaEscenaCartaDelDia.h"
 #include "Scripts/LogicaEscenas/LogicaEscenaDiario.h"
 #include "Scripts/LogicaEscenas/LogicaEscenaLecturaGuardada.h"
 #include "Scripts/LogicaEscenas/LogicaEscenaMenuPrincipal.h"
@@ -60,6 +61,7 @@ void RegisterComponents() {
   PanelEmergente::Registrar();
   LogicaEscenaDiario::Registrar();
   LogicaEscenaLecturaGuardada::Registrar();
+  LogicaEscenaCartaDelDia::Registrar();
 }
 
 void CheckContent(const std::filesystem::path& assets, std::vector<std::string>& faults) {

@@ -1,4 +1,5 @@
 #include "AppTest.h"
+#include "ZonaHorariaUtc.h"
 
 #include "Scripts/CartasTarot.h"
 #include "Scripts/DatosGenerales.h"
@@ -56,21 +57,6 @@ journal::Entry Lectura(std::int64_t cuando, int spread, std::vector<int> cartas)
 
 class DiarioTest : public AppTest {
 protected:
-  void SetUp() override {
-    AppTest::SetUp();
-    // Dates in the tests are read in UTC wherever the machine is.
-    const char* tz = std::getenv("TZ");
-    tz_ = tz ? tz : "";
-    hadTz_ = tz != nullptr;
-    ::setenv("TZ", "UTC", 1);
-    ::tzset();
-  }
-  void TearDown() override {
-    if (hadTz_) ::setenv("TZ", tz_.c_str(), 1);
-    else ::unsetenv("TZ");
-    ::tzset();
-    AppTest::TearDown();
-  }
   void OpenJournal() {
     ASSERT_EQ(SceneName(), "MenuInicio");
     Tap("Canvas/BotonDiario");
@@ -79,8 +65,7 @@ protected:
     Frames(1);
   }
   LogicaEscenaDiario* Lista() { return Scenes::Find("Logica")->Get<LogicaEscenaDiario>(); }
-  std::string tz_;
-  bool hadTz_ = false;
+  ZonaHorariaUtc utc_;
 };
 }  // namespace
 

@@ -41,11 +41,11 @@
 using namespace engine;
 
 namespace {
-const std::array<std::string, 9> kScenes = {"Presentacion",           "MenuInicio",     "MenuTiradas",
+const std::array<std::string, 10> kScenes = {"Presentacion",           "MenuInicio",     "MenuTiradas",
                                             "EscenaTiradaCartas",     "EscenaOpciones", "EscenaExplicacionArcanos",
                                             "EscenaIntermediaIntersticial",
                                             // the journal
-                                            "EscenaDiario", "EscenaLecturaGuardada"};
+                                            "EscenaDiario", "EscenaLecturaGuardada", "EscenaCartaDelDia"};
 constexpr std::uint64_t kSeed = 0x7a40'5eedULL;
 // An event costs about 0.2 ms in an optimised build and 25 times that in the debug build with the
 // sanitizers, most of it the app loading scene files; there the runs are shorter, to stay within a
@@ -367,7 +367,9 @@ protected:
     const Move journal[] = {{"Canvas/BotonDiario", "EscenaDiario"},
                             {"Canvas/Panel/Vista/Contenido/Fila0", "EscenaLecturaGuardada"},
                             {nullptr, "EscenaDiario"},
-                            {"Canvas/BarraSuperior/BotonAtras", "MenuInicio"}};
+                            {"Canvas/BarraSuperior/BotonAtras", "MenuInicio"},
+                            {"Canvas/BotonCartaDelDia", "EscenaCartaDelDia"},
+                            {nullptr, "MenuInicio"}};
     for (const Move& m : journal) {
       if (m.tap) {
         ASSERT_NO_FATAL_FAILURE(TapPath(m.tap));

@@ -10,6 +10,7 @@
 
 void LogicaEscenaLecturaGuardada::OnCreate() {
   auto entrada = DiarioLecturas::Diario().Get(DiarioLecturas::entrada_abierta);
+  DiarioLecturas::entrada_abierta = 0;  // taken: the next screen that looks finds none
   tirada = entrada ? TiradaGuardada::Desde(*entrada) : std::nullopt;
   if (!tirada) return;
   const std::size_t disposicion =

@@ -65,6 +65,7 @@ constexpr Fila kTabla[] = {
     // Dates: {d} day, {mes} month name, {a} year, {H} 0-23 hours, {h12} 1-12 hours, {M} minutes,
     // {ampm} the half of the day.
     {"formato_fecha", {"{d} de {mes} de {a}, {H}:{M}", "{mes} {d}, {a}, {h12}:{M} {ampm}", "{d} {mes} {a} à {H}:{M}"}},
+    {"formato_dia", {"{d} de {mes} de {a}", "{mes} {d}, {a}", "{d} {mes} {a}"}},
     {"fecha_am", {"", "AM", ""}},
     {"fecha_pm", {"", "PM", ""}},
     {"mes_1", {"enero", "January", "janvier"}},
@@ -80,9 +81,6 @@ constexpr Fila kTabla[] = {
     {"mes_11", {"noviembre", "November", "novembre"}},
     {"mes_12", {"diciembre", "December", "décembre"}},
     {"titulo_carta_del_dia", {"Carta del día", "Card of the day", "Carte du jour"}},
-    {"carta_del_dia_nota",
-     {"Tu carta para hoy. Mañana te espera otra.", "Your card for today. Another one awaits you tomorrow.",
-      "Votre carte pour aujourd'hui. Une autre vous attend demain."}},
     {"boton_galeria", {"Ver todas las cartas", "See every card", "Voir toutes les cartes"}},
     {"titulo_galeria", {"Las 78 cartas", "The 78 cards", "Les 78 cartes"}},
     {"galeria_significado", {"Significado", "Meaning", "Signification"}},
