@@ -7,6 +7,7 @@
 #include "Scripts/InterpretacionTirada.h"
 #include "Scripts/LogicaEscenas/LogicaEscenaCartaDelDia.h"
 #include "Scripts/LogicaEscenas/LogicaEscenaDiario.h"
+#include "Scripts/LogicaEscenas/LogicaEscenaGaleria.h"
 #include "Scripts/LogicaEscenas/LogicaEscenaLecturaGuardada.h"
 #include "Scripts/LogicaEscenas/LogicaEscenaMenuPrincipal.h"
 #include "Scripts/LogicaEscenas/LogicaEscenaMenuTiradas.h"
@@ -62,6 +63,7 @@ void RegisterComponents() {
   LogicaEscenaDiario::Registrar();
   LogicaEscenaLecturaGuardada::Registrar();
   LogicaEscenaCartaDelDia::Registrar();
+  LogicaEscenaGaleria::Registrar();
 }
 
 void CheckContent(const std::filesystem::path& assets, std::vector<std::string>& faults) {

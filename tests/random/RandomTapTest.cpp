@@ -41,11 +41,12 @@
 using namespace engine;
 
 namespace {
-const std::array<std::string, 10> kScenes = {"Presentacion",           "MenuInicio",     "MenuTiradas",
+const std::array<std::string, 11> kScenes = {"Presentacion",           "MenuInicio",     "MenuTiradas",
                                             "EscenaTiradaCartas",     "EscenaOpciones", "EscenaExplicacionArcanos",
                                             "EscenaIntermediaIntersticial",
                                             // the journal
-                                            "EscenaDiario", "EscenaLecturaGuardada", "EscenaCartaDelDia"};
+                                            "EscenaDiario", "EscenaLecturaGuardada", "EscenaCartaDelDia",
+                                            "EscenaGaleria"};
 constexpr std::uint64_t kSeed = 0x7a40'5eedULL;
 // An event costs about 0.2 ms in an optimised build and 25 times that in the debug build with the
 // sanitizers, most of it the app loading scene files; there the runs are shorter, to stay within a
@@ -369,6 +370,10 @@ protected:
                             {nullptr, "EscenaDiario"},
                             {"Canvas/BarraSuperior/BotonAtras", "MenuInicio"},
                             {"Canvas/BotonCartaDelDia", "EscenaCartaDelDia"},
+                            {nullptr, "MenuInicio"},
+                            {"Canvas/BotonArcanos", "EscenaExplicacionArcanos"},
+                            {"Canvas/BarraSuperior/BotonGaleria", "EscenaGaleria"},
+                            {nullptr, "EscenaExplicacionArcanos"},
                             {nullptr, "MenuInicio"}};
     for (const Move& m : journal) {
       if (m.tap) {
