@@ -16,6 +16,7 @@
 #include "Scripts/LogicaEscenas/LogicaEscenaTiradaCartas.h"
 #include "Scripts/PanelContenido.h"
 #include "Scripts/PanelEmergente.h"
+#include "Scripts/VistaCercanaCarta.h"
 #include "Scripts/Publicidad/EscenaIntermediaIntersticial.h"
 #include "Scripts/Textos/TextoPropio.h"
 #include "Scripts/Textos/TextosEscenas.h"
@@ -64,6 +65,7 @@ void RegisterComponents() {
   LogicaEscenaLecturaGuardada::Registrar();
   LogicaEscenaCartaDelDia::Registrar();
   LogicaEscenaGaleria::Registrar();
+  VistaCercanaCarta::Registrar();
 }
 
 void CheckContent(const std::filesystem::path& assets, std::vector<std::string>& faults) {

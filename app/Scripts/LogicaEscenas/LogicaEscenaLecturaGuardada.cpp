@@ -4,6 +4,7 @@
 #include "Scripts/CartasTarot.h"
 #include "Scripts/Diario/DiarioLecturas.h"
 #include "Scripts/InterpretacionTirada.h"
+#include "Scripts/VistaCercanaCarta.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -32,6 +33,11 @@ void LogicaEscenaLecturaGuardada::OnStart() {
   titulo->Object().SetActive(true);
 }
 
+void LogicaEscenaLecturaGuardada::BotonCara(int posicion) {
+  if (!tirada || !vista_cercana || posicion < 0 || posicion >= tirada->NumeroCartas()) return;
+  vista_cercana->Mostrar(tirada->indices[static_cast<std::size_t>(posicion)]);
+}
+
 void LogicaEscenaLecturaGuardada::Registrar() {
   engine::Registry::Define<LogicaEscenaLecturaGuardada>("LogicaEscenaLecturaGuardada")
       .Field("tiradas", &LogicaEscenaLecturaGuardada::tiradas)
@@ -39,5 +45,7 @@ void LogicaEscenaLecturaGuardada::Registrar() {
       .Field("caras_3_cartas", &LogicaEscenaLecturaGuardada::caras_3_cartas)
       .Field("caras_7_cartas", &LogicaEscenaLecturaGuardada::caras_7_cartas)
       .Field("texto_interpretacion", &LogicaEscenaLecturaGuardada::texto_interpretacion)
-      .Field("titulo", &LogicaEscenaLecturaGuardada::titulo);
+      .Field("titulo", &LogicaEscenaLecturaGuardada::titulo)
+      .Field("vista_cercana", &LogicaEscenaLecturaGuardada::vista_cercana)
+      .Op("BotonCara", &LogicaEscenaLecturaGuardada::BotonCara);
 }

@@ -12,6 +12,7 @@ namespace engine {
 class Image;
 class Label;
 }  // namespace engine
+class VistaCercanaCarta;
 
 class LogicaEscenaLecturaGuardada : public engine::Component {
 public:
@@ -21,6 +22,10 @@ public:
   std::vector<engine::Image*> caras_7_cartas;
   engine::Label* texto_interpretacion = nullptr;
   engine::Label* titulo = nullptr;
+  VistaCercanaCarta* vista_cercana = nullptr;
+
+  // A tap on the face of position k: the closer look at its card.
+  void BotonCara(int posicion);
   static void Registrar();
 
   const std::optional<TiradaGuardada>& Tirada() const { return tirada; }
