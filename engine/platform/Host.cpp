@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
+#include "engine/core/RunClock.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/AppPaths.h"
@@ -56,6 +57,7 @@ int RunApp(const Run& run, bool window) {
                        : SdlScreen::Offscreen(run.assets, app.fonts, problem);
   if (!screen) return Fail(app, 1, std::string("cannot create the ") + (window ? "window" : "offscreen surface") + ": " + problem);
   auto audio = SdlSystem::OpenAudio(window, run.assets);
+  RunClock::UseRealTime(window);
   Audio::SetDevice(audio.get());
   Measurements measurements(app.name, app.pictureCounters);
   int rc = 0;

@@ -1,6 +1,7 @@
 #include "engine/ui/FrameStep.h"
 
 #include "engine/core/MainThread.h"
+#include "engine/core/RunClock.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
@@ -9,6 +10,7 @@
 
 namespace engine {
 bool StepFrame(double dt) {
+  RunClock::Advance(dt);
   if (Overlays::AppCovered()) {
     Input::Deliver(0);
     return false;

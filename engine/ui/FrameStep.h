@@ -4,7 +4,8 @@
 //   input (taps run handlers) and scroll inertia, OnStart of newcomers, OnFrame, sequences due,
 //   posted main-thread work, deferred destroys, the requested load, then the frame's settings save.
 // While an overlay covers the app, the app's frames and game time stand still: only the overlay
-// gets its input, and main-thread work waits for the app to come back.
+// gets its input, and main-thread work waits for the app to come back. The run's clock
+// (RunClock.h) moves on in every step, under an overlay too, before anything else.
 // Drawing is the host's: it draws after the step when something changed.
 namespace engine {
 // `dt` is the real time since the last frame (the fixed frame time headless). Returns true while a

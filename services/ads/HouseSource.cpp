@@ -8,6 +8,7 @@
 #include "engine/core/Diagnostics.h"
 #include "engine/core/FileStore.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/RunClock.h"
 #include "engine/core/SafeJson.h"
 
 #include <algorithm>
@@ -196,9 +197,14 @@ std::optional<HouseCatalogue> ParseHouseCatalogue(std::string_view text, const f
 HouseSource::HouseSource(fs::path assetsDir, HouseCatalogue catalogue, HouseSettings settings)
     : assets_(std::move(assetsDir)),
       catalogue_(std::move(catalogue)),
-      clock_(settings.clock ? std::move(settings.clock) : std::make_shared<SteadyClock>()),
+      clock_(settings.clock ? std::move(settings.clock) : std::make_shared<RunClockTime>()),
       rng_(settings.seed) {
   worker_ = std::thread([this] { Work(); });
+  if (!settings.clock) settleHook_ = engine::RunClock::AddSettleHook([this] { WaitUntilSettled(); });
+}
+
+Clock::TimePoint RunClockTime::Now() const {
+  return TimePoint(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(engine::RunClock::Now())));
 }
 
 std::shared_ptr<HouseSource> HouseSource::FromAssets(engine::FileStore& store, const fs::path& assetsDir,
@@ -218,6 +224,7 @@ std::shared_ptr<HouseSource> HouseSource::FromAssets(engine::FileStore& store, c
 }
 
 HouseSource::~HouseSource() {
+  if (settleHook_) engine::RunClock::RemoveSettleHook(settleHook_);
   std::vector<Job> left;
   {
     std::lock_guard lock(mutex_);

@@ -53,7 +53,8 @@ struct HouseCatalogue {
 std::optional<HouseCatalogue> ParseHouseCatalogue(std::string_view text, const std::filesystem::path& assetsDir,
                                                   std::vector<std::string>* problems, std::string* error);
 
-// Where the worker reads the time. Tests use ManualClock to decide exactly when latency has passed.
+// Where the worker reads the time. By default the run's clock (engine RunClock: the frame clock
+// headless, real time in a window); tests use ManualClock to decide exactly when latency has passed.
 class Clock {
 public:
   using TimePoint = std::chrono::steady_clock::time_point;
@@ -61,9 +62,9 @@ public:
   virtual TimePoint Now() const = 0;  // any thread
 };
 
-class SteadyClock final : public Clock {
+class RunClockTime final : public Clock {
 public:
-  TimePoint Now() const override { return std::chrono::steady_clock::now(); }
+  TimePoint Now() const override;
 };
 
 class ManualClock final : public Clock {
@@ -76,7 +77,7 @@ private:
 };
 
 struct HouseSettings {
-  std::shared_ptr<const Clock> clock;             // default: the steady clock
+  std::shared_ptr<const Clock> clock;             // default: the run's clock, settled every frame
   std::uint64_t seed = 0x5eed'7a40'0000'0001ULL;  // fill draws are repeatable run to run
 };
 
@@ -123,6 +124,7 @@ private:
   std::map<std::string, std::size_t> turn_;  // next creative of each unit
   bool busy_ = false;
   bool stop_ = false;
+  std::size_t settleHook_ = 0;  // on the run's clock: the frame step waits for what came due
   std::thread worker_;
 };
 

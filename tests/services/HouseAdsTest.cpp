@@ -406,6 +406,32 @@ TEST_F(HouseAdsTest, TheRealClockAnswersAZeroLatencyFetch) {
   EXPECT_TRUE(a.ad);
 }
 
+// On the run's frame clock (headless, tests) an answer reaches the frame in which its latency has
+// passed, every run: the frame step waits for the worker, it never races it.
+TEST_F(HouseAdsTest, OnTheFrameClockAnAnswerComesInTheFrameItsLatencyPasses) {
+  struct Case {
+    double latency, dt;
+    int frame;  // the first frame that sees the answer
+  };
+  for (const Case c : {Case{0.5, 0.125, 4}, Case{0, 1.0 / 60, 1}, Case{1.5, 0.25, 6}}) {
+    auto catalogue = ParseHouseCatalogue(CatalogueText(1, c.latency), assets_.Path(), nullptr, nullptr);
+    ASSERT_TRUE(catalogue);
+    source_ = std::make_shared<HouseSource>(assets_.Path(), *catalogue, HouseSettings{});
+    UseSource(source_);
+    Answer a;
+    Fetch(a);
+    int frame = 0;
+    while (a.calls == 0 && frame < 100) {
+      Frames(1, c.dt);
+      ++frame;
+    }
+    EXPECT_EQ(frame, c.frame) << "latency " << c.latency;
+    EXPECT_TRUE(a.ad) << "latency " << c.latency;
+    UseSource(nullptr);
+    source_.reset();
+  }
+}
+
 TEST_F(HouseAdsTest, ShowPutsTheAdvertAboveTheAppAndReportsItAsARealOneWould) {
   EventRecorder rec;
   auto ad = ShowOne(rec);

@@ -5,6 +5,7 @@
 #include "engine/core/Diagnostics.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Options.h"
+#include "engine/core/RunClock.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
@@ -31,6 +32,7 @@ void EngineTest::SetUp() {
   Input::Reset();
   Input::Install();
   Time::Reset();
+  RunClock::Reset();
   Options::Clear();
   Device::OverrideLanguage("");
   Device::OverrideRegion("");
