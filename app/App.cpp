@@ -25,6 +25,11 @@
 #include "Scripts/Textos/Traducciones/TextoCartasFR.h"
 #include "Scripts/Textos/Traducciones/OrtografiaTextosCartas.h"
 #include "Scripts/Textos/Traducciones/ValidadorTextosCartas.h"
+#include "Scripts/Comodidad/OpcionesComodidad.h"
+#include "Scripts/Comodidad/PistaTirada.h"
+#include "Scripts/Comodidad/PreferenciasComodidad.h"
+#include "Scripts/Comodidad/TextoAmpliable.h"
+#include "Scripts/Textos/TextoPropio.h"
 #include "ServiciosApp.h"
 
 #include <cstdio>
@@ -66,6 +71,9 @@ void RegisterComponents() {
   LogicaEscenaCartaDelDia::Registrar();
   LogicaEscenaGaleria::Registrar();
   VistaCercanaCarta::Registrar();
+  PistaTirada::Registrar();
+  TextoAmpliable::Registrar();
+  OpcionesComodidad::Registrar();
 }
 
 void CheckContent(const std::filesystem::path& assets, std::vector<std::string>& faults) {
@@ -115,6 +123,7 @@ engine::AppInfo Describe() {
   info.onStart = [](const std::filesystem::path& assets, const std::filesystem::path& configDir) {
     ArchivoTextosCartas::directorio_assets = assets;
     IniciarServicios(assets, configDir);
+    PreferenciasComodidad::Aplicar();
   };
   info.onQuit = DetenerServicios;
   info.demoScript =

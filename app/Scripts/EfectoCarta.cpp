@@ -5,8 +5,10 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
+#include "engine/ui/Motion.h"
 
 #include <cmath>
+#include <limits>
 
 void EfectoCarta::OnCreate() {
   rectangulo_carta = GetComponent<engine::LayoutRect>();
@@ -21,7 +23,8 @@ void EfectoCarta::SetPosicionObjetivo(engine::Vec2 pos) {
 void EfectoCarta::AplicarEfectoCartaSeleccionada() {
   if (!rectangulo_carta) return;
   engine::Vec3 p = rectangulo_carta->LocalPosition();
-  const float paso = velocidad * engine::Time::Delta();
+  // With reduced motion the whole way is one step: the card lands in the frame it is sent.
+  const float paso = engine::Motion::Reduced() ? std::numeric_limits<float>::infinity() : velocidad * engine::Time::Delta();
   const float tx = posicion_objetivo.x, ty = posicion_objetivo.y;
   const float dx = tx - p.x, dy = ty - p.y;
   const float d2 = dx * dx + dy * dy;

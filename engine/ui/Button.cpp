@@ -20,6 +20,12 @@ void Button::Press() {
   const OperationSpec* op = op_;
   int arg = arg_.value_or(0);
   t->Guarded(opName_.empty() ? "button handler" : opName_, [&] { op->call(*t, arg); });
+  Pressed().Emit(*this);
+}
+
+Signal<Button&>& Button::Pressed() {
+  static Signal<Button&> signal;
+  return signal;
 }
 
 void Button::Register() {

@@ -3,6 +3,7 @@
 // bound in the scene file, with an optional int. The pressed object becomes Input's current
 // selection before the operation runs. A button marked `back` is also pressed by the back key.
 #include "engine/core/Component.h"
+#include "engine/core/Signal.h"
 
 #include <optional>
 
@@ -18,6 +19,9 @@ public:
   // Binds in code (tests, generated objects).
   void Bind(Component* target, const OperationSpec* op, std::optional<int> arg);
   static void Register();
+  // After a press has run its operation: texts and hints that follow the state refresh here
+  // instead of polling every frame.
+  static Signal<Button&>& Pressed();
 
 private:
   Component* target_ = nullptr;

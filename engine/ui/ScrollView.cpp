@@ -2,6 +2,7 @@
 
 #include "engine/core/Registry.h"
 #include "engine/ui/LayoutRect.h"
+#include "engine/ui/Motion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +30,10 @@ void ScrollView::DragBy(float dy, float dt) {
   SetOffset(offset_ - dy);
   if (dt > 0) velocity_ = 0.8f * velocity_ + 0.2f * (-dy / dt);
 }
-void ScrollView::EndDrag() { dragging_ = false; }
+void ScrollView::EndDrag() {
+  dragging_ = false;
+  if (Motion::Reduced()) velocity_ = 0;  // stops where the finger left it
+}
 void ScrollView::Wheel(float notches) {
   velocity_ = 0;
   SetOffset(offset_ - notches * 120.0f);

@@ -63,4 +63,10 @@ void Form::AskIfNeeded(Done done) {
   if (auto source = CurrentSource()) source->AskIfNeeded(std::move(reply));
   else reply(Failure{kNotConfigured, "consent is not configured"});
 }
+
+void Form::AskAgain(Done done) {
+  Done reply = OnMainThreadOnce(std::move(done));
+  if (auto source = CurrentSource()) source->AskAgain(std::move(reply));
+  else reply(Failure{kNotConfigured, "consent is not configured"});
+}
 }  // namespace consent

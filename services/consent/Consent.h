@@ -46,6 +46,9 @@ public:
   // Both return at once and answer through `reply` exactly once, from any thread.
   virtual void Refresh(const CheckOptions& options, Done reply) = 0;
   virtual void AskIfNeeded(Done reply) = 0;
+  // Puts the question again although it was answered, where the rules apply, and keeps the new
+  // answer: withdrawing or changing consent must be as easy as giving it.
+  virtual void AskAgain(Done reply) = 0;
   virtual Choice Current() const = 0;
   virtual bool FormRequired() const = 0;
 };
@@ -75,6 +78,8 @@ public:
   // Shows the form when it is required and calls `done` once the person has answered; otherwise
   // calls `done` with no failure. Either way on the main thread, after a later drain.
   static void AskIfNeeded(Done done);
+  // Shows the form again where the rules apply (otherwise `done` with no failure, no form).
+  static void AskAgain(Done done);
 };
 
 }  // namespace consent

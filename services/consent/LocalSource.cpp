@@ -67,6 +67,22 @@ void LocalSource::AskIfNeeded(Done reply) {
     reply(std::nullopt);
     return;
   }
+  OpenForm(std::move(reply));
+}
+
+void LocalSource::AskAgain(Done reply) {
+  if (form_.lock()) {
+    reply(Failure{kFormOpen, "a consent form is already open"});
+    return;
+  }
+  if (!RulesApply()) {
+    reply(std::nullopt);
+    return;
+  }
+  OpenForm(std::move(reply));
+}
+
+void LocalSource::OpenForm(Done reply) {
   auto form = std::make_shared<FormOverlay>(FormTexts::For(engine::Device::Language()), emblem_,
                                             [weak = weak_from_this(), reply](Choice choice) {
                                               auto self = weak.lock();

@@ -17,6 +17,7 @@ public:
 
   void Refresh(const CheckOptions& options, Done reply) override;
   void AskIfNeeded(Done reply) override;
+  void AskAgain(Done reply) override;
   Choice Current() const override { return choice_; }
   bool FormRequired() const override;
 
@@ -26,6 +27,7 @@ public:
 
 private:
   void Load();
+  void OpenForm(Done reply);
   std::optional<Failure> Keep(Choice choice);
 
   engine::FileStore& store_;

@@ -30,6 +30,15 @@ void ScriptedSource::AskIfNeeded(Done reply) {
   reply(std::move(failure));
 }
 
+void ScriptedSource::AskAgain(Done reply) {
+  {
+    std::lock_guard lock(mutex_);
+    ++forms_;
+    choice_ = answer_;
+  }
+  reply(std::nullopt);
+}
+
 Choice ScriptedSource::Current() const {
   std::lock_guard lock(mutex_);
   return choice_;

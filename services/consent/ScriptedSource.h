@@ -19,6 +19,8 @@ public:
 
   void Refresh(const CheckOptions& options, Done reply) override;
   void AskIfNeeded(Done reply) override;
+  // Records `answer` again as a new form would (a form counted), whatever was stored.
+  void AskAgain(Done reply) override;
   Choice Current() const override;
   bool FormRequired() const override;
 

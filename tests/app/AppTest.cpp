@@ -18,6 +18,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutRect.h"
+#include "engine/ui/Motion.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -59,6 +60,8 @@ void AppTest::SetUp() {
   TextoAplicacion::EstablecerIdioma(0);
   CartasTarot::baraja.reset();
   Device::OverrideLanguage("es_ES");
+  Motion::SetReduced(false);
+  Motion::SetPlatformPrefersReduced(false);
 }
 
 void AppTest::TearDown() {

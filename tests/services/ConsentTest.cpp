@@ -407,3 +407,29 @@ TEST_F(ConsentTest, TheScriptedSourcePlaysEachOutcome) {
   }
 }
 }  // namespace
+
+TEST_F(ConsentTest, AnAnswerCanBeChangedByAskingAgainWhereTheRulesApply) {
+  Start();
+  ASSERT_FALSE(AskAndAnswer(Choice::Accepted).failure);
+  ASSERT_EQ(Status::Current(), Choice::Accepted);
+
+  Heard changed;
+  Form::AskAgain(Into(changed));
+  ASSERT_NE(OpenForm(), nullptr) << "asked again although an answer is stored";
+  TapAt(Centre(OpenForm()->DeclineRect()));
+  Frames(2);
+  EXPECT_EQ(changed.calls, 1);
+  EXPECT_FALSE(changed.failure);
+  EXPECT_EQ(Status::Current(), Choice::Declined);
+  EXPECT_EQ(files_.files[kFile], "{\"status\":\"declined\",\"version\":1}\n");
+  Start();
+  EXPECT_EQ(Status::Current(), Choice::Declined) << "the new answer is the one the next start reads";
+
+  engine::Options::Set("consent-region", "other");
+  Heard elsewhere;
+  Form::AskAgain(Into(elsewhere));
+  EXPECT_EQ(OpenForm(), nullptr) << "no form where the rules do not apply";
+  Frames(1);
+  EXPECT_EQ(elsewhere.calls, 1);
+  EXPECT_FALSE(elsewhere.failure);
+}

@@ -51,6 +51,29 @@ void button(cairo_t* cr, double w, double h) {
     }
 }
 
+void toggleSwitch(cairo_t* cr, double w, double h, bool on) {
+    const double inset = 4, r = (h - 2 * inset) / 2;
+    roundedRect(cr, inset, inset, w - 2 * inset, h - 2 * inset, r);
+    if (on) {
+        setColor(cr, pal::Gold, 0.85);
+        cairo_fill_preserve(cr);
+        strokeGold(cr, 3.0);
+    } else {
+        nightFill(cr, inset, h - inset, 0.9, 0.95);
+        cairo_fill_preserve(cr);
+        strokeGold(cr, 2.5, 0.6);
+    }
+    const double knob = r - 6;
+    const double cx = on ? w - inset - r : inset + r;
+    circle(cr, cx, h / 2, knob);
+    if (on) {
+        setColor(cr, pal::Night, 1.0);
+        cairo_fill(cr);
+    } else {
+        fillGold(cr, 0.75);
+    }
+}
+
 void topBar(cairo_t* cr, double w, double h) {
     cairo_rectangle(cr, 0, 0, w, h);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);

@@ -13,6 +13,8 @@ void selectionBorder(cairo_t* cr, double w, double h, double inset);  // 920x260
 void cardSlot(cairo_t* cr, double w, double h);   // 200x344
 void panel(cairo_t* cr, double w, double h);      // 1000x900
 void emblem(cairo_t* cr, double size);            // 520x520
+// An on/off switch: a track with its knob left (off, dim) or right (on, gold). 130x76
+void toggleSwitch(cairo_t* cr, double w, double h, bool on);
 
 // Vertical sky gradient written straight into the pixels (8x512): night at
 // the top, violet at the bottom, lifted slightly in the middle.

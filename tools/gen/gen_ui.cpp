@@ -24,6 +24,9 @@ int main(int argc, char** argv) {
     const Piece pieces[] = {
         {"button.png", 880, 220, [](art::Canvas& c) { art::ui::button(c.cr(), 880, 220); }},
         {"button_small.png", 300, 160, [](art::Canvas& c) { art::ui::button(c.cr(), 300, 160); }},
+        {"row.png", 880, 140, [](art::Canvas& c) { art::ui::button(c.cr(), 880, 140); }},
+        {"switch_off.png", 130, 76, [](art::Canvas& c) { art::ui::toggleSwitch(c.cr(), 130, 76, false); }},
+        {"switch_on.png", 130, 76, [](art::Canvas& c) { art::ui::toggleSwitch(c.cr(), 130, 76, true); }},
         {"topbar.png", 1080, 220, [](art::Canvas& c) { art::ui::topBar(c.cr(), 1080, 220); }},
         {"back.png", 160, 160, [](art::Canvas& c) { art::ui::backButton(c.cr(), 160); }},
         {"border.png", 920, 260, [](art::Canvas& c) { art::ui::selectionBorder(c.cr(), 920, 260, 20); }},

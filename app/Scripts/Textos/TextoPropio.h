@@ -1,8 +1,9 @@
 #pragma once
-// Puts one of the app's own interface texts (TextosPropios) into the label of its object, in the
-// language current when the object is first shown.
+// Shows one of the app's own texts (TextosPropios) in the label of its object, in the current
+// language: when its screen starts and again after any button press that changed the language.
 #include "engine/core/Component.h"
 
+#include <cstdint>
 #include <string>
 
 class TextoPropio : public engine::Component {
@@ -11,5 +12,10 @@ public:
   static void Registrar();
 
 protected:
-  void OnCreate() override;
+  void OnEnable() override;
+  void OnStart() override { Mostrar(); }
+
+private:
+  void Mostrar();
+  std::int32_t idioma_mostrado = -1;
 };

@@ -18,6 +18,9 @@ constexpr Fila kTabla[] = {
     {"pista_elige_cartas", {"Elige {n} cartas", "Choose {n} cards", "Choisissez {n} cartes"}},
     {"pista_quedan_cartas", {"Quedan {n}", "{n} left", "Encore {n}"}},
     {"pista_queda_una_carta", {"Queda 1", "1 left", "Encore 1"}},
+    {"opcion_reducir_movimiento", {"Reducir movimiento", "Reduce motion", "Réduire les animations"}},
+    {"opcion_texto_grande", {"Texto más grande", "Larger text", "Texte plus grand"}},
+    {"opcion_privacidad_anuncios", {"Privacidad de los anuncios", "Advert privacy", "Confidentialité des publicités"}},
 
     // -- Journal, card of the day, gallery --
     {"boton_diario", {"Diario", "Journal", "Journal"}},

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/LayoutRect.h"
+#include "engine/ui/Motion.h"
 #include "engine/ui/Overlay.h"
 #include "engine/ui/ScrollView.h"
 #include "support/EngineTest.h"
@@ -187,6 +188,20 @@ TEST_F(InputTest, DragInsideTheScrollViewFollowsTheFingerAndIsNotATap) {
   EXPECT_GE(List().Offset(), 300);
   EXPECT_LE(List().Offset(), 600);
   EXPECT_TRUE(Log().taps.empty()) << "the drag started on button 5 and was taken as a tap";
+}
+
+TEST_F(InputTest, AFlickGlidesOnUnlessMotionIsReduced) {
+  for (bool reduced : {false, true}) {
+    SCOPED_TRACE(reduced);
+    Motion::SetReduced(reduced);
+    List().SetOffset(0);
+    Drag({300, 1050}, {300, 750}, 10, /*release=*/false);
+    Input::QueuePointerUp({300, 750});
+    Frames(60);
+    if (reduced) EXPECT_FLOAT_EQ(List().Offset(), 300) << "stops where the finger left it";
+    else EXPECT_GT(List().Offset(), 310) << "inertia carries it on";
+  }
+  Motion::SetReduced(false);
 }
 
 TEST_F(InputTest, DragThatComesBackToItsStartIsStillNotATap) {
