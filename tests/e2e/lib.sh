@@ -85,6 +85,8 @@ e2e_init() {
   # Tall enough for a window at the canvas's own size, for pixel-exact comparisons.
   e2e_start_x 1280x2048
   export SDL_AUDIODRIVER=dummy  # no sound card under test; the app's audio path still runs
+  # Window runs keep their journal in the work folder, never in the user's.
+  export XDG_DATA_HOME="$WORK/xdg-data"
 }
 
 # The interface language the app starts in on a first launch: Spanish on a Spanish device, English
