@@ -30,6 +30,15 @@ SceneError::SceneError(const std::string& file, const std::string& objectPath, c
                        const std::string& what)
     : std::runtime_error(Compose(file, objectPath, field, what)) {}
 
+void LoadContext::Defer(std::function<void()> fn) {
+  deferred_.push_back([this, fn = std::move(fn), file = file_, objectPath = objectPath, field = field] {
+    file_ = file;
+    this->objectPath = objectPath;
+    this->field = field;
+    fn();
+  });
+}
+
 void LoadContext::RunDeferred() {
   // Deferred binders may defer again (a button resolving its target); run until none is left.
   while (!deferred_.empty()) {

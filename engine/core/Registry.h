@@ -34,9 +34,12 @@ public:
       : scene_(scene), file_(std::move(file)), assetsDir_(std::move(assetsDir)) {}
   Scene& TheScene() { return scene_; }
   const std::string& File() const { return file_; }
+  // While a shared piece is built its faults name the piece as well as the scene file.
+  void SetFile(std::string file) { file_ = std::move(file); }
   const std::filesystem::path& AssetsDir() const { return assetsDir_; }
-  // References resolve after every object exists, so file order does not matter.
-  void Defer(std::function<void()> fn) { deferred_.push_back(std::move(fn)); }
+  // References resolve after every object exists, so file order does not matter. A deferred step
+  // fails naming the file, object and field that were current when it was deferred.
+  void Defer(std::function<void()> fn);
   void RunDeferred();
   // The object and field being bound, for error messages.
   std::string objectPath, field;
@@ -160,10 +163,7 @@ private:
         return;
       }
       if (!v.is_string()) ctx.Fail("expected a path to an object");
-      std::string objectPath = ctx.objectPath, field = ctx.field;
-      ctx.Defer([&target, v, &ctx, objectPath, field] {
-        ctx.objectPath = objectPath;
-        ctx.field = field;
+      ctx.Defer([&target, v, &ctx] {
         SceneObject& o = ctx.ResolveObject(v);
         if constexpr (std::is_same_v<U, SceneObject>) {
           target = &o;

@@ -2,8 +2,10 @@
 
 #include "engine/core/FileStore.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ScenePieces.h"
 
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace engine {
@@ -59,8 +61,9 @@ Json Substitute(const Json& in, const Json& vars) {
 
 class Builder {
 public:
-  Builder(Scene& scene, const std::string& file, const std::filesystem::path& assets, const Json& templates)
-      : ctx_(scene, file, assets), templates_(templates) {}
+  Builder(Scene& scene, const std::string& file, const std::filesystem::path& assets, const Json& templates,
+          const SceneLoader::PieceReader& pieces)
+      : ctx_(scene, file, assets), templates_(templates), pieces_(pieces) {}
 
   void Objects(const Json& list, SceneObject* parent, const std::string& where) {
     if (!list.is_array()) {
@@ -75,6 +78,10 @@ public:
     ctx_.objectPath = where;
     ctx_.field.clear();
     if (!o.is_object()) ctx_.Fail("expected an object");
+    if (o.contains("piece")) {
+      Piece(o, parent, where);
+      return;
+    }
     if (o.contains("use")) {
       Instances(o, parent, where);
       return;
@@ -216,11 +223,62 @@ public:
     --templateDepth_;
   }
 
+  void Piece(const Json& o, SceneObject* parent, const std::string& where) {
+    for (auto it = o.begin(); it != o.end(); ++it) {
+      ctx_.field = it.key();
+      if (it.key() != "piece" && it.key() != "set" && it.key() != "children")
+        ctx_.Fail("unknown key beside \"piece\"");
+    }
+    ctx_.field = "piece";
+    if (!o["piece"].is_string()) ctx_.Fail("expected a piece name");
+    const std::string name = o["piece"].get<std::string>();
+    if (!pieces::IsPlainName(name)) ctx_.Fail("a piece name is made of letters, digits, '_' and '-', not \"" + name + "\"");
+    const Json& shared = PieceNamed(name);
+    const Json* piece = &shared;
+    Json adjusted;
+    if (o.contains("set")) {
+      adjusted = pieces::WithFieldsSet(shared, o["set"], name, ctx_);
+      piece = &adjusted;
+    }
+    // Shares the templates' bound: a piece that uses itself, directly or not, would never end.
+    if (++templateDepth_ > 8) ctx_.Fail("pieces and templates nested more than 8 deep");
+    const std::string file = ctx_.File();
+    ctx_.SetFile(file + ", piece \"" + name + "\"");
+    Object(*piece, parent, where);
+    ctx_.SetFile(file);
+    --templateDepth_;
+    if (o.contains("children")) AddChildren(*piece, o["children"], parent, where, name);
+  }
+
+  // The scene's own objects under the piece's top object, after the piece's children.
+  void AddChildren(const Json& piece, const Json& children, SceneObject* parent, const std::string& where,
+                   const std::string& name) {
+    ctx_.objectPath = where;
+    ctx_.field = "children";
+    SceneObject* top = nullptr;
+    if (piece.contains("name") && piece["name"].is_string() && !piece.contains("use") && !piece.contains("piece"))
+      top = ctx_.TheScene().FindPath((parent ? parent->Path() + "/" : "") + piece["name"].get<std::string>());
+    if (!top) ctx_.Fail("piece \"" + name + "\" is not one named object to add children to");
+    Objects(children, top, top->Path());
+  }
+
+  // Each piece is read and parsed once per scene, however often the scene uses it.
+  const Json& PieceNamed(const std::string& name) {
+    if (auto found = pieceCache_.find(name); found != pieceCache_.end()) return found->second;
+    if (!pieces_) ctx_.Fail("this scene has no pieces folder to take \"" + name + "\" from");
+    std::string error;
+    auto text = pieces_(name, &error);
+    if (!text) ctx_.Fail("no piece named \"" + name + "\"" + (error.empty() ? "" : ": " + error));
+    return pieceCache_.emplace(name, pieces::Parse(*text, name, ctx_)).first->second;
+  }
+
   LoadContext& Ctx() { return ctx_; }
 
 private:
   LoadContext ctx_;
   const Json& templates_;
+  const SceneLoader::PieceReader& pieces_;
+  std::map<std::string, Json> pieceCache_;
   std::set<std::string> paths_;
   int templateDepth_ = 0;
 };
@@ -228,7 +286,7 @@ private:
 }  // namespace
 
 void SceneLoader::Build(Scene& scene, std::string_view text, const std::string& file,
-                        const std::filesystem::path& assetsDir) {
+                        const std::filesystem::path& assetsDir, const PieceReader& pieces) {
   // Building never runs hooks: a load runs them afterwards, and a check never does.
   scene.SetLoading(true);
   std::string error;
@@ -242,7 +300,7 @@ void SceneLoader::Build(Scene& scene, std::string_view text, const std::string& 
   static const Json kNoTemplates = Json::object();
   const Json& templates = doc->contains("templates") ? (*doc)["templates"] : kNoTemplates;
   if (!templates.is_object()) throw SceneError(file, "", "templates", "expected an object");
-  Builder b(scene, file, assetsDir, templates);
+  Builder b(scene, file, assetsDir, templates, pieces);
   b.Objects((*doc)["objects"], nullptr, "");
   b.Ctx().RunDeferred();
 }
@@ -252,7 +310,15 @@ void SceneLoader::BuildFromFile(Scene& scene, FileStore& store, const std::files
   std::string error;
   auto text = ReadCapped(store, file, kMaxFileBytes, &error);
   if (!text) throw SceneError(file.string(), "", "", error.empty() ? "cannot read the file" : error);
-  Build(scene, *text, file.string(), assetsDir);
+  const std::filesystem::path folder = file.parent_path() / "pieces";
+  PieceReader pieces = [&store, folder](const std::string& name, std::string* why) {
+    const std::filesystem::path piece = folder / (name + ".json");
+    std::string reason;
+    auto found = ReadCapped(store, piece, kMaxFileBytes, &reason);
+    if (!found) *why = piece.string() + ": " + (reason.empty() ? "cannot read the file" : reason);
+    return found;
+  };
+  Build(scene, *text, file.string(), assetsDir, pieces);
 }
 
 }  // namespace engine

@@ -20,6 +20,10 @@ fresh; head -c 300 "$assets/scenes/MenuInicio.json" > "$work/a/scenes/MenuInicio
 expect_check_fault "a truncated scene file" "MenuInicio.json: not valid JSON"
 fresh; sed -i 's/"BotonBaraja"/"BotonBarajas"/' "$work/a/scenes/MenuInicio.json"
 expect_check_fault "an unknown operation" 'object "Canvas/BotonBaraja22": field "Button.onTap": LogicaEscenaMenuPrincipal has no operation "BotonBarajas"'
+fresh; rm "$work/a/scenes/pieces/BarraSuperior.json"
+expect_check_fault "a missing shared piece" 'MenuTiradas.json: object "Canvas": field "piece": no piece named "BarraSuperior"'
+fresh; head -c 200 "$assets/scenes/pieces/BarraSuperior.json" > "$work/a/scenes/pieces/BarraSuperior.json"
+expect_check_fault "a truncated shared piece" 'piece "BarraSuperior": not valid JSON'
 fresh; rm "$work/a/cards/05.png"
 expect_check_fault "a missing card face" 'picture "cards/05.png" is missing'
 fresh; rm "$work/a/content/cartas_fr.txt"

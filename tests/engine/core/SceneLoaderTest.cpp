@@ -345,4 +345,145 @@ TEST_F(SceneLoaderTest, TemplateUsedInsideATemplateExpandsWithItsOwnIndex) {
   for (const char* p : {"Row0/Cell0", "Row0/Cell1", "Row1/Cell0", "Row1/Cell1"}) EXPECT_NE(WidgetAt(p), nullptr) << p;
   EXPECT_EQ(WidgetAt("Row1/Cell1")->count, 1);
 }
+// --- shared pieces ---------------------------------------------------------------------------------
+
+class ScenePieceTest : public SceneLoaderTest {
+protected:
+  using Pieces = std::vector<std::pair<std::string, std::string>>;
+  // Writes the scene and the given pieces into the memory store and builds the scene from there.
+  void BuildWithPieces(const std::string& json, const Pieces& pieces, Scene& into) {
+    for (auto& [name, text] : pieces) files_.files["/mem/scenes/pieces/" + name + ".json"] = text;
+    files_.files["/mem/scenes/S.json"] = json;
+    SceneLoader::BuildFromFile(into, files_, "/mem/scenes/S.json", "");
+  }
+  void BuildWithPieces(const std::string& json, const Pieces& pieces) { BuildWithPieces(json, pieces, scene_); }
+  // The message of the SceneError a build in a fresh scene and store throws, or "" when it loads.
+  std::string FaultOf(const std::string& json, const Pieces& pieces) {
+    files_.files.clear();
+    Scene scratch("test");
+    try {
+      BuildWithPieces(json, pieces, scratch);
+    } catch (const SceneError& e) {
+      return e.what();
+    }
+    return "";
+  }
+};
+
+const char* const kBar = R"({"name": "Bar", "components": [{"type": "TestWidget", "other": "Canvas/Bar/Title"},
+    {"type": "Button", "onTap": {"target": "Canvas/Bar", "component": "TestWidget", "op": "Add", "arg": 7}}],
+    "children": [{"name": "Title", "components": [{"type": "TestGauge", "level": 3}]}]})";
+
+TEST_F(ScenePieceTest, APieceBuildsAsIfWrittenWhereItIsUsedWithItsReferencesResolved) {
+  BuildWithPieces(R"({"objects": [{"name": "Canvas", "children": [{"name": "Before"}, {"piece": "Bar"},
+                       {"name": "After", "components": [{"type": "TestWidget", "other": "Canvas/Bar/Title"}]}]}]})",
+                  {{"Bar", kBar}});
+  SceneObject* canvas = scene_.FindPath("Canvas");
+  ASSERT_NE(canvas, nullptr);
+  ASSERT_EQ(canvas->Children().size(), 3u);
+  EXPECT_EQ(canvas->Children()[1]->Name(), "Bar");  // in the place of its use, not appended
+  SceneObject* title = scene_.FindPath("Canvas/Bar/Title");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->Get<Gauge>()->level, 3);
+  EXPECT_EQ(WidgetAt("Canvas/Bar")->other, title);
+  EXPECT_EQ(WidgetAt("Canvas/After")->other, title);  // the scene reaches into the piece by path
+  scene_.FindPath("Canvas/Bar")->Get<Button>()->Press();
+  EXPECT_EQ(WidgetAt("Canvas/Bar")->calls, (std::vector<int>{7}));
+}
+
+TEST_F(ScenePieceTest, ThePiecesFolderIsBesideTheSceneFileAndAPieceMayUseAnother) {
+  files_.files["/elsewhere/pieces/Inner.json"] = R"({"name": "Wrong"})";
+  BuildWithPieces(R"({"objects": [{"name": "Canvas", "children": [{"piece": "Outer"}]}]})",
+                  {{"Outer", R"({"name": "Outer", "children": [{"piece": "Inner"}]})"}, {"Inner", R"({"name": "Inner"})"}});
+  EXPECT_NE(scene_.FindPath("Canvas/Outer/Inner"), nullptr);
+}
+
+TEST_F(ScenePieceTest, SetGivesFieldsToTheTopObjectsComponentForThisUseOnly) {
+  BuildWithPieces(R"({"objects": [{"name": "Canvas", "children": [{"piece": "Bar"}]},
+                                  {"name": "Other", "children": [{"piece": "Sub"}]}]})",
+                  {{"Bar", kBar},
+                   {"Sub", R"({"name": "Sub", "children": [{"piece": "Bar", "set": {"TestWidget": {"count": 5, "other": "Other/Sub"}}}]})"}});
+  // The first use kept what the file says; the second changed one field and added another.
+  EXPECT_EQ(WidgetAt("Canvas/Bar")->count, 0);
+  EXPECT_EQ(WidgetAt("Canvas/Bar")->other, scene_.FindPath("Canvas/Bar/Title"));
+  EXPECT_EQ(WidgetAt("Other/Sub/Bar")->count, 5);
+  EXPECT_EQ(WidgetAt("Other/Sub/Bar")->other, scene_.FindPath("Other/Sub"));
+}
+
+TEST_F(ScenePieceTest, ChildrenGivenWithAUseComeAfterThePiecesOwnAndMayPointIntoIt) {
+  BuildWithPieces(R"({"objects": [{"name": "Canvas", "children": [{"piece": "Bar", "children": [
+                       {"name": "Extra", "components": [{"type": "TestWidget", "other": "Canvas/Bar/Title"}]}]}]}]})",
+                  {{"Bar", kBar}});
+  SceneObject* bar = scene_.FindPath("Canvas/Bar");
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->Children().size(), 2u);
+  EXPECT_EQ(bar->Children()[0]->Name(), "Title");
+  EXPECT_EQ(bar->Children()[1]->Name(), "Extra");
+  EXPECT_EQ(WidgetAt("Canvas/Bar/Extra")->other, scene_.FindPath("Canvas/Bar/Title"));
+}
+
+TEST_F(ScenePieceTest, WithoutAPieceReaderAUseIsAFaultNotACrash) {
+  try {
+    Build(R"({"objects": [{"name": "Canvas", "children": [{"piece": "Bar"}]}]})");
+    FAIL() << "no SceneError";
+  } catch (const SceneError& e) {
+    EXPECT_NE(std::string(e.what()).find("Bar"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(ScenePieceTest, EveryFaultNamesTheSceneFileThePieceAndWhatIsWrong) {
+  const std::string inCanvas = R"({"objects": [{"name": "Canvas", "children": [)";
+  struct Case {
+    const char* name;
+    std::string use;  // the entry in Canvas's children
+    Pieces pieces;
+    std::vector<std::string> expected;  // parts of the message
+  };
+  const std::vector<Case> cases = {
+      {"NoSuchFile", R"({"piece": "Missing"})", {}, {"/mem/scenes/S.json", "object \"Canvas\"", "field \"piece\"",
+                                                    "no piece named \"Missing\"", "/mem/scenes/pieces/Missing.json"}},
+      {"LeavesTheFolder", R"({"piece": "../S"})", {}, {"field \"piece\"", "\"../S\""}},
+      {"Subfolder", R"({"piece": "a/b"})", {}, {"field \"piece\"", "\"a/b\""}},
+      {"EmptyName", R"({"piece": ""})", {}, {"field \"piece\"", "letters, digits"}},
+      {"NotAText", R"({"piece": 3})", {}, {"field \"piece\"", "piece name"}},
+      {"KeyBesideThePiece", R"({"piece": "Bar", "name": "Other"})", {{"Bar", kBar}},
+       {"field \"name\"", "unknown key beside \"piece\""}},
+      {"NotJson", R"({"piece": "Bar"})", {{"Bar", "{\"name\": "}}, {"piece \"Bar\"", "not valid JSON"}},
+      {"NotAnObject", R"({"piece": "Bar"})", {{"Bar", "[]"}}, {"piece \"Bar\" must hold one object"}},
+      {"TooDeep", R"({"piece": "Bar"})", {{"Bar", R"({"name": "n", "children": )" + std::string(40, '[') +
+                                                      std::string(40, ']') + "}"}},
+       {"piece \"Bar\"", "nesting deeper than 32"}},
+      {"BadFieldInside", R"({"piece": "Bar"})",
+       {{"Bar", R"({"name": "Bar", "components": [{"type": "TestWidget", "count": "x"}]})"}},
+       {"/mem/scenes/S.json, piece \"Bar\"", "object \"Canvas/Bar\"", "field \"TestWidget.count\"", "integer"}},
+      // References resolve after the whole scene is built: the fault still names the piece.
+      {"ReferenceLeadsNowhere", R"({"piece": "Bar"})",
+       {{"Bar", R"({"name": "Bar", "components": [{"type": "TestWidget", "other": "Elsewhere/Title"}]})"}},
+       {"/mem/scenes/S.json, piece \"Bar\"", "object \"Canvas/Bar\"", "field \"TestWidget.other\"",
+        "Elsewhere/Title"}},
+      {"SetOnATypeThePieceLacks", R"({"piece": "Bar", "set": {"TestGauge": {"level": 1}}})", {{"Bar", kBar}},
+       {"field \"set.TestGauge\"", "has no TestGauge component on its top object"}},
+      {"SetChangesTheType", R"({"piece": "Bar", "set": {"TestWidget": {"type": "TestGauge"}}})", {{"Bar", kBar}},
+       {"field \"set.TestWidget\"", "type"}},
+      {"SetNotAnObject", R"({"piece": "Bar", "set": ["count"]})", {{"Bar", kBar}}, {"field \"set\"", "expected"}},
+      {"SetAnUnknownField", R"({"piece": "Bar", "set": {"TestWidget": {"colour": 1}}})", {{"Bar", kBar}},
+       {"piece \"Bar\"", "field \"TestWidget.colour\"", "unknown field"}},
+      {"AddedChildCollidesWithThePiecesOwn", R"({"piece": "Bar", "children": [{"name": "Title"}]})", {{"Bar", kBar}},
+       {"object \"Canvas/Bar/Title\"", "two objects have this path"}},
+      // A fault in what the scene adds names the scene, not the piece.
+      {"AddedChildFaultNamesTheScene", R"({"piece": "Bar", "children": [{"name": "X", "colour": 1}]})",
+       {{"Bar", kBar}}, {"/mem/scenes/S.json: object \"Canvas/Bar/X\"", "field \"colour\""}},
+      {"ChildrenForAPieceThatIsAnotherUse", R"({"piece": "Alias", "children": [{"name": "X"}]})",
+       {{"Alias", R"({"piece": "Bar"})"}, {"Bar", kBar}}, {"field \"children\"", "not one named object"}},
+      {"UsedTwiceInOnePlace", R"({"piece": "Bar"}, {"piece": "Bar"})", {{"Bar", kBar}},
+       {"object \"Canvas/Bar\"", "two objects have this path"}},
+      {"UsesItself", R"({"piece": "Loop"})", {{"Loop", R"({"name": "L", "children": [{"piece": "Loop"}]})"}},
+       {"field \"piece\"", "nested more than 8 deep"}},
+  };
+  for (const Case& c : cases) {
+    const std::string m = FaultOf(inCanvas + c.use + "]}]}", c.pieces);
+    ASSERT_FALSE(m.empty()) << c.name << ": loaded";
+    for (const auto& part : c.expected) EXPECT_NE(m.find(part), std::string::npos) << c.name << ": " << m;
+  }
+}
 }  // namespace
