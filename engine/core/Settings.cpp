@@ -1,10 +1,11 @@
 #include "engine/core/Settings.h"
 
-#include "engine/core/Diagnostics.h"
 #include "engine/core/FileStore.h"
+#include "engine/core/Log.h"
 #include "engine/core/SafeJson.h"
 
 #include <limits>
+#include <set>
 
 namespace engine {
 namespace {
@@ -14,7 +15,9 @@ struct State {
   std::map<std::string, std::int32_t> values;
   bool dirty = false;
   bool keepAsidePending = false;
+  bool readOnly = false;  // the file could not be read: it is left exactly as it is this run
   std::string problem;
+  std::set<std::string> reported;  // save failures already told, one line per kind
 };
 State& S() { static State s; return s; }
 }  // namespace
@@ -56,18 +59,31 @@ void Settings::Open(FileStore& store, std::filesystem::path file) {
   S() = State{};
   S().store = &store;
   S().file = std::move(file);
-  if (!store.Exists(S().file)) return;
-  std::string error;
-  auto text = ReadCapped(store, S().file, kMaxFileBytes, &error);
-  std::optional<std::map<std::string, std::int32_t>> parsed;
-  if (text) parsed = Parse(*text, &error);
-  if (parsed) {
-    S().values = std::move(*parsed);
-    return;
+  StoredFile stored = ReadStored(store, S().file, kMaxFileBytes);
+  std::string error = stored.problem;
+  switch (stored.outcome) {
+    case StoredFile::Outcome::Missing:
+      return;
+    case StoredFile::Outcome::Unreadable:
+      // It may hold a good choice (a read error, a file left root-owned by a run with sudo):
+      // saving the defaults over it would lose that choice.
+      S().readOnly = true;
+      S().problem = "settings file " + S().file.string() + " cannot be read (" + error +
+                    "); using defaults for this run and leaving the file as it is, so changes are not saved";
+      Log::Error(S().problem);
+      return;
+    case StoredFile::Outcome::Read:
+      if (auto parsed = Parse(stored.text, &error)) {
+        S().values = std::move(*parsed);
+        return;
+      }
+      break;
+    case StoredFile::Outcome::TooLarge:
+      break;
   }
   S().problem = "settings file " + S().file.string() + " could not be read (" + error +
                 "); using defaults and keeping the old file as .bak";
-  Diagnostics::Report(S().problem);
+  Log::Error(S().problem);
   S().keepAsidePending = true;
 }
 
@@ -96,21 +112,22 @@ const std::string& Settings::LastProblem() { return S().problem; }
 
 bool Settings::Flush() {
   if (!S().dirty || !S().store) return true;
+  // A failed save is told once per kind and tried again at the next change, not at every frame.
+  S().dirty = false;
+  if (S().readOnly) return true;
+  auto failed = [](std::string problem) {
+    S().problem = std::move(problem);
+    if (S().reported.insert(S().problem).second)
+      Log::Error(S().problem + "; the change holds until the app closes and is saved again at the next change");
+    return false;
+  };
   std::string error;
   if (S().keepAsidePending) {
-    if (!S().store->KeepAside(S().file, &error)) {
-      S().problem = "could not keep the bad settings file aside: " + error;
-      Diagnostics::Report(S().problem);
-      return false;
-    }
+    if (!S().store->KeepAside(S().file, &error)) return failed("could not keep the bad settings file aside: " + error);
     S().keepAsidePending = false;
   }
-  if (!S().store->WriteAtomically(S().file, Serialise(S().values), &error)) {
-    S().problem = "could not save settings to " + S().file.string() + ": " + error;
-    Diagnostics::Report(S().problem);
-    return false;
-  }
-  S().dirty = false;
+  if (!S().store->WriteAtomically(S().file, Serialise(S().values), &error))
+    return failed("could not save settings to " + S().file.string() + ": " + error);
   return true;
 }
 

@@ -4,8 +4,8 @@
 #include "services/consent/FormOverlay.h"
 
 #include "engine/core/Device.h"
-#include "engine/core/Diagnostics.h"
 #include "engine/core/FileStore.h"
+#include "engine/core/Log.h"
 
 namespace consent {
 namespace fs = std::filesystem;
@@ -20,23 +20,39 @@ LocalSource::LocalSource(engine::FileStore& store, const fs::path& configDir, co
 
 void LocalSource::Load() {
   choice_ = Choice::None;
-  if (!store_.Exists(file_)) return;
-  std::string why;
-  std::optional<Choice> parsed;
-  if (auto text = engine::ReadCapped(store_, file_, kMaxFileBytes, &why)) parsed = ParseConsentFile(*text, &why);
-  if (parsed) {
-    choice_ = *parsed;
-    return;
-  }
+  engine::StoredFile stored = engine::ReadStored(store_, file_, kMaxFileBytes);
+  std::string why = stored.problem;
   // Reports name the file, never the folder: a config path usually carries the user's name.
+  switch (stored.outcome) {
+    case engine::StoredFile::Outcome::Missing:
+      return;
+    case engine::StoredFile::Outcome::Unreadable:
+      // It may hold a good answer: left as it is, and nothing is saved over it in this run.
+      readOnly_ = true;
+      Report(std::string(kFileName) + " cannot be read (" + why +
+             "); it is left as it is, consent will be asked again and this run's answer is not saved");
+      return;
+    case engine::StoredFile::Outcome::Read:
+      if (auto parsed = ParseConsentFile(stored.text, &why)) {
+        choice_ = *parsed;
+        return;
+      }
+      break;
+    case engine::StoredFile::Outcome::TooLarge:
+      break;
+  }
   std::string asideWhy;
   if (store_.KeepAside(file_, &asideWhy)) {
-    engine::Diagnostics::Report(std::string(kFileName) + " is unusable (" + why + "); kept as " + kFileName +
-                                ".bak, and consent will be asked again");
+    Report(std::string(kFileName) + " is unusable (" + why + "); kept as " + kFileName +
+           ".bak, and consent will be asked again");
   } else {
-    engine::Diagnostics::Report(std::string(kFileName) + " is unusable (" + why + ") and could not be moved aside (" +
-                                asideWhy + "); consent will be asked again");
+    Report(std::string(kFileName) + " is unusable (" + why + ") and could not be moved aside (" + asideWhy +
+           "); consent will be asked again");
   }
+}
+
+void LocalSource::Report(const std::string& problem) {
+  if (reported_.insert(problem).second) engine::Log::Error(problem);
 }
 
 bool LocalSource::FormRequired() const { return choice_ == Choice::None && RulesApply(); }
@@ -49,10 +65,11 @@ void LocalSource::Refresh(const CheckOptions&, Done reply) {
 std::optional<Failure> LocalSource::Keep(Choice choice) {
   choice_ = choice;
   answeredThisRun_ = true;
+  if (readOnly_) return std::nullopt;
   std::string why;
   if (!store_.WriteAtomically(file_, SerialiseConsentFile(choice), &why)) {
-    engine::Diagnostics::Report(std::string("the consent answer could not be saved to ") + kFileName + " (" + why +
-                                "); it holds until the app closes");
+    Report(std::string("the consent answer could not be saved to ") + kFileName + " (" + why +
+           "); it holds until the app closes");
     return Failure{kSaveFailed, "the answer could not be saved: " + why};
   }
   return std::nullopt;

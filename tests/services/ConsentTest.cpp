@@ -184,7 +184,7 @@ TEST_F(ConsentTest, ADamagedFileIsKeptAsideReportedAndCountsAsNoAnswer) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    diagnostics_.clear();
+    capture_->Clear();
     files_.files.clear();
     files_.files[kFile] = c.text;
     Start();
@@ -193,17 +193,45 @@ TEST_F(ConsentTest, ADamagedFileIsKeptAsideReportedAndCountsAsNoAnswer) {
     EXPECT_EQ(files_.files.count(kFile), 0u);
     ASSERT_EQ(files_.files.count(kFile + ".bak"), 1u);
     EXPECT_EQ(files_.files[kFile + ".bak"], c.text);
-    ASSERT_EQ(Diagnostics().size(), 1u);
-    EXPECT_NE(Diagnostics()[0].find("consent.json"), std::string::npos);
-    EXPECT_EQ(Diagnostics()[0].find(kConfig), std::string::npos) << "reports name the file, not the user's folder";
+    ASSERT_EQ(LoggedErrors().size(), 1u);
+    EXPECT_NE(LoggedErrors()[0].find("consent.json"), std::string::npos);
+    EXPECT_EQ(LoggedErrors()[0].find(kConfig), std::string::npos) << "reports name the file, not the user's folder";
   }
+}
+
+// A stored answer that exists but cannot be read (I/O error, no permission, a FIFO) may be good:
+// it is left as it is, the form comes back, and the new answer holds for this run without being
+// saved over the file. Said once, however often the status is refreshed.
+TEST_F(ConsentTest, AFileThatCannotBeReadIsLeftAsItIsAndToldOnce) {
+  const std::string stored = R"({"status":"declined","version":1})";
+  files_.files[kFile] = stored;
+  files_.unreadable = {{kFile, "cannot open: Permission denied"}};
+  Start();
+  EXPECT_EQ(Status::Current(), Choice::None);
+  EXPECT_TRUE(Status::FormRequired());
+  for (int i = 0; i < 3; ++i) {
+    Heard refreshed;
+    Status::Refresh({}, Into(refreshed));
+    Frames(1);
+  }
+  Heard h = AskAndAnswer(Choice::Accepted);
+  EXPECT_EQ(h.calls, 1);
+  EXPECT_FALSE(h.failure);
+  EXPECT_EQ(Status::Current(), Choice::Accepted);
+  EXPECT_EQ(files_.files.at(kFile), stored);
+  EXPECT_EQ(files_.files.count(kFile + ".bak"), 0u);
+  EXPECT_EQ(files_.writes, 0);
+  ASSERT_EQ(LoggedErrors().size(), 1u);
+  EXPECT_NE(LoggedErrors()[0].find("Permission denied"), std::string::npos) << LoggedErrors()[0];
+  EXPECT_NE(LoggedErrors()[0].find("left as it is"), std::string::npos) << LoggedErrors()[0];
+  EXPECT_EQ(LoggedErrors()[0].find(kConfig), std::string::npos) << "reports name the file, not the user's folder";
 }
 
 TEST_F(ConsentTest, AMissingFileIsNoAnswerAndNoReport) {
   Start();
   EXPECT_EQ(Status::Current(), Choice::None);
   EXPECT_TRUE(Status::FormRequired());
-  EXPECT_TRUE(Diagnostics().empty());
+  EXPECT_TRUE(LoggedErrors().empty());
   EXPECT_TRUE(files_.files.empty() || files_.files.count(kFile) == 0);
 }
 
@@ -273,8 +301,8 @@ TEST_F(ConsentTest, AnAnswerThatCannotBeSavedStillHoldsForThisRun) {
   Frames(1);
   EXPECT_EQ(Status::Current(), Choice::Accepted) << "the person is not asked twice in one run";
   EXPECT_FALSE(Status::FormRequired());
-  ASSERT_EQ(Diagnostics().size(), 1u);
-  EXPECT_NE(Diagnostics()[0].find("could not be saved"), std::string::npos);
+  ASSERT_EQ(LoggedErrors().size(), 1u);
+  EXPECT_NE(LoggedErrors()[0].find("could not be saved"), std::string::npos);
 }
 
 TEST_F(ConsentTest, AFileChangedBehindTheAppIsReadAgainOnRefresh) {

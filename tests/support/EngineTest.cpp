@@ -47,6 +47,13 @@ void EngineTest::SetUp() {
   Settings::Open(files_, "/mem/settings.json");
 }
 
+std::vector<std::string> EngineTest::LoggedErrors() const {
+  std::vector<std::string> out;
+  for (const auto& e : capture_->Entries())
+    if (e.level == LogLevel::Error) out.push_back(e.message);
+  return out;
+}
+
 void EngineTest::TearDown() {
   Scenes::Reset();
   Overlays::CloseAll();

@@ -32,6 +32,8 @@ protected:
   void Load(const std::string& name);  // immediately
   std::vector<engine::LogEntry> LogEntries() const { return capture_->Entries(); }
   std::vector<std::string> Diagnostics() const { return diagnostics_; }
+  // The messages of the log's error entries: files, assets and saves report there.
+  std::vector<std::string> LoggedErrors() const;
 
   std::shared_ptr<engine::CaptureSink> capture_;
   std::vector<std::string> diagnostics_;

@@ -3,6 +3,10 @@
 namespace testing_support {
 std::optional<std::string> MemoryFileStore::Read(const std::filesystem::path& path, std::string* error) {
   std::lock_guard lock(mutex);
+  if (auto bad = unreadable.find(path.string()); bad != unreadable.end()) {
+    if (error) *error = bad->second;
+    return std::nullopt;
+  }
   auto it = files.find(path.string());
   if (it == files.end()) {
     if (error) *error = "no such file";
@@ -13,7 +17,7 @@ std::optional<std::string> MemoryFileStore::Read(const std::filesystem::path& pa
 bool MemoryFileStore::WriteAtomically(const std::filesystem::path& path, const std::string& data, std::string* error) {
   std::lock_guard lock(mutex);
   if (failWrites) {
-    if (error) *error = "disk full";
+    if (error) *error = writeError;
     return false;
   }
   ++writes;

@@ -14,7 +14,9 @@ public:
   bool Exists(const std::filesystem::path& path) override;
   std::optional<std::uintmax_t> SizeOf(const std::filesystem::path& path) override;
   std::map<std::string, std::string> files;
-  bool failWrites = false;
+  bool failWrites = false;         // writes fail with writeError
+  std::string writeError = "disk full";
+  std::map<std::string, std::string> unreadable;  // path -> the read error it gives
   int writes = 0;
   mutable std::mutex mutex;
 };

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,10 +32,60 @@ bool SyncFolder(const std::filesystem::path& folder) {
   ::close(fd);
   return ok;
 }
+
+// The folder, open and locked for as long as one save lasts: saves by other copies of the app wait.
+class FolderLock {
+public:
+  explicit FolderLock(const std::filesystem::path& folder)
+      : fd_(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  int Fd() const { return fd_; }
+
+private:
+  int fd_;
+};
+
+constexpr const char* kTempMark = ".tmp-";
+
+// A new file beside `path`, created exclusively and never through a symlink (O_EXCL does not follow
+// one; O_NOFOLLOW says so twice), readable by the owner only.
+int CreateTemporary(const std::filesystem::path& path, std::filesystem::path& tmp) {
+  static thread_local std::mt19937_64 rng{std::random_device{}()};
+  const char* digits = "0123456789abcdefghijklmnopqrstuvwxyz";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string suffix = kTempMark;
+    for (std::uint64_t r = rng(), i = 0; i < 8; ++i, r /= 36) suffix += digits[r % 36];
+    tmp = path;
+    tmp += suffix;
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+// Temporary files of saves killed before their rename; no save is under way while the lock is held.
+void RemoveLeftovers(const std::filesystem::path& path) {
+  std::error_code ec;
+  const std::string prefix = path.filename().string() + kTempMark;
+  for (std::filesystem::directory_iterator it(path.parent_path().empty() ? "." : path.parent_path(), ec), end;
+       !ec && it != end; it.increment(ec)) {
+    if (it->path().filename().string().rfind(prefix, 0) == 0 && it->symlink_status(ec).type() == std::filesystem::file_type::regular)
+      ::unlink(it->path().c_str());
+  }
+}
 }  // namespace
 
 std::optional<std::string> PosixFileStore::Read(const std::filesystem::path& path, std::string* error) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK, opening a FIFO waits for a writer: start-up would hang for good.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     if (error) *error = Errno("cannot open");
     return std::nullopt;
@@ -65,9 +117,14 @@ bool PosixFileStore::WriteAtomically(const std::filesystem::path& path, const st
   std::error_code ec;
   auto folder = path.parent_path();
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-  auto tmp = path;
-  tmp += ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  FolderLock lock(folder);
+  if (lock.Fd() < 0) {
+    if (error) *error = Errno("cannot open the folder");
+    return false;
+  }
+  RemoveLeftovers(path);
+  std::filesystem::path tmp;
+  int fd = CreateTemporary(path, tmp);
   if (fd < 0) {
     if (error) *error = Errno("cannot create the temporary file");
     return false;
@@ -84,7 +141,7 @@ bool PosixFileStore::WriteAtomically(const std::filesystem::path& path, const st
     ::unlink(tmp.c_str());
     return false;
   }
-  if (!SyncFolder(folder) && error) *error = Errno("cannot sync the folder");
+  if (::fsync(lock.Fd()) != 0 && error) *error = Errno("cannot sync the folder");
   return true;
 }
 

@@ -28,7 +28,7 @@ protected:
     files_.files.clear();
     if (text) files_.files[kFile] = *text;
     files_.writes = 0;
-    diagnostics_.clear();
+    capture_->Clear();
     Settings::Open(files_, kFile);
   }
   std::map<std::string, std::int32_t> Saved() {
@@ -75,7 +75,7 @@ TEST_F(SettingsTest, MissingFileReadsAsDefaultsQuietlyAndWritesNothing) {
   EXPECT_EQ(Settings::GetInt("volume", 7), 7);
   EXPECT_FALSE(Settings::Has("volume"));
   Frames(3);
-  EXPECT_TRUE(Diagnostics().empty());
+  EXPECT_TRUE(LoggedErrors().empty());
   EXPECT_EQ(files_.writes, 0);
   EXPECT_TRUE(files_.files.empty());
 }
@@ -88,21 +88,65 @@ TEST_F(SettingsTest, HasTellsStoredKeysFromFallbacks) {
   EXPECT_FALSE(Settings::Has("other"));
   Settings::SetInt("other", 1);
   EXPECT_TRUE(Settings::Has("other"));
-  EXPECT_TRUE(Diagnostics().empty());
+  EXPECT_TRUE(LoggedErrors().empty());
 }
 
-TEST_F(SettingsTest, FailedWriteIsReportedKeepsTheValuesDirtyAndIsRetriedNextFrame) {
+TEST_F(SettingsTest, AFailedSaveIsLoggedOncePerKindKeptInMemoryAndTriedAgainAtTheNextChange) {
   Reopen(std::nullopt);
   files_.failWrites = true;
+  files_.writeError = "cannot write: No space left on device";
   Settings::SetInt("volume", 3);
-  Frames(1);
-  EXPECT_TRUE(Settings::Dirty());
-  ASSERT_EQ(Diagnostics().size(), 1u);
-  EXPECT_NE(Diagnostics()[0].find("disk full"), std::string::npos);
-  files_.failWrites = false;
-  Frames(1);
+  Frames(30);  // not one line a frame, and no save attempt a frame either
   EXPECT_FALSE(Settings::Dirty());
-  EXPECT_EQ(Saved().at("volume"), 3);
+  EXPECT_EQ(Settings::GetInt("volume"), 3);
+  ASSERT_EQ(LoggedErrors().size(), 1u);
+  EXPECT_NE(LoggedErrors()[0].find("No space left on device"), std::string::npos) << LoggedErrors()[0];
+  EXPECT_NE(LoggedErrors()[0].find(kFile), std::string::npos) << LoggedErrors()[0];
+
+  Settings::SetInt("volume", 4);  // tried again, fails the same way: nothing new to say
+  Frames(3);
+  EXPECT_EQ(LoggedErrors().size(), 1u);
+  files_.writeError = "cannot create the temporary file: Read-only file system";
+  Settings::SetInt("volume", 5);  // another kind of failure is told once too
+  Frames(3);
+  ASSERT_EQ(LoggedErrors().size(), 2u);
+  EXPECT_NE(LoggedErrors()[1].find("Read-only file system"), std::string::npos);
+  EXPECT_TRUE(files_.files.empty());
+
+  files_.failWrites = false;
+  Settings::SetInt("volume", 6);
+  Frames(1);
+  EXPECT_EQ(Saved().at("volume"), 6);
+  EXPECT_EQ(LoggedErrors().size(), 2u);
+}
+
+// A file that exists but cannot be read (an I/O error, no permission, a root-owned file left by a
+// run with sudo, a FIFO) may hold a good choice: it is left exactly as it is, nothing is saved over
+// it in this run (the start-up screen saves the default language), and that is said once.
+TEST_F(SettingsTest, AFileThatCannotBeReadIsLeftAsItIsAndNothingIsSavedOverIt) {
+  for (const char* reason : {"cannot read: Input/output error", "cannot open: Permission denied", "not a regular file"}) {
+    SCOPED_TRACE(reason);
+    Settings::Close();
+    files_.files.clear();
+    files_.files[kFile] = R"({"volume": 2})";
+    files_.unreadable = {{kFile, reason}};
+    capture_->Clear();
+    files_.writes = 0;
+    Settings::Open(files_, kFile);
+    EXPECT_EQ(Settings::GetInt("volume", 7), 7);
+    Settings::SetInt("volume", 1);
+    Frames(3);
+    Settings::SetInt("volume", 0);
+    Frames(3);
+    EXPECT_EQ(Settings::GetInt("volume", 7), 0) << "the change holds for this run";
+    EXPECT_EQ(files_.writes, 0);
+    EXPECT_EQ(files_.files.at(kFile), R"({"volume": 2})");
+    EXPECT_EQ(files_.files.count(std::string(kFile) + ".bak"), 0u);
+    ASSERT_EQ(LoggedErrors().size(), 1u);
+    EXPECT_NE(LoggedErrors()[0].find(reason), std::string::npos) << LoggedErrors()[0];
+    EXPECT_NE(LoggedErrors()[0].find("leaving the file as it is"), std::string::npos) << LoggedErrors()[0];
+  }
+  files_.unreadable.clear();
 }
 
 TEST_F(SettingsTest, SerialiseAndParseRoundTripTheWholeIntRange) {
@@ -138,9 +182,9 @@ TEST_P(SettingsBadFileTest, ReadsAsDefaultsIsReportedAndIsKeptAsideBeforeTheNext
   // Defaults, not a part of the file: "volume" is valid in several of these files.
   EXPECT_EQ(Settings::GetInt("volume", 7), 7);
   EXPECT_FALSE(Settings::Has("volume"));
-  ASSERT_EQ(Diagnostics().size(), 1u);
-  EXPECT_NE(Diagnostics()[0].find(kFile), std::string::npos) << Diagnostics()[0];
-  EXPECT_NE(Diagnostics()[0].find(c.reason), std::string::npos) << Diagnostics()[0];
+  ASSERT_EQ(LoggedErrors().size(), 1u);
+  EXPECT_NE(LoggedErrors()[0].find(kFile), std::string::npos) << LoggedErrors()[0];
+  EXPECT_NE(LoggedErrors()[0].find(c.reason), std::string::npos) << LoggedErrors()[0];
 
   // Nothing moves until something is saved.
   Frames(2);
@@ -157,7 +201,7 @@ TEST_P(SettingsBadFileTest, ReadsAsDefaultsIsReportedAndIsKeptAsideBeforeTheNext
   Settings::SetInt("volume", 4);
   Frames(1);
   EXPECT_EQ(files_.files.at(std::string(kFile) + ".bak"), c.text);
-  EXPECT_EQ(Diagnostics().size(), 1u);
+  EXPECT_EQ(LoggedErrors().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
