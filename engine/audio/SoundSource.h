@@ -12,6 +12,7 @@ namespace engine {
 struct ClipAsset {
   std::string path;     // relative to the assets folder
   float length = 0;     // seconds
+  bool silent = false;  // the file could not be read: the clip plays nothing
 };
 using Clip = std::shared_ptr<const ClipAsset>;
 
@@ -34,8 +35,16 @@ public:
   static void SetVolume(float v);  // clamped to 0..1
 };
 
-// Seconds of audio in a RIFF/WAVE PCM file, or nullopt when it is not one.
-std::optional<float> WavLength(const std::string& bytes);
+// Clip lengths drive waits (a scene load waits for the button's sound): a header claiming hours
+// must not stall the app.
+inline constexpr float kMaxClipSeconds = 10;
+// Sound files above this are refused before they are read.
+inline constexpr std::uintmax_t kMaxSoundFileBytes = 16 * 1024 * 1024;
+
+// Seconds of audio in a RIFF/WAVE PCM file, at most kMaxClipSeconds, or nullopt when it is not one
+// (with the reason in *why): the format chunk must be consistent (1 to 8 channels, 8 to 32 bits,
+// byte rate = rate x channels x bytes per sample) and come before the data.
+std::optional<float> WavLength(const std::string& bytes, std::string* why = nullptr);
 
 class SoundSource : public Component {
 public:

@@ -2,6 +2,8 @@
 
 #include "engine/core/Scene.h"
 
+#include <atomic>
+
 namespace engine {
 namespace {
 std::map<std::string, TypeSpec, std::less<>>& Types() {
@@ -48,6 +50,12 @@ void LoadContext::RunDeferred() {
   }
 }
 void LoadContext::Fail(const std::string& what) const { throw SceneError(file_, objectPath, field, what); }
+
+namespace {
+std::atomic<bool> gAssetsRequired{true};
+}
+bool LoadContext::AssetsRequired() { return gAssetsRequired; }
+void LoadContext::SetAssetsRequired(bool required) { gAssetsRequired = required; }
 
 SceneObject& LoadContext::ResolveObject(const Json& ref) const {
   if (!ref.is_string()) Fail("expected a path to an object");

@@ -45,6 +45,11 @@ public:
   std::string objectPath, field;
   [[noreturn]] void Fail(const std::string& what) const;
   SceneObject& ResolveObject(const Json& ref) const;  // "Root/Child" path string
+  // Whether a missing or unreadable asset (picture, sound) is a fault of the scene: yes for checks
+  // and tests (the default); no in a running app, where a damaged install still reaches its menus:
+  // the picture is drawn as a placeholder and the sound stays silent, each reported once.
+  static bool AssetsRequired();
+  static void SetAssetsRequired(bool required);
 
 private:
   Scene& scene_;

@@ -25,8 +25,10 @@ Picture ReadPicture(const Json& v, LoadContext& ctx) {
   std::filesystem::path rel(path);
   if (path.empty() || rel.is_absolute() || path.find("..") != std::string::npos)
     ctx.Fail("picture \"" + path + "\" must be a relative path inside the assets folder");
+  // In a running app the drawing backend reports a picture it cannot load, once, when first drawn.
   std::error_code ec;
-  if (!ctx.AssetsDir().empty() && !std::filesystem::is_regular_file(ctx.AssetsDir() / rel, ec))
+  if (LoadContext::AssetsRequired() && !ctx.AssetsDir().empty() &&
+      !std::filesystem::is_regular_file(ctx.AssetsDir() / rel, ec))
     ctx.Fail("picture \"" + path + "\" is missing from the assets");
   return PictureNamed(path);
 }

@@ -50,8 +50,8 @@ TEST_F(FuzzFindings, ASettingsFileWithAnOverflowingNumberReadsAsDefaultsAndIsKep
   // Before the fix the parser's out_of_range escaped Settings::Open: the app ended at start-up.
   ASSERT_NO_THROW(Settings::Open(files_, "/mem/other.json"));
   EXPECT_FALSE(Settings::Has("Idioma"));
-  ASSERT_EQ(Diagnostics().size(), 1u);
-  EXPECT_NE(Diagnostics()[0].find("not valid JSON"), std::string::npos) << Diagnostics()[0];
+  ASSERT_EQ(LoggedErrors().size(), 1u);
+  EXPECT_NE(LoggedErrors()[0].find("not valid JSON"), std::string::npos) << LoggedErrors()[0];
   Settings::SetInt("Idioma", 2);
   ASSERT_TRUE(Settings::Flush());
   EXPECT_EQ(files_.files["/mem/other.json.bak"], bad);
@@ -72,7 +72,7 @@ TEST_F(FuzzFindings, AConsentFileWithAnOverflowingNumberCountsAsNoAnswer) {
   ASSERT_NO_THROW(source = std::make_shared<consent::LocalSource>(files_, "/mem/config", ""));
   EXPECT_EQ(source->Current(), consent::Choice::None);
   EXPECT_TRUE(files_.files.count("/mem/config/consent.json.bak"));
-  EXPECT_EQ(Diagnostics().size(), 1u);
+  EXPECT_EQ(LoggedErrors().size(), 1u);
 }
 
 TEST_F(FuzzFindings, AnAdvertCatalogueWithAnOverflowingNumberTurnsHouseAdvertsOff) {

@@ -29,15 +29,21 @@ std::string Chunk(const std::string& id, const std::string& body, std::optional<
   if (body.size() % 2) s += '\0';  // chunks are padded to an even size
   return s;
 }
-std::string Fmt(std::uint16_t format, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits) {
+// A format chunk with every field given, consistent or not.
+std::string FmtRaw(std::uint16_t format, std::uint16_t channels, std::uint32_t rate, std::uint32_t byteRate,
+                   std::uint16_t align, std::uint16_t bits) {
   std::string f;
   Put16(f, format);
   Put16(f, channels);
   Put32(f, rate);
-  Put32(f, rate * channels * (bits / 8u));  // byte rate
-  Put16(f, static_cast<std::uint16_t>(channels * (bits / 8u)));
+  Put32(f, byteRate);
+  Put16(f, align);
   Put16(f, bits);
   return Chunk("fmt ", f);
+}
+std::string Fmt(std::uint16_t format, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits) {
+  return FmtRaw(format, channels, rate, rate * channels * (bits / 8u), static_cast<std::uint16_t>(channels * (bits / 8u)),
+                bits);
 }
 std::string Riff(const std::string& chunks) {
   std::string s = "RIFF";
@@ -95,7 +101,19 @@ INSTANTIATE_TEST_SUITE_P(
         WavCase{"NotWave", Wav(1, 8000, 8, 10).replace(8, 4, "AVI "), std::nullopt},
         WavCase{"OnlyTheHeader", std::string("RIFF\x04\0\0\0WAVE", 12), std::nullopt}, WavCase{"Nothing", "", std::nullopt},
         WavCase{"Garbage", "this is not a sound file at all, only text", std::nullopt},
-        WavCase{"CutInsideAChunkHeader", Wav(1, 8000, 8, 10).substr(0, 40), std::nullopt}),
+        WavCase{"CutInsideAChunkHeader", Wav(1, 8000, 8, 10).substr(0, 40), std::nullopt},
+        // Headers whose fields disagree are damage, not a very long sound: a byte rate of 1 made a
+        // 0.6 s click last 26,460 s, and every button waited for it.
+        WavCase{"ByteRateOne", Riff(FmtRaw(1, 1, 44100, 1, 2, 16) + Chunk("data", std::string(26460, '\0'))), std::nullopt},
+        WavCase{"ByteRateHalfOfWhatTheRestSays",
+                Riff(FmtRaw(1, 2, 44100, 88200, 4, 16) + Chunk("data", std::string(400, '\0'))), std::nullopt},
+        WavCase{"BlockAlignWrong", Riff(FmtRaw(1, 2, 8000, 8000, 1, 16) + Chunk("data", std::string(400, '\0'))),
+                std::nullopt},
+        WavCase{"NoChannels", Riff(FmtRaw(1, 0, 8000, 0, 0, 16) + Chunk("data", "abcd")), std::nullopt},
+        WavCase{"TwelveBits", Riff(FmtRaw(1, 1, 8000, 16000, 2, 12) + Chunk("data", "abcd")), std::nullopt},
+        WavCase{"RateOfTenHertz", Riff(Fmt(1, 1, 10, 8) + Chunk("data", "abcd")), std::nullopt},
+        // A real but long sound is clamped: its length is a wait in the app.
+        WavCase{"LongerThanTheMaximumIsClamped", Wav(1, 1000, 8, 25000), kMaxClipSeconds}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // --- sources and the listener -------------------------------------------------------------------
@@ -211,5 +229,38 @@ TEST_F(AudioTest, BadClipInASceneIsASceneErrorNamingTheField) {
     EXPECT_NE(m.find("SoundSource."), std::string::npos) << b.fields << ": " << m;
     EXPECT_NE(m.find(b.detail), std::string::npos) << b.fields << ": " << m;
   }
+}
+}  // namespace
+
+namespace {
+// In a running app a damaged install must not stop a screen from loading: a sound that cannot be
+// read stays silent (and waits nothing), told once however many sources and loads use it.
+TEST_F(AudioTest, InARunningAppABadClipIsSilentWaitsNothingAndIsToldOnce) {
+  Write("sfx/byterate1.wav",
+        Riff(FmtRaw(1, 1, 44100, 1, 2, 16) + Chunk("data", std::string(2000, '\0'))));
+  LoadContext::SetAssetsRequired(false);
+  const std::string json =
+      R"({"objects": [{"name": "A", "components": [{"type": "SoundSource", "clip": "sfx/none.wav"}]},
+                      {"name": "B", "components": [{"type": "SoundSource", "clip": "sfx/none.wav"}]},
+                      {"name": "C", "components": [{"type": "SoundSource", "clip": "sfx/noise.wav"}]},
+                      {"name": "D", "components": [{"type": "SoundSource", "clip": "sfx/byterate1.wav"}]}]})";
+  auto dir = assets_;
+  AddScene("S", [json, dir](Scene& s) { SceneLoader::Build(s, json, "S.json", dir); });
+  Load("S");
+  Load("S");
+  LoadContext::SetAssetsRequired(true);
+  for (const char* name : {"A", "B", "C", "D"}) {
+    SCOPED_TRACE(name);
+    auto& source = *Scenes::Find(name)->Get<SoundSource>();
+    ASSERT_TRUE(source.GetClip());
+    EXPECT_EQ(source.GetClip()->length, 0.0f);
+    source.PlayOneShot();
+  }
+  EXPECT_TRUE(audio_.Log().empty());
+  const auto errors = LoggedErrors();
+  ASSERT_EQ(errors.size(), 3u) << ::testing::PrintToString(errors);
+  EXPECT_NE(errors[0].find("sfx/none.wav\" is missing"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[1].find("sfx/noise.wav\" is not a PCM WAVE"), std::string::npos) << errors[1];
+  EXPECT_NE(errors[2].find("inconsistent format header"), std::string::npos) << errors[2];
 }
 }  // namespace
