@@ -31,6 +31,8 @@
 #include "Scripts/Comodidad/TextoAmpliable.h"
 #include "Scripts/Textos/TextoPropio.h"
 #include "ServiciosApp.h"
+#include "engine/platform/posix/PosixFileStore.h"
+#include "services/ads/HouseSource.h"
 
 #include <cstdio>
 
@@ -77,6 +79,8 @@ void RegisterComponents() {
 }
 
 void CheckContent(const std::filesystem::path& assets, std::vector<std::string>& faults) {
+  engine::PosixFileStore store;
+  ads::CheckHouseCatalogue(store, assets, faults);
   const char* archivos[3] = {TextoCartasES::kArchivo, TextoCartasEN::kArchivo, TextoCartasFR::kArchivo};
   const char* idiomas[3] = {"es", "en", "fr"};
   ContenidoCartas contenidos[3];

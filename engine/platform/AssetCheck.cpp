@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Scenes.h"
+#include "engine/platform/AssetFilesCheck.h"
 
 #include <cstdio>
 
@@ -19,6 +20,7 @@ std::optional<fs::path> MissingFont(const fs::path& assets, const FontFiles& fon
 int RunCheck(const fs::path& assets, const AppInfo& app, FileStore& store) {
   std::vector<std::string> faults;
   if (auto missing = MissingFont(assets, app.fonts)) faults.push_back("missing font " + missing->string());
+  CheckAssetFiles(assets, faults);
   for (const auto& name : Scenes::Names()) {
     Scene scratch(name);
     try {

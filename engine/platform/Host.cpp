@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
+#include "engine/core/Registry.h"
 #include "engine/core/RunClock.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
@@ -122,6 +123,7 @@ int RunHost(int argc, char** argv, const AppInfo& app) {
   if (app.registerTypes) app.registerTypes();
   if (!LoadSceneCatalogue(assets, store, error)) return Fail(app, 1, "the scene list is unusable: " + error);
   if (args.check) return RunCheck(assets, app, store);
+  LoadContext::SetAssetsRequired(false);
   if (auto missing = MissingFont(assets, app.fonts)) return Fail(app, 1, "a font is missing from the assets: " + missing->string());
   if (app.startupCheck && !app.startupCheck(assets, &error)) return Fail(app, 1, error);
 

@@ -10,6 +10,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/RunClock.h"
 #include "engine/core/SafeJson.h"
+#include "engine/ui/PngFile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -82,6 +83,15 @@ std::optional<HouseCreativeEntry> ParseCreative(const Json& j, const fs::path& a
   return entry;
 }
 
+// The picture file is whole: read within the size cap, a PNG whose every chunk checks out.
+bool CreativeUsable(const fs::path& file, std::string* why) {
+  std::string problem;
+  auto bytes = engine::ReadPictureFile(file, &problem);
+  if (bytes && engine::CheckPngFile(*bytes, &problem)) return true;
+  if (why) *why = problem;
+  return false;
+}
+
 // A filled house advert: one picture of one unit.
 class HouseCreative final : public Creative {
 public:
@@ -95,7 +105,7 @@ public:
     std::string why;
     if (!PictureFile(&why)) {
       engine::Diagnostics::Report("house advert " + entry_.picture + " cannot be shown: " + why);
-      Events().ShowFailed(Failure{kCreativeMissing, "the advert's picture " + entry_.picture + " is missing"});
+      Events().ShowFailed(Failure{kCreativeMissing, "the advert's picture " + entry_.picture + " is unusable: " + why});
       return;
     }
     AdEvents events = Events();
@@ -117,15 +127,12 @@ public:
   }
 
 private:
-  // Checked again at show time: the folder may have changed since the catalogue was read.
+  // Checked again at show time: the folder may have changed since the catalogue was read. A file
+  // that is there but damaged cannot be shown either: it would be a blank advert, paid for.
   std::optional<fs::path> PictureFile(std::string* why) const {
     auto file = ResolveAsset(assets_, entry_.picture, why);
     if (!file) return std::nullopt;
-    std::error_code ec;
-    if (!fs::is_regular_file(*file, ec)) {
-      if (why) *why = "no such file";
-      return std::nullopt;
-    }
+    if (!CreativeUsable(*file, why)) return std::nullopt;
     return file;
   }
 
@@ -313,6 +320,28 @@ void HouseSource::WaitUntilSettled() {
 std::size_t HouseSource::Waiting() const {
   std::lock_guard lock(mutex_);
   return jobs_.size();
+}
+
+void CheckHouseCatalogue(engine::FileStore& store, const fs::path& assetsDir, std::vector<std::string>& faults) {
+  const std::string name = "ads/catalogue.json";
+  std::string error;
+  std::vector<std::string> problems;
+  std::optional<HouseCatalogue> catalogue;
+  if (auto text = engine::ReadCapped(store, assetsDir / name, kMaxCatalogueBytes, &error))
+    catalogue = ParseHouseCatalogue(*text, assetsDir, &problems, &error);
+  if (!catalogue) {
+    faults.push_back(name + ": " + error);
+    return;
+  }
+  for (const auto& p : problems) faults.push_back(name + ": " + p);
+  for (const auto& [id, unit] : catalogue->units) {
+    if (unit.creatives.empty()) faults.push_back(name + ": unit " + id + " has no usable creative");
+    for (const auto& creative : unit.creatives) {
+      std::string why;
+      if (!CreativeUsable(assetsDir / creative.picture, &why))
+        faults.push_back(name + ": unit " + id + ": creative " + creative.picture + " cannot be shown: " + why);
+    }
+  }
 }
 
 std::shared_ptr<HouseSource> UseHouseAdverts(engine::FileStore& store, const fs::path& assetsDir) {

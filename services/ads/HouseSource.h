@@ -128,6 +128,10 @@ private:
   std::thread worker_;
 };
 
+// For --check: the catalogue and every creative it names, each fault on one line.
+void CheckHouseCatalogue(engine::FileStore& store, const std::filesystem::path& assetsDir,
+                         std::vector<std::string>& faults);
+
 // Builds the house source from the assets folder and puts it in use. Called once at start.
 std::shared_ptr<HouseSource> UseHouseAdverts(engine::FileStore& store, const std::filesystem::path& assetsDir);
 

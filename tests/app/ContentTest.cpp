@@ -44,6 +44,43 @@ TEST(ContentFile, ReadsSectionsParagraphsCommentsAndReportsBadHeaders) {
   EXPECT_NE(c.problemas[3].find("line 13"), std::string::npos) << "text under a rejected header";
 }
 
+// A byte-order mark (some editors save UTF-8 with one) is skipped, not read as text outside a
+// section; bytes that are not UTF-8 are a problem naming the line and the byte, while any
+// well-formed text, accents and signs of four bytes included, is none.
+TEST(ContentFile, SkipsAByteOrderMarkAndReportsEveryKindOfInvalidUtf8) {
+  auto conMarca = ArchivoTextosCartas::Leer("\xEF\xBB\xBF[0 general] EL LOCO\nTexto.\n");
+  EXPECT_TRUE(conMarca.problemas.empty()) << conMarca.problemas[0];
+  EXPECT_EQ(conMarca.generales[0], "Texto.");
+
+  const struct {
+    const char* nombre;
+    std::string linea;
+    int byte;  // 1-based position of the first bad byte, 0 when the line is valid
+  } casos[] = {
+      {"accents and guillemets", "Año, été, «\xC2\xA0paix\xC2\xA0»", 0},
+      {"a four-byte sign", "Sol \xF0\x9F\x8C\x9E", 0},
+      {"Latin-1 from an old editor", "A\xF1o", 2},
+      {"a lone continuation byte", "ab\x80", 3},
+      {"an overlong slash", "x\xC0\xAF", 2},
+      {"an overlong three-byte form", "\xE0\x80\xAF", 1},
+      {"a surrogate", "\xED\xA0\x80", 1},
+      {"past U+10FFFF", "\xF4\x90\x80\x80", 1},
+      {"a sequence cut by the end of the line", "fin \xE2\x82", 5},
+      {"a byte that never starts one", "\xF8\x88\x80\x80\x80", 1},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    auto leido = ArchivoTextosCartas::Leer("[3 general] X\nok\n" + c.linea + "\n");
+    if (c.byte == 0) {
+      EXPECT_TRUE(leido.problemas.empty()) << leido.problemas[0];
+      continue;
+    }
+    ASSERT_EQ(leido.problemas.size(), 1u);
+    EXPECT_NE(leido.problemas[0].find("line 3, byte " + std::to_string(c.byte) + ": invalid UTF-8"), std::string::npos)
+        << leido.problemas[0];
+  }
+}
+
 TEST(ContentFile, MissingFileIsOneClearProblemAndEmptyTexts) {
   auto c = ArchivoTextosCartas::LeerArchivo("/nonexistent/cartas_xx.txt");
   ASSERT_EQ(c.problemas.size(), 1u);

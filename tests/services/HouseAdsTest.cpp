@@ -12,6 +12,7 @@
 #include "engine/ui/Overlay.h"
 #include "engine/platform/posix/PosixFileStore.h"
 #include "support/EngineTest.h"
+#include "support/PngFixture.h"
 
 #include <fstream>
 #include <sstream>
@@ -45,7 +46,7 @@ class HouseAdsTest : public testing_support::EngineTest {
 protected:
   void SetUp() override {
     EngineTest::SetUp();
-    for (int i = 0; i < 3; ++i) assets_.Write("ads/house_" + std::to_string(i) + ".png", "picture");
+    for (int i = 0; i < 3; ++i) assets_.Write("ads/house_" + std::to_string(i) + ".png", testing_support::MakePng());
   }
   void TearDown() override {
     UseSource(nullptr);
@@ -535,6 +536,46 @@ TEST_F(HouseAdsTest, AMissingPictureFailsTheShowWithAReport) {
   EXPECT_EQ(engine::Overlays::Count(), 0u);
   ASSERT_EQ(Diagnostics().size(), 1u);
   EXPECT_NE(Diagnostics()[0].find("ads/house_0.png"), std::string::npos);
+}
+
+// A creative whose file is there but damaged would be a blank full-screen advert whose impression
+// and payment are reported: it is not ready (the manager says "not ready yet"), and a show that
+// finds it damaged fails to open with the reason.
+TEST_F(HouseAdsTest, ADamagedPictureIsNotReadyAndItsShowFailsToOpen) {
+  const std::string good = testing_support::MakePng(4, 4);
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+  } cases[] = {
+      {"garbage", "this is not a picture", "not a PNG"},
+      {"cut short", good.substr(0, good.size() - 20), "cut short"},
+      {"a flipped byte in the data", std::string(good).replace(50, 1, "\x7f"), "checksum"},
+      {"a bomb's header", testing_support::MakePngClaiming(16384, 16384), "refused"},
+      {"empty", "", "not a PNG"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start(CatalogueText(1, 0, 1));
+    capture_->Clear();
+    diagnostics_.clear();
+    Answer a;
+    Fetch(a);
+    Tick(0s);
+    ASSERT_TRUE(a.ad);
+    EXPECT_TRUE(a.ad->IsReady());
+    assets_.Write("ads/house_0.png", c.bytes);
+    EXPECT_FALSE(a.ad->IsReady());
+    EventRecorder rec;
+    rec.Attach(*a.ad);
+    a.ad->Show();
+    Frames(1);
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"show-failed:12"}));
+    EXPECT_EQ(engine::Overlays::Count(), 0u);
+    ASSERT_EQ(Diagnostics().size(), 1u);
+    EXPECT_NE(Diagnostics()[0].find(c.reason), std::string::npos) << Diagnostics()[0];
+    assets_.Write("ads/house_0.png", testing_support::MakePng());
+  }
 }
 
 TEST_F(HouseAdsTest, ReleaseTakesTheAdvertDownWithoutAnEvent) {

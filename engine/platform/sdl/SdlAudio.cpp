@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/SdlAudio.h"
 
 #include "engine/core/Diagnostics.h"
+#include "engine/core/Log.h"
 
 #include <SDL_loadso.h>
 
@@ -78,7 +79,7 @@ void SdlAudio::PlayOneShot(const ClipAsset& clip, float volume) {
   auto it = chunks_.find(clip.path);
   if (it == chunks_.end()) {
     Mix_Chunk* c = mix.LoadWAV_RW(SDL_RWFromFile((assets_ / clip.path).c_str(), "rb"), 1);
-    if (!c) Diagnostics::Report("cannot load sound " + clip.path + ": " + Mix_GetError());
+    if (!c) Log::Error("cannot load sound " + clip.path + ": " + Mix_GetError() + "; it stays silent");
     it = chunks_.emplace(clip.path, c).first;
   }
   if (!it->second) return;

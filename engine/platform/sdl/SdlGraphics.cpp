@@ -1,6 +1,8 @@
 #include "engine/platform/sdl/SdlGraphics.h"
 
 #include "engine/core/Diagnostics.h"
+#include "engine/core/Log.h"
+#include "engine/ui/PngFile.h"
 
 #include <png.h>
 
@@ -191,31 +193,26 @@ bool KeyedTransparency(const std::string& png) {
   return false;
 }
 
-bool ReadFile(const std::filesystem::path& file, std::string& out) {
-  std::FILE* f = std::fopen(file.c_str(), "rb");
-  if (!f) return false;
-  char buffer[64 * 1024];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) out.append(buffer, n);
-  const bool ok = !std::ferror(f);
-  std::fclose(f);
-  return ok;
-}
 }  // namespace
 
 bool SdlGraphics::Decode(const std::string& path, Tex& tex) {
   const auto file = assets_ / path;
   auto fail = [&](const std::string& why) {
-    Diagnostics::Report("cannot load picture " + file.string() + ": " + why);
+    Log::Error("cannot load picture " + file.string() + ": " + why + "; it is drawn as a placeholder");
     failed_[path] = true;
     return false;
   };
-  std::string png;
-  if (!ReadFile(file, png)) return fail("cannot read the file");
+  // The size of the file and of the picture are checked before either is read or allocated.
+  std::string why;
+  auto read = ReadPictureFile(file, &why);
+  if (!read) return fail(why);
+  const std::string& png = *read;
+  if (!ReadPngHeader(png, &why)) return fail(why);
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   image.flags = PNG_IMAGE_FLAG_16BIT_sRGB;  // as SDL_image: 16-bit channels are not taken as linear
   if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return fail(image.message);
-  if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
+  if (image.width == 0 || image.height == 0 || image.width > kMaxPictureSide || image.height > kMaxPictureSide) {
     png_image_free(&image);
     return fail("unsupported size");
   }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Diagnostics.h"
 #include "engine/core/FileStore.h"
+#include "engine/core/Utf8.h"
 #include "engine/platform/posix/PosixFileStore.h"
 
 #include <charconv>
@@ -9,6 +10,8 @@
 
 ContenidoCartas ArchivoTextosCartas::Leer(std::string_view texto) {
   ContenidoCartas c;
+  // Some editors begin a UTF-8 file with a byte-order mark: it is not text of the first line.
+  texto = engine::WithoutBom(texto);
   std::string* actual = nullptr;
   std::vector<std::string> cuerpo;
   std::set<std::pair<int, int>> vistos;
@@ -34,6 +37,9 @@ ContenidoCartas ArchivoTextosCartas::Leer(std::string_view texto) {
     pos = fin + 1;
     ++numero;
     if (!linea.empty() && linea.back() == '\r') linea.pop_back();  // files saved with CRLF
+    if (auto malo = engine::FirstInvalidUtf8(linea))
+      c.problemas.push_back("line " + std::to_string(numero) + ", byte " + std::to_string(*malo + 1) +
+                            ": invalid UTF-8 (save the file as UTF-8)");
     if (!linea.empty() && linea[0] == '#') {
       if (fin == texto.size()) break;
       continue;
