@@ -6,6 +6,7 @@
 
 #include "Scripts/Textos/Traducciones/ArchivoTextosCartas.h"
 #include "Scripts/Textos/Traducciones/ValidadorTextosCartas.h"
+#include "engine/core/Utf8.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,8 +15,9 @@
 
 namespace {
 // A line of a text that ends in '\r' cannot survive a rewrite: the reader strips one '\r' per line.
+// Bytes that are not UTF-8 are read, and reported again when read back.
 bool RewritesCleanly(const std::string& t) {
-  return t.find("\r\n") == std::string::npos && (t.empty() || t.back() != '\r');
+  return t.find("\r\n") == std::string::npos && (t.empty() || t.back() != '\r') && !engine::FirstInvalidUtf8(t);
 }
 
 void CheckText(const std::string& t) {
