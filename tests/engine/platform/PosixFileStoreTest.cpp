@@ -70,8 +70,11 @@ TEST_F(PosixFileStoreTest, ASaveNeverWritesThroughAPlantedSymlink) {
     fs::create_symlink(victim, root_ / "config" / c.link);
     std::string error;
     ASSERT_TRUE(store_.WriteAtomically(file_, "{\"Idioma\": 2}\n", &error)) << error;
-    if (c.targetExists) EXPECT_EQ(Contents(victim), "the victim's dotfile");
-    else EXPECT_FALSE(fs::exists(victim));
+    if (c.targetExists) {
+      EXPECT_EQ(Contents(victim), "the victim's dotfile");
+    } else {
+      EXPECT_FALSE(fs::exists(victim));
+    }
     EXPECT_EQ(fs::symlink_status(file_).type(), fs::file_type::regular);
     EXPECT_EQ(Contents(file_), "{\"Idioma\": 2}\n");
     EXPECT_EQ(fs::status(file_).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);

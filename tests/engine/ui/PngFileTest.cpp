@@ -51,10 +51,14 @@ TEST(PngFile, TheHeaderAndEveryChunkAreCheckedBeforeAnythingIsDecoded) {
     SCOPED_TRACE(c.name);
     std::string why;
     EXPECT_EQ(ReadPngHeader(c.bytes, &why).has_value(), c.headerOk) << why;
-    if (!c.headerOk) EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+    if (!c.headerOk) {
+      EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+    }
     why.clear();
     EXPECT_EQ(CheckPngFile(c.bytes, &why).has_value(), c.fileOk) << why;
-    if (!c.fileOk) EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+    if (!c.fileOk) {
+      EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+    }
   }
   auto info = CheckPngFile(good, nullptr);
   ASSERT_TRUE(info);
