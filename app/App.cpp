@@ -116,6 +116,7 @@ engine::AppInfo Describe() {
   engine::AppInfo info;
   info.name = "tarot";
   info.title = "Tarot";
+  info.windowIcon = "icons/tarot-64.png";
   info.version = TAROT_VERSION;
   info.background = engine::Rgba{13, 10, 42, 255};  // the night theme's deep indigo
   // The face every text names: "serif" for titles and names, "sans" (the first, the fallback) for long text.

@@ -28,7 +28,7 @@ const BuiltIn kBuiltIns[] = {
        a.script = v;
        return true;
      }},
-    {"--window", "WxH", "window size in pixels (default 450x800)",
+    {"--window", "WxH", "window size in pixels (default: the largest 9:16 that fits)",
      [](HostArgs& a, const std::string& v, std::string&) {
        a.window = v;
        return true;

@@ -54,7 +54,7 @@ void StartLog(const HostArgs& args, const AppInfo& app) {
 int RunApp(const Run& run, bool window) {
   const AppInfo& app = run.app;
   std::string problem;
-  auto screen = window ? SdlScreen::Window(app.title, run.args.window, run.assets, app.fonts, problem)
+  auto screen = window ? SdlScreen::Window(app.title, run.args.window, run.assets, app.windowIcon, app.fonts, problem)
                        : SdlScreen::Offscreen(run.assets, app.fonts, problem);
   if (!screen) return Fail(app, 1, std::string("cannot create the ") + (window ? "window" : "offscreen surface") + ": " + problem);
   auto audio = SdlSystem::OpenAudio(window, run.assets);

@@ -3,11 +3,13 @@
 #include "engine/core/SafeJson.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutRect.h"
 
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -38,6 +40,14 @@ bool Number(const std::string& s, double& out) {
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
   return end != s.c_str() && *end == 0 && std::isfinite(out);
+}
+
+// Keyboard keys by the names scripts give them.
+std::optional<Focus::Key> FocusKey(const std::string& name) {
+  if (name == "tab" || name == "right" || name == "down") return Focus::Key::Next;
+  if (name == "shift-tab" || name == "left" || name == "up") return Focus::Key::Previous;
+  if (name == "enter" || name == "space") return Focus::Key::Activate;
+  return std::nullopt;
 }
 }  // namespace
 
@@ -100,6 +110,9 @@ int RunScript(ScriptTarget& t, const std::string& script, const std::string& nam
       t.Step(dt);
     } else if (cmd == "key" && w.size() == 2 && w[1] == "back") {
       Input::QueueBack();
+      t.Step(dt);
+    } else if (cmd == "key" && w.size() == 2 && FocusKey(w[1])) {
+      Focus::QueueKey(*FocusKey(w[1]));
       t.Step(dt);
     } else if (cmd == "shot" && w.size() == 2) {
       std::string problem;

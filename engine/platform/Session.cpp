@@ -5,6 +5,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/ui/FrameStep.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Overlay.h"
 
@@ -43,7 +44,7 @@ bool Session::Draw(bool force) {
 
 bool Session::WantsFrame() const {
   // While an overlay covers the app its queued work waits, so only input can need a frame.
-  return Input::HasQueued() ||
+  return Input::HasQueued() || Focus::HasQueued() ||
          (!Overlays::AppCovered() && (Scenes::NeedsFrames() || MainThread::HasPending() || gliding_));
 }
 

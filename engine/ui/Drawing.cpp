@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundSource.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
@@ -37,6 +38,7 @@ void DrawEverything(Graphics& g, Rgba background) {
     if (drawLabel) label->Draw(g, r);
     if (clip) g.PopClip();
   });
+  Focus::DrawRing(g);
   Overlays::DrawAll(g);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Overlay.h"
 
@@ -13,10 +14,12 @@ bool StepFrame(double dt) {
   RunClock::Advance(dt);
   if (Overlays::AppCovered()) {
     Input::Deliver(0);
+    Focus::Deliver();
     return false;
   }
   Time::BeginFrame(dt);
   Input::Deliver(static_cast<float>(dt));
+  Focus::Deliver();
   const bool gliding = Input::Animate(static_cast<float>(dt));
   Scenes::RunStartsAndFrames();
   Scenes::ResumeSequences();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scenes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Overlay.h"
@@ -120,6 +121,7 @@ void Input::Deliver(float dt) {
     State& s = S();
     switch (e.kind) {
       case Kind::Down:
+        Focus::PointerUsed();
         s.down = true;
         s.downAt = s.last = e.p;
         s.dragging = false;
@@ -169,6 +171,7 @@ bool Input::Animate(float dt) {
 SceneObject* Input::CurrentSelected() { return S().selected; }
 void Input::SetCurrentSelected(SceneObject* o) { S().selected = o; }
 void Input::Reset() {
+  Focus::Reset();
   S().queue.clear();
   S().selected = nullptr;
   S().down = false;

@@ -12,7 +12,7 @@ public:
   void DrawPicture(const engine::PictureAsset& p, const engine::RectF& r, engine::Rgba) override {
     pictures.push_back({p.path, r});
   }
-  void FillRect(const engine::RectF&, engine::Rgba) override {}
+  void FillRect(const engine::RectF& r, engine::Rgba) override { fills.push_back(r); }
   void PushClip(const engine::RectF& r) override { clips.push_back(r); }
   void PopClip() override {
     if (!clips.empty()) clips.pop_back();
@@ -33,6 +33,7 @@ public:
   };
   std::vector<Drawn> pictures;
   std::vector<engine::RectF> clips;
+  std::vector<engine::RectF> fills;
   int textRenders = 0, textDraws = 0;
 };
 }  // namespace testing_support

@@ -4,8 +4,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Drawing.h"
 
+#include "engine/core/Settings.h"
+#include "engine/platform/WindowPlacement.h"
+
+#include <png.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace engine {
 std::unique_ptr<SdlScreen> SdlScreen::Offscreen(const std::filesystem::path& assets, const FontFiles& fonts,
@@ -18,18 +24,64 @@ std::unique_ptr<SdlScreen> SdlScreen::Offscreen(const std::filesystem::path& ass
   return s;
 }
 
+namespace {
+// The settings that remember the window between runs.
+constexpr const char* kPlaceKeys[4] = {"window_x", "window_y", "window_w", "window_h"};
+
+std::optional<WindowRect> SavedPlace() {
+  for (const char* k : kPlaceKeys)
+    if (!Settings::Has(k)) return std::nullopt;
+  return WindowRect{Settings::GetInt(kPlaceKeys[0]), Settings::GetInt(kPlaceKeys[1]), Settings::GetInt(kPlaceKeys[2]),
+                    Settings::GetInt(kPlaceKeys[3])};
+}
+
+std::vector<WindowRect> UsableDisplays() {
+  std::vector<WindowRect> displays;
+  const int n = SDL_GetNumVideoDisplays();
+  for (int i = 0; i < n; ++i) {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0 || SDL_GetDisplayBounds(i, &r) == 0)
+      displays.push_back({r.x, r.y, r.w, r.h});
+  }
+  return displays;
+}
+
+// The window manager's icon, from a PNG of the assets; a window without one is no failure.
+void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (file.empty() || !png_image_begin_read_from_file(&image, file.c_str())) return;
+  if (image.width > 512 || image.height > 512) {
+    png_image_free(&image);
+    return;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width), static_cast<int>(image.height), 32,
+                                                     SDL_PIXELFORMAT_RGBA32);
+  if (icon && png_image_finish_read(&image, nullptr, icon->pixels, icon->pitch, nullptr)) SDL_SetWindowIcon(window, icon);
+  else png_image_free(&image);
+  if (icon) SDL_FreeSurface(icon);
+}
+}  // namespace
+
 std::unique_ptr<SdlScreen> SdlScreen::Window(const std::string& title, const std::optional<std::string>& size,
-                                             const std::filesystem::path& assets, const FontFiles& fonts,
-                                             std::string& problem) {
-  int w = 450, h = 800;
-  if (size && std::sscanf(size->c_str(), "%dx%d", &w, &h) != 2) w = 450, h = 800;
-  w = std::clamp(w, 90, 4000);
-  h = std::clamp(h, 160, 4000);
+                                             const std::filesystem::path& assets, const std::string& icon,
+                                             const FontFiles& fonts, std::string& problem) {
+  std::optional<WindowRect> requested;
+  if (int w = 0, h = 0; size && std::sscanf(size->c_str(), "%dx%d", &w, &h) == 2)
+    requested = WindowRect{0, 0, std::clamp(w, 90, 4000), std::clamp(h, 160, 4000)};
+  const std::vector<WindowRect> displays = UsableDisplays();
+  // SDL opens a window on the first display unless told otherwise: place it on that one.
+  const WindowRect at = WindowPlacement::Place(displays, 0, requested, SavedPlace());
   std::unique_ptr<SdlScreen> s(new SdlScreen);
-  s->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // Hidden until its hints are set, so the window manager knows the minimum size from the start.
+  s->window_ = SDL_CreateWindow(title.c_str(), at.x, at.y, at.w, at.h,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (s->window_) {
-    SDL_SetWindowMinimumSize(s->window_, 180, 320);
+    SDL_SetWindowMinimumSize(s->window_, requested ? std::min(requested->w, WindowPlacement::kMinWidth) : WindowPlacement::kMinWidth,
+                             requested ? std::min(requested->h, WindowPlacement::kMinHeight) : WindowPlacement::kMinHeight);
+    if (!icon.empty()) SetIcon(s->window_, assets / icon);
+    SDL_ShowWindow(s->window_);
     s->renderer_ = SDL_CreateRenderer(s->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!s->renderer_) s->renderer_ = SDL_CreateRenderer(s->window_, -1, SDL_RENDERER_SOFTWARE);
   }
@@ -98,4 +150,21 @@ Vec2 SdlScreen::ToCanvas(float fractionX, float fractionY) const {
 }
 
 void SdlScreen::OutputSizeChanged() { graphics_->UpdateOutputSize(); }
+
+void SdlScreen::RememberPlace() {
+  if (!window_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP |
+                                                   SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)))
+    return;
+  int v[4] = {};
+  SDL_GetWindowPosition(window_, &v[0], &v[1]);
+  SDL_GetWindowSize(window_, &v[2], &v[3]);
+  for (int i = 0; i < 4; ++i)
+    if (!Settings::Has(kPlaceKeys[i]) || Settings::GetInt(kPlaceKeys[i]) != v[i]) Settings::SetInt(kPlaceKeys[i], v[i]);
+}
+
+void SdlScreen::ToggleFullscreen() {
+  if (!window_) return;
+  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
 }  // namespace engine

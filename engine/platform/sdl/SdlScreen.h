@@ -16,10 +16,11 @@ class SdlScreen final : public Screen {
 public:
   static std::unique_ptr<SdlScreen> Offscreen(const std::filesystem::path& assets, const FontFiles& fonts,
                                               std::string& problem);
-  // `size` is "WxH" in window points (450x800 when absent or unreadable).
+  // `size` is "WxH" in window points; without it the window takes its place by WindowPlacement's
+  // rule. `icon` is a PNG inside the assets (none when empty).
   static std::unique_ptr<SdlScreen> Window(const std::string& title, const std::optional<std::string>& size,
-                                           const std::filesystem::path& assets, const FontFiles& fonts,
-                                           std::string& problem);
+                                           const std::filesystem::path& assets, const std::string& icon,
+                                           const FontFiles& fonts, std::string& problem);
   ~SdlScreen() override;
   SdlScreen(const SdlScreen&) = delete;
   SdlScreen& operator=(const SdlScreen&) = delete;
@@ -32,6 +33,9 @@ public:
   Vec2 ToCanvas(int x, int y) const;
   Vec2 ToCanvas(float fractionX, float fractionY) const;  // touch positions, 0..1 of the window
   void OutputSizeChanged();
+  // Keeps the window's size and place in the settings, for the next start (not when fullscreen).
+  void RememberPlace();
+  void ToggleFullscreen();
 
 private:
   SdlScreen() = default;

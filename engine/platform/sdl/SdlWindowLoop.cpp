@@ -3,6 +3,7 @@
 #include "engine/core/Changes.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Settings.h"
+#include "engine/ui/Focus.h"
 #include "engine/ui/Input.h"
 
 namespace engine {
@@ -44,6 +45,36 @@ bool SdlWindowLoop::RunOnce(bool mayWait) {
   return true;
 }
 
+void SdlWindowLoop::Key(const SDL_Keysym& key) {
+  switch (key.sym) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      Input::QueueBack();
+      break;
+    case SDLK_TAB:
+      Focus::QueueKey((key.mod & KMOD_SHIFT) ? Focus::Key::Previous : Focus::Key::Next);
+      break;
+    case SDLK_RIGHT:
+    case SDLK_DOWN:
+      Focus::QueueKey(Focus::Key::Next);
+      break;
+    case SDLK_LEFT:
+    case SDLK_UP:
+      Focus::QueueKey(Focus::Key::Previous);
+      break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+    case SDLK_SPACE:
+      Focus::QueueKey(Focus::Key::Activate);
+      break;
+    case SDLK_F11:
+      screen_.ToggleFullscreen();
+      break;
+    default:
+      break;
+  }
+}
+
 void SdlWindowLoop::Handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
@@ -52,7 +83,10 @@ void SdlWindowLoop::Handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
         screen_.OutputSizeChanged();
+        screen_.RememberPlace();
         Changes::Mark();
+      } else if (e.window.event == SDL_WINDOWEVENT_MOVED) {
+        screen_.RememberPlace();
       } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
         session_.Draw(true);
       } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
@@ -92,7 +126,7 @@ void SdlWindowLoop::Handle(const SDL_Event& e) {
       break;
     }
     case SDL_KEYDOWN:
-      if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) Input::QueueBack();
+      Key(e.key.keysym);
       break;
     default:
       break;

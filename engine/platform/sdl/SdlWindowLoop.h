@@ -25,6 +25,7 @@ public:
 
 private:
   void Handle(const SDL_Event& e);
+  void Key(const SDL_Keysym& key);
 
   Session& session_;
   SdlScreen& screen_;

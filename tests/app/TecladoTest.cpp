@@ -1,0 +1,113 @@
+// The app by keyboard alone: the order the focus ring takes on every screen, and a whole reading
+// and the way back with Tab, Return and Escape only.
+#include "AppTest.h"
+
+#include "Scripts/DatosGenerales.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Focus.h"
+#include "engine/ui/Input.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+class TecladoTest : public AppTest {
+protected:
+  void Key(Focus::Key k) {
+    Focus::QueueKey(k);
+    Frames(1);
+  }
+  std::vector<std::string> OrderPaths() {
+    std::vector<std::string> paths;
+    for (auto* b : Focus::Order()) paths.push_back(b->Object().Path());
+    return paths;
+  }
+  // `expected` appears in the ring's order in this order (other buttons may stand between).
+  void ExpectInOrder(const std::vector<std::string>& expected) {
+    const std::vector<std::string> order = OrderPaths();
+    auto at = order.begin();
+    for (const std::string& path : expected) {
+      at = std::find(at, order.end(), path);
+      ASSERT_NE(at, order.end()) << path << " missing or out of order on " << SceneName();
+    }
+  }
+  // Tabs until the ring is on `path` (at most once round), then presses it with Return.
+  void PressByKeyboard(const std::string& path) {
+    const std::size_t n = Focus::Order().size();
+    for (std::size_t i = 0; i <= n && !(Focus::Current() && Focus::Current()->Object().Path() == path); ++i)
+      Key(Focus::Key::Next);
+    ASSERT_TRUE(Focus::Current() && Focus::Current()->Object().Path() == path) << path << " is not in the ring's order";
+    Key(Focus::Key::Activate);
+  }
+};
+}  // namespace
+
+TEST_F(TecladoTest, EveryScreenIsInReadingOrderWithTheBackArrowFirst) {
+  LaunchToMenu();
+  ExpectInOrder({"Canvas/BotonBaraja22", "Canvas/BotonBaraja78", "Canvas/BotonArcanos", "Canvas/BotonOpciones"});
+  PressByKeyboard("Canvas/BotonBaraja22");
+  Wait(0.5);
+  Frames(1);
+  ASSERT_EQ(SceneName(), "MenuTiradas");
+  ExpectInOrder({"Canvas/BarraSuperior/BotonAtras", "Canvas/BotonTirada2", "Canvas/BotonTirada3", "Canvas/BotonTirada7",
+                 "Canvas/BotonTiradaRelacion3", "Canvas/BotonTiradaRelacion7"});
+  EXPECT_EQ(OrderPaths().front(), "Canvas/BarraSuperior/BotonAtras");
+  PressByKeyboard("Canvas/BotonTirada3");
+  Wait(0.5);
+  Frames(1);
+  ASSERT_EQ(SceneName(), "EscenaTiradaCartas");
+  std::vector<std::string> spread{"Canvas/BarraSuperior/BotonAtras"};
+  for (int i = 0; i < 10; ++i) spread.push_back("Canvas/PanelBaraja/Carta" + std::to_string(i));
+  ExpectInOrder(spread);
+  EXPECT_EQ(Focus::Current(), nullptr) << "a new screen starts without focus";
+  Back();
+  Wait(3);
+  ASSERT_EQ(SceneName(), "MenuInicio");
+  PressByKeyboard("Canvas/BotonOpciones");
+  Wait(0.5);
+  Frames(1);
+  ASSERT_EQ(SceneName(), "EscenaOpciones");
+  ExpectInOrder({"Canvas/BarraSuperior/BotonAtras", "Canvas/BotonEs", "Canvas/BotonEn", "Canvas/BotonFr",
+                 "Canvas/BotonReducirMovimiento", "Canvas/BotonTextoGrande"});
+  PressByKeyboard("Canvas/BotonEn");
+  EXPECT_EQ(DatosGenerales::GetIdiomaSeleccionadoGuardado(), 1) << "Return pressed the English button";
+  PressByKeyboard("Canvas/BarraSuperior/BotonAtras");
+  Wait(0.5);
+  Frames(1);
+  PressByKeyboard("Canvas/BotonArcanos");
+  Wait(0.5);
+  Frames(1);
+  ASSERT_EQ(SceneName(), "EscenaExplicacionArcanos");
+  EXPECT_EQ(OrderPaths().front(), "Canvas/BarraSuperior/BotonAtras");
+}
+
+TEST_F(TecladoTest, AWholeReadingAndTheWayBackByKeyboardAlone) {
+  LaunchToMenu();
+  PressByKeyboard("Canvas/BotonBaraja78");
+  Wait(0.5);
+  Frames(1);
+  PressByKeyboard("Canvas/BotonTirada7");
+  Wait(0.5);
+  Frames(1);
+  ASSERT_EQ(SceneName(), "EscenaTiradaCartas");
+  // Tab to the first card, then Return and Tab by turns: a drawn card leaves the ring, and the
+  // ring moves on to the next one.
+  PressByKeyboard("Canvas/PanelBaraja/Carta0");
+  for (int i = 1; i < 7; ++i) {
+    Key(Focus::Key::Next);
+    ASSERT_EQ(Focus::Current()->Object().Path(), "Canvas/PanelBaraja/Carta" + std::to_string(i));
+    Key(Focus::Key::Activate);
+  }
+  for (int i = 0; i < 7; ++i) EXPECT_GE(DatosGenerales::array_indices_tirada[static_cast<std::size_t>(i)], 0) << i;
+  Wait(2.5);
+  EXPECT_TRUE(Object("Canvas/PanelInterpretacion")->ActiveInHierarchy()) << "the interpretation shows";
+  Back();  // Escape: the pause screen, then the main menu
+  Wait(0.5);
+  EXPECT_EQ(SceneName(), "EscenaIntermediaIntersticial");
+  Wait(2.5);
+  EXPECT_EQ(SceneName(), "MenuInicio");
+}
