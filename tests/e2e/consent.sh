@@ -14,10 +14,6 @@ case "$ANSWER" in accept) STATUS=accepted ;; decline) STATUS=declined ;; *) e2e_
 E2E_NAME="consent-$ANSWER"
 e2e_init "${1:-}"
 
-# The consent form's colours (services/consent/FormOverlay.cpp): buttons are filled with this
-# indigo, and a column through their left part crosses nothing else of that colour.
-BUTTON_FILL="42 32 104"
-form_buttons() { "$PNGDIFF" runs "$1" --column 150 --color $BUTTON_FILL --tol 8 --min-length 100 || true; }
 
 # Spain and France are in the EEA, so their device locales alone bring the form; a British device
 # is not, so that run names the region on the command line.

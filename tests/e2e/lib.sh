@@ -293,3 +293,10 @@ choose_language_steps() {
   case "$1" in es) button=720 ;; en) button=1000 ;; fr) button=1280 ;; *) e2e_fail "no language $1" ;; esac
   printf 'tap 540 1640\nwait 1\nexpect-scene EscenaOpciones\ntap 540 %s\nwait 0.5\ntap 110 110\nwait 1\nexpect-scene MenuInicio\n' "$button"
 }
+
+# form_buttons SHOT: the consent form's two buttons as "Y0 Y1" lines, accept first. The form's
+# buttons (services/consent/FormOverlay.cpp) are filled with this indigo, and a column through their
+# left part crosses nothing else of that colour.
+BUTTON_FILL="42 32 104"
+# shellcheck disable=SC2086
+form_buttons() { "$PNGDIFF" runs "$1" --column 150 --color $BUTTON_FILL --tol 8 --min-length 100 || true; }
