@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "Scripts/BarraSuperior.h"
+#include "Scripts/BotonCompartir.h"
 #include "Scripts/BotonEscena.h"
 #include "Scripts/CartasTarot.h"
 #include "Scripts/EfectoCarta.h"
@@ -73,6 +74,7 @@ void RegisterComponents() {
   LogicaEscenaCartaDelDia::Registrar();
   LogicaEscenaGaleria::Registrar();
   VistaCercanaCarta::Registrar();
+  BotonCompartir::Registrar();
   PistaTirada::Registrar();
   TextoAmpliable::Registrar();
   OpcionesComodidad::Registrar();

@@ -17,6 +17,7 @@
 #include "engine/platform/headless/HeadlessRun.h"
 #include "engine/platform/posix/PosixFileStore.h"
 #include "engine/platform/sdl/SdlScreen.h"
+#include "engine/platform/sdl/SdlSharing.h"
 #include "engine/platform/sdl/SdlSystem.h"
 #include "engine/platform/sdl/SdlWindowLoop.h"
 #include "engine/ui/Drawing.h"
@@ -61,6 +62,8 @@ int RunApp(const Run& run, bool window) {
   RunClock::UseRealTime(window);
   Audio::SetDevice(audio.get());
   Measurements measurements(app.name, app.pictureCounters);
+  SdlSharing sharing(run.assets, app.fonts);
+  Sharing::SetCurrent(&sharing);
   int rc = 0;
   {
     Session session(*screen, app.background, measurements);
@@ -75,6 +78,7 @@ int RunApp(const Run& run, bool window) {
   Scenes::Reset();
   Overlays::CloseAll();
   Audio::SetDevice(nullptr);
+  Sharing::SetCurrent(nullptr);
   return rc;
 }
 

@@ -16,6 +16,8 @@ public:
   static void Cerrar();
   static journal::Journal& Diario();
   static bool Disponible() { return Diario().IsOpen(); }
+  // The data folder the journal was opened in.
+  static const std::filesystem::path& Carpeta() { return carpeta_diario; }
 
   // Saves the finished reading of the reading state, now; a failure is remembered for the notice.
   static void GuardarTiradaActual();

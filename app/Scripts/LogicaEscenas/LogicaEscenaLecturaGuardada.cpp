@@ -13,6 +13,7 @@ void LogicaEscenaLecturaGuardada::OnCreate() {
   auto entrada = DiarioLecturas::Diario().Get(DiarioLecturas::entrada_abierta);
   DiarioLecturas::entrada_abierta = 0;  // taken: the next screen that looks finds none
   tirada = entrada ? TiradaGuardada::Desde(*entrada) : std::nullopt;
+  cuando = entrada ? entrada->when : 0;
   if (!tirada) return;
   const std::size_t disposicion =
       tirada->numero_cartas == NumeroCartasTirada::dos ? 0 : tirada->numero_cartas == NumeroCartasTirada::tres ? 1 : 2;

@@ -29,6 +29,7 @@ public:
   static void Registrar();
 
   const std::optional<TiradaGuardada>& Tirada() const { return tirada; }
+  std::int64_t Cuando() const { return cuando; }
 
 protected:
   // The text is in place before the content panel measures it in the first frame.
@@ -38,4 +39,5 @@ protected:
 
 private:
   std::optional<TiradaGuardada> tirada;
+  std::int64_t cuando = 0;
 };

@@ -56,11 +56,21 @@ void SdlGraphics::CloseFonts() {
   lastFont_ = nullptr;
 }
 
+void SdlGraphics::FixFit(CanvasFit fit) {
+  fixedFit_ = true;
+  if (fit.scale != fit_.scale) {
+    ++generation_;
+    CloseFonts();
+  }
+  fit_ = fit;
+}
+
 void SdlGraphics::UpdateOutputSize() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   outW_ = w;
   outH_ = h;
+  if (fixedFit_) return;
   CanvasFit f = CanvasFit::For(w, h);
   if (f.scale != fit_.scale || f.offsetX != fit_.offsetX || f.offsetY != fit_.offsetY) {
     bool rescaled = f.scale != fit_.scale;

@@ -26,6 +26,8 @@ public:
 
   // Call when the output size may have changed (start, resize, high-DPI change).
   void UpdateOutputSize();
+  // Keeps this fit whatever the output's size (pictures drawn offscreen at their own size).
+  void FixFit(CanvasFit fit);
   const CanvasFit& Fit() const { return fit_; }
   void BeginFrame();
   void EndFrame();  // frees pictures not drawn lately
@@ -80,6 +82,7 @@ private:
   std::filesystem::path assets_;
   const FontFiles fontFiles_;
   CanvasFit fit_;
+  bool fixedFit_ = false;
   int generation_ = 0;
   long long frame_ = 0;
   std::map<std::string, Tex> textures_;

@@ -1,0 +1,64 @@
+#include "Scripts/BotonCompartir.h"
+
+#include "Scripts/BarraSuperior.h"
+#include "Scripts/CartasTarot.h"
+#include "Scripts/Diario/CompartirLectura.h"
+#include "Scripts/Diario/FechaLocal.h"
+#include "Scripts/Diario/RelojPared.h"
+#include "Scripts/Diario/TiradaGuardada.h"
+#include "Scripts/Herramientas.h"
+#include "Scripts/InterpretacionTirada.h"
+#include "Scripts/LogicaEscenas/LogicaEscenaLecturaGuardada.h"
+#include "Scripts/PanelEmergente.h"
+#include "Scripts/Textos/TextosPropios.h"
+#include "engine/core/Registry.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutRect.h"
+
+void BotonCompartir::OnCreate() { sonido_boton = Herramientas::BuscarSonidoBoton(); }
+
+void BotonCompartir::BotonCompartirLectura() {
+  Herramientas::ActivarSonido(sonido_boton);
+  TiradaGuardada t;
+  std::int64_t cuando = RelojPared::Ahora();
+  if (lectura_guardada) {
+    if (!lectura_guardada->Tirada()) return;
+    t = *lectura_guardada->Tirada();
+    cuando = lectura_guardada->Cuando();
+  } else {
+    t.numero_cartas = DatosGenerales::numero_cartas_tirada;
+    t.tipo_tirada = DatosGenerales::tipo_tirada;
+    t.indices = DatosGenerales::array_indices_tirada;
+  }
+  const int n = t.NumeroCartas();
+  const auto& lugares = n == 2 ? lugares_2_cartas : n == 3 ? lugares_3_cartas : lugares_7_cartas;
+  std::vector<CaraCompartida> caras;
+  for (int k = 0; k < n && k < static_cast<int>(lugares.size()); ++k) {
+    const int c = t.indices[static_cast<std::size_t>(k)];
+    auto* rect = lugares[static_cast<std::size_t>(k)] ? lugares[static_cast<std::size_t>(k)]->Get<engine::LayoutRect>() : nullptr;
+    if (!rect || !CartasTarot::baraja || c < 0 || c >= CartasTarot::kNumeroCartas) continue;
+    caras.push_back({(*CartasTarot::baraja)[static_cast<std::size_t>(c)].GetSprite(), rect->WorldRect()});
+  }
+  const std::string mensaje = CompartirLectura::Compartir(
+      BarraSuperior::TituloDeTirada(t.numero_cartas, t.tipo_tirada), FechaLocal::Formatear(cuando, TextosPropios::IdiomaActual()),
+      caras, InterpretacionTirada::Componer(t.numero_cartas, t.tipo_tirada, t.indices), cuando);
+  if (texto_aviso) texto_aviso->SetText(mensaje);
+  if (aviso) aviso->Abrir();
+}
+
+void BotonCompartir::Registrar() {
+  engine::Registry::Define<BotonCompartir>("BotonCompartir")
+      .Field("lectura_guardada", &BotonCompartir::lectura_guardada)
+      .Field("lugares_2_cartas", &BotonCompartir::lugares_2_cartas)
+      .Field("lugares_3_cartas", &BotonCompartir::lugares_3_cartas)
+      .Field("lugares_7_cartas", &BotonCompartir::lugares_7_cartas)
+      .Field("aviso", &BotonCompartir::aviso)
+      .Field("texto_aviso", &BotonCompartir::texto_aviso)
+      .Op("BotonCompartirLectura", &BotonCompartir::BotonCompartirLectura);
+  engine::Registry::Define<ActivarAlEmpezar>("ActivarAlEmpezar").Field("objetos", &ActivarAlEmpezar::objetos);
+}
+
+void ActivarAlEmpezar::OnStart() {
+  for (auto* o : objetos)
+    if (o) o->SetActive(true);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Sharing a reading: a PNG of the spread and the whole interpretation laid out for reading (not a
+// shot of the screen's scroll position) into the user's pictures folder, or the data folder when
+// the desktop names none, and the reading's plain text on the clipboard.
+#include "engine/ui/Graphics.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct CaraCompartida {
+  engine::Picture cara;
+  engine::RectF lugar;  // where the screen shows it, in canvas units
+};
+
+class CompartirLectura {
+public:
+  static constexpr int kAncho = 1080;
+
+  // The title, then the interpretation, without its colour tags.
+  static std::string TextoPlano(const std::string& titulo, const std::string& interpretacion);
+  // Does both and returns what to tell the user, in the current language.
+  static std::string Compartir(const std::string& titulo, const std::string& fecha, const std::vector<CaraCompartida>& caras,
+                               const std::string& interpretacion, std::int64_t cuando);
+  // A name not yet taken in `carpeta`: tarot-20261224-2315.png, then -2, -3...
+  static std::filesystem::path NombreLibre(const std::filesystem::path& carpeta, std::int64_t cuando);
+};

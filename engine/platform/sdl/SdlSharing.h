@@ -1,0 +1,23 @@
+#pragma once
+// Sharing on SDL: pictures drawn by the same software renderer as the headless frames, the
+// desktop's pictures folder, SDL's clipboard (only where a video driver runs).
+#include "engine/ui/Sharing.h"
+
+#include <filesystem>
+
+namespace engine {
+class SdlSharing final : public Sharing {
+public:
+  // A picture taller than this is cut: about 60 MB of pixels at 1080 wide.
+  static constexpr int kMaxHeight = 14000;
+  SdlSharing(std::filesystem::path assets, FontFiles fonts) : assets_(std::move(assets)), fonts_(std::move(fonts)) {}
+  bool SavePicture(int width, const std::function<float(Graphics&)>& measure, const std::function<void(Graphics&)>& draw,
+                   const std::filesystem::path& file, std::string* problem) override;
+  std::optional<std::filesystem::path> PicturesFolder() override;
+  bool CopyText(const std::string& text) override;
+
+private:
+  std::filesystem::path assets_;
+  FontFiles fonts_;
+};
+}  // namespace engine

@@ -1,0 +1,144 @@
+#include "AppTest.h"
+#include "ZonaHorariaUtc.h"
+
+#include "Scripts/DatosGenerales.h"
+#include "Scripts/Diario/CompartirLectura.h"
+#include "Scripts/Diario/DiarioLecturas.h"
+#include "Scripts/Diario/RelojPared.h"
+#include "engine/core/Scenes.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sharing.h"
+
+#include <fstream>
+
+using namespace engine;
+
+namespace {
+const char* kTexto = "Canvas/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
+
+// The platform's side, recorded: the picture is measured and drawn on the test's graphics and a
+// file is written only when the write is to succeed.
+class SharingFalso final : public Sharing {
+public:
+  std::optional<std::filesystem::path> pictures;
+  bool clipboard = true, writes = true;
+  int width = 0;
+  float height = 0;
+  std::filesystem::path file;
+  std::string copied;
+  Graphics* graphics = nullptr;
+
+  bool SavePicture(int w, const std::function<float(Graphics&)>& measure, const std::function<void(Graphics&)>& draw,
+                   const std::filesystem::path& f, std::string* problem) override {
+    width = w;
+    height = measure(*graphics);
+    draw(*graphics);
+    file = f;
+    if (!writes) {
+      *problem = "disk full";
+      return false;
+    }
+    std::ofstream(f) << "png";
+    return true;
+  }
+  std::optional<std::filesystem::path> PicturesFolder() override { return pictures; }
+  bool CopyText(const std::string& text) override {
+    if (clipboard) copied = text;
+    return clipboard;
+  }
+};
+
+class CompartirTest : public AppTest {
+protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    falso_.graphics = &graphics_;
+    Sharing::SetCurrent(&falso_);
+    RelojPared::fuente = [] { return std::int64_t{1'798'154'100}; };  // 2026-12-24 23:15 UTC
+  }
+  void TearDown() override {
+    Sharing::SetCurrent(nullptr);
+    AppTest::TearDown();
+  }
+  void Share() {
+    Tap("Canvas/BarraSuperior/BotonCompartir");
+    ASSERT_TRUE(Object("Canvas/AvisoCompartir")->ActiveSelf());
+  }
+  std::string Aviso() { return TextAt("Canvas/AvisoCompartir/Caja/Texto"); }
+  SharingFalso falso_;
+  ZonaHorariaUtc utc_;
+};
+}  // namespace
+
+TEST(CompartirLectura, ThePlainTextIsTheTitleAndTheInterpretationWithoutItsColourTags) {
+  EXPECT_EQ(CompartirLectura::TextoPlano("Tirada de 2 cartas", "<color=#7557c2>EL LOCO</color>\n\n<color=#FFFF96>Pasado</color>\n\nTexto.\n\n"),
+            "Tirada de 2 cartas\n\nEL LOCO\n\nPasado\n\nTexto.\n");
+  // Tags nest; what is not a tag stays, so a typo in a text is not hidden.
+  EXPECT_EQ(CompartirLectura::TextoPlano("T", "<color=#112233>a<color=#445566>b</color>c</color> <colour=#1>d"), "T\n\nabc <colour=#1>d\n");
+}
+
+TEST_F(CompartirTest, TheSpreadScreenSharesOnceTheInterpretationShowsIntoThePicturesFolder) {
+  falso_.pictures = carpeta_datos_ / "Imágenes";
+  LaunchToMenu();
+  ReadSpread(1, 2);
+  EXPECT_FALSE(Object("Canvas/BarraSuperior/BotonCompartir")->ActiveInHierarchy()) << "not before the interpretation shows";
+  Wait(2.05);
+  Frames(1);
+  ASSERT_TRUE(Object("Canvas/BarraSuperior/BotonCompartir")->ActiveInHierarchy());
+  const std::string interpretacion = LabelAt(kTexto)->Text();
+  Share();
+  const auto archivo = *falso_.pictures / "tarot-20261224-2315.png";
+  EXPECT_EQ(falso_.file, archivo);
+  EXPECT_TRUE(std::filesystem::exists(archivo)) << "the folder is made when missing";
+  EXPECT_EQ(falso_.width, 1080);
+  EXPECT_GT(falso_.height, 1920) << "the whole interpretation, not one screen of it";
+  EXPECT_EQ(falso_.copied, CompartirLectura::TextoPlano("Tirada de 7 cartas", interpretacion));
+  EXPECT_EQ(falso_.copied.find("<color"), std::string::npos);
+  EXPECT_EQ(Aviso(), "Imagen guardada en " + archivo.string() + ". El texto de la lectura está en el portapapeles.");
+  // A tap anywhere closes the notice; a second share in the same minute takes a new name.
+  Tap("Canvas/AvisoCompartir/Velo");
+  EXPECT_FALSE(Object("Canvas/AvisoCompartir")->ActiveSelf());
+  Share();
+  EXPECT_EQ(falso_.file, *falso_.pictures / "tarot-20261224-2315-2.png");
+  Back();
+  Wait(0.2);
+  EXPECT_EQ(SceneName(), "EscenaTiradaCartas") << "back closes the notice first";
+}
+
+TEST_F(CompartirTest, AReopenedReadingSharesItsOwnCardsToTheDataFolderWhenTheDesktopNamesNone) {
+  falso_.clipboard = false;
+  LaunchToMenu();
+  ReadSpread(0, 3);
+  const std::string fresca = LabelAt(kTexto)->Text();
+  Scenes::LoadImmediately("MenuInicio");
+  Frames(1);
+  RelojPared::fuente = [] { return std::int64_t{1'798'200'000}; };  // later: the picture keeps the reading's time
+  Tap("Canvas/BotonDiario");
+  Wait(0.5);
+  Frames(1);
+  Tap("Canvas/Panel/Vista/Contenido/Fila0");
+  Wait(0.5);
+  ASSERT_EQ(SceneName(), "EscenaLecturaGuardada");
+  Frames(1);
+  Share();
+  EXPECT_EQ(falso_.file, carpeta_datos_ / "tarot-20261224-2315.png");
+  EXPECT_EQ(Aviso(), "Imagen guardada en " + falso_.file.string() + ". No hay portapapeles disponible para el texto.");
+  EXPECT_TRUE(falso_.copied.empty());
+  // The same text a fresh reading composed.
+  falso_.clipboard = true;
+  Tap("Canvas/AvisoCompartir/Velo");
+  Share();
+  EXPECT_EQ(falso_.copied, CompartirLectura::TextoPlano("Tirada de la relación 3 cartas", fresca));
+}
+
+TEST_F(CompartirTest, AFailedWriteSaysSoAndLeavesNoFile) {
+  falso_.writes = false;
+  LaunchToMenu();
+  ReadSpread(0, 0);
+  Wait(2.05);
+  Frames(1);
+  Share();
+  EXPECT_EQ(Aviso(), "No se pudo guardar la imagen (disk full).");
+  EXPECT_FALSE(std::filesystem::exists(falso_.file));
+  EXPECT_TRUE(falso_.copied.empty()) << "nothing half done";
+}
