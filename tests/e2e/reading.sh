@@ -81,12 +81,8 @@ for p in "${DECK_CARDS[@]}"; do tap $p; done
 tap 540 1640
 # The panel comes two seconds after the last card; wait for it on the reference's panel.
 wait_screen reading "$REF" 10 --region 30 1010 1020 880 --cell 24 --max 9.5
-# Scaled down in the letterboxed window, the text is hinted at another pixel size and some lines
-# wrap elsewhere than in the reference, so the languages stand less far apart there.
-MARGIN=2
-[ ${#WINDOW[@]} -eq 0 ] || MARGIN=1
 for lang in es en fr; do
-  [ "$lang" = "$UI" ] || closer_than "$ART/reading.png" "$REF" "$ART/ref-reading-$lang.png" $MARGIN --region 30 1010 1020 880 --cell 24
+  [ "$lang" = "$UI" ] || closer_than "$ART/reading.png" "$REF" "$ART/ref-reading-$lang.png" 2 --region 30 1010 1020 880 --cell 24
 done
 
 # Each place shows the reference's card: near it, far from the back and from the empty place.
