@@ -34,14 +34,20 @@ fs::path FindDataDir(const std::optional<std::string>& given, const std::string&
   *temporary = false;
   if (given) return *given;
   if (headless) {
-    std::string pattern = (fs::temp_directory_path() / (appName + "-data-XXXXXX")).string();
-    if (::mkdtemp(pattern.data())) {
+    if (auto folder = MakePrivateFolder(appName + "-data-"); !folder.empty()) {
       *temporary = true;
-      return pattern;
+      return folder;
     }
   }
   if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x && fs::path(x).is_absolute()) return fs::path(x) / appName;
   if (const char* h = std::getenv("HOME"); h && *h) return fs::path(h) / ".local" / "share" / appName;
   return fs::current_path() / ("." + appName + "-data");
+}
+fs::path MakePrivateFolder(const std::string& prefix) {
+  std::error_code ec;
+  const fs::path temp = fs::temp_directory_path(ec);
+  if (ec) return {};
+  std::string pattern = (temp / (prefix + "XXXXXX")).string();
+  return ::mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
 }
 }  // namespace engine

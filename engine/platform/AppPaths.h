@@ -15,4 +15,7 @@ std::filesystem::path FindConfigDir(const std::optional<std::string>& given, con
 // so that scripts and tests never touch the user's data.
 std::filesystem::path FindDataDir(const std::optional<std::string>& given, const std::string& appName, bool headless,
                                   bool* temporary);
+// A new folder in the temporary directory that only this user can enter (mkdtemp: a fresh name,
+// mode 0700, never one that another user made or linked first); empty when none can be made.
+std::filesystem::path MakePrivateFolder(const std::string& prefix);
 }  // namespace engine

@@ -1,7 +1,12 @@
 #include "engine/platform/CommandLine.h"
 
+#include "engine/platform/ScriptRunner.h"
+
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -18,6 +23,24 @@ bool Seconds(const std::string& text, double& out) {
   return end != text.c_str() && *end == 0 && std::isfinite(out);
 }
 
+// Digits only: strtoull alone takes "-1" as 2^64 - 1, leading blanks and a plus sign, and a
+// number too large comes back as its maximum.
+std::optional<std::uint64_t> WholeNumber(std::string_view text, std::uint64_t max) {
+  if (text.empty() || text.size() > 20) return std::nullopt;
+  std::uint64_t n = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (ec != std::errc() || end != text.data() + text.size() || n > max) return std::nullopt;
+  return n;
+}
+
+std::optional<WindowSize> Size(std::string_view text) {
+  const auto x = text.find('x');
+  if (x == std::string_view::npos) return std::nullopt;
+  auto w = WholeNumber(text.substr(0, x), 100000), h = WholeNumber(text.substr(x + 1), 100000);
+  if (!w || !h || *w == 0 || *h == 0) return std::nullopt;
+  return WindowSize{static_cast<int>(*w), static_cast<int>(*h)};
+}
+
 const BuiltIn kBuiltIns[] = {
     {"--headless", nullptr, "run offscreen with a fixed frame time", [](HostArgs& a, const std::string&, std::string&) {
        a.headless = true;
@@ -29,22 +52,24 @@ const BuiltIn kBuiltIns[] = {
        return true;
      }},
     {"--window", "WxH", "window size in pixels (default: the largest 9:16 that fits)",
-     [](HostArgs& a, const std::string& v, std::string&) {
-       a.window = v;
-       return true;
+     [](HostArgs& a, const std::string& v, std::string& error) {
+       a.window = Size(v);
+       if (a.window) return true;
+       error = "--window takes a width and a height in pixels, such as 450x800";
+       return false;
      }},
     {"--dt", "S", "headless frame time in seconds (default 1/60)",
      [](HostArgs& a, const std::string& v, std::string& error) {
-       if (Seconds(v, a.dt) && a.dt > 0 && a.dt <= 1) return true;
-       error = "--dt takes seconds above 0 and at most 1";
+       // Shorter frames would make a script's longest wait more frames than can be counted.
+       if (Seconds(v, a.dt) && a.dt >= kMinFrameTime && a.dt <= 1) return true;
+       error = "--dt takes seconds from 0.0001 to 1";
        return false;
      }},
     {"--seed", "N", "seed the random generator",
      [](HostArgs& a, const std::string& v, std::string& error) {
-       char* end = nullptr;
-       a.seed = std::strtoull(v.c_str(), &end, 10);
-       if (end != v.c_str() && *end == 0) return true;
-       error = "--seed takes a whole number";
+       a.seed = WholeNumber(v, std::numeric_limits<std::uint64_t>::max());
+       if (a.seed) return true;
+       error = "--seed takes a whole number from 0 to 18446744073709551615";
        return false;
      }},
     {"--device-language", "CODE", "act as a device in this language (es, en_GB, fr_FR...)",

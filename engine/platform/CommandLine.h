@@ -11,9 +11,14 @@
 #include <vector>
 
 namespace engine {
+struct WindowSize {
+  int width = 0, height = 0;
+};
+
 struct HostArgs {
   bool headless = false, check = false, help = false, version = false, drawEveryFrame = false;
-  std::optional<std::string> script, assets, configDir, dataDir, log, deviceLanguage, window;
+  std::optional<std::string> script, assets, configDir, dataDir, log, deviceLanguage;
+  std::optional<WindowSize> window;
   double dt = 1.0 / 60.0;
   std::optional<std::uint64_t> seed;
   std::map<std::string, std::string> extra;  // the app's options, by name

@@ -37,6 +37,15 @@ struct Run {
   FileStore& store;
 };
 
+// A temporary folder of the run, removed with everything in it when the run ends.
+struct RemovedAtExit {
+  fs::path dir;
+  ~RemovedAtExit() {
+    std::error_code ignored;
+    if (!dir.empty()) fs::remove_all(dir, ignored);
+  }
+};
+
 // The host's own words to the person at the terminal, before the log or beside it.
 void Tell(const AppInfo& app, const std::string& message) { std::fprintf(stderr, "%s: %s\n", app.name.c_str(), message.c_str()); }
 int Fail(const AppInfo& app, int code, const std::string& message) {
@@ -131,21 +140,21 @@ int RunHost(int argc, char** argv, const AppInfo& app) {
   if (auto missing = MissingFont(assets, app.fonts)) return Fail(app, 1, "a font is missing from the assets: " + missing->string());
   if (app.startupCheck && !app.startupCheck(assets, &error)) return Fail(app, 1, error);
 
-  const Run run{args, app, assets, FindConfigDir(args.configDir, app.name), store};
-  Settings::Open(store, run.configDir / "settings.json");
   bool window = false;
   auto sdl = StartSdl(args, app, window);
   if (!sdl) return 1;
+  // The demo (headless without a script) taps through the app: it must not save the user's settings.
+  const bool demo = !window && !args.script;
+  RemovedAtExit temporaryConfig{demo && !args.configDir ? MakePrivateFolder(app.name + "-config-") : fs::path()};
+  if (demo && !args.configDir && temporaryConfig.dir.empty())
+    return Fail(app, 1, "cannot make a temporary settings folder for the demo");
+  const Run run{args, app, assets,
+                temporaryConfig.dir.empty() ? FindConfigDir(args.configDir, app.name) : temporaryConfig.dir, store};
+  Settings::Open(store, run.configDir / "settings.json");
   bool temporaryData = false;
   const fs::path dataDir = FindDataDir(args.dataDir, app.name, !window, &temporaryData);
   Options::Set("data-dir", dataDir.string());
-  struct RemoveAtExit {
-    fs::path dir;
-    ~RemoveAtExit() {
-      std::error_code ignored;
-      if (!dir.empty()) fs::remove_all(dir, ignored);
-    }
-  } temporaryDataGuard{temporaryData ? dataDir : fs::path()};
+  RemovedAtExit temporaryDataGuard{temporaryData ? dataDir : fs::path()};
   Input::Install();
   int rc = RunApp(run, window);
   MainThread::Clear();

@@ -61,6 +61,7 @@ int RunScript(ScriptTarget& t, const std::string& script, const std::string& nam
     err << name << ":" << lineNo << ": " << why << "\n";
     return 2;
   };
+  if (!(dt >= kMinFrameTime && dt <= 1)) return bad("the frame time must be from 0.0001 to 1 second");
   while (std::getline(in, line)) {
     ++lineNo;
     if (auto hash = line.find('#'); hash != std::string::npos && (hash == 0 || line[hash - 1] == ' ')) line.erase(hash);
@@ -70,7 +71,7 @@ int RunScript(ScriptTarget& t, const std::string& script, const std::string& nam
     if (w.empty()) continue;
     const std::string& cmd = w[0];
     double a = 0, b = 0, c = 0, d = 0;
-    if (cmd == "wait" && w.size() == 2 && Number(w[1], a) && a >= 0 && a <= 3600) {
+    if (cmd == "wait" && w.size() == 2 && Number(w[1], a) && a >= 0 && a <= kMaxWaitSeconds) {
       // Game time may stand still (time scale 0, an advert covering the app): stop after the
       // same span of frame time, so a script can never hang.
       double start = Time::GameTime();

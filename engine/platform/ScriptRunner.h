@@ -3,11 +3,17 @@
 //   wait S | frames N | tap PATH | tap X Y | drag X1 Y1 X2 Y2 | wheel X Y N | key back
 //   key tab|shift-tab|up|down|left|right|enter|space (keyboard focus)
 //   shot FILE | text PATH | scene | expect-scene NAME
-// Exit codes: 0 done, 1 an expectation failed, 2 a line could not be understood.
+// Exit codes: 0 done, 1 an expectation failed, 2 a line could not be understood (or the target's
+// frame time is outside kMinFrameTime..1 s).
 #include <iosfwd>
 #include <string>
 
 namespace engine {
+// The longest wait a line may ask for, and the shortest frame time a run may step by: together
+// they bound the frames of one wait (36 million), which must stay countable.
+inline constexpr double kMaxWaitSeconds = 3600;
+inline constexpr double kMinFrameTime = 1e-4;
+
 class ScriptTarget {
 public:
   virtual ~ScriptTarget() = default;

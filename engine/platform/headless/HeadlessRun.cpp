@@ -1,6 +1,7 @@
 #include "engine/platform/headless/HeadlessRun.h"
 
 #include "engine/core/FileStore.h"
+#include "engine/platform/AppPaths.h"
 #include "engine/platform/ScriptRunner.h"
 
 #include <cstdio>
@@ -54,9 +55,15 @@ int RunHeadless(Session& session, const HostArgs& args, const AppInfo& app, File
     }
     return RunScript(target, *text, *args.script, std::cout, std::cerr);
   }
-  const fs::path out = fs::temp_directory_path() / (app.name + "-demo");
-  std::error_code ec;
-  fs::create_directories(out, ec);
+  // A folder of its own for every run: a fixed name in the shared temporary directory could be made
+  // (or linked elsewhere) first by another user, who would then read the shots or have a file of
+  // the user's overwritten through a planted link.
+  const fs::path out = MakePrivateFolder(app.name + "-demo-");
+  if (out.empty()) {
+    std::fprintf(stderr, "%s: cannot make a private folder for the demo's screenshots in %s\n", app.name.c_str(),
+                 fs::temp_directory_path().c_str());
+    return 1;
+  }
   std::fprintf(stderr, "%s: headless demo; screenshots go to %s\n", app.name.c_str(), out.c_str());
   int rc = RunScript(target, DemoScript(app.demoScript, out), "demo", std::cout, std::cerr);
   std::fprintf(stderr, "%s: demo finished; screenshots are in %s\n", app.name.c_str(), out.c_str());

@@ -10,7 +10,6 @@
 #include <png.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 namespace engine {
@@ -64,12 +63,11 @@ void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
 }
 }  // namespace
 
-std::unique_ptr<SdlScreen> SdlScreen::Window(const std::string& title, const std::optional<std::string>& size,
+std::unique_ptr<SdlScreen> SdlScreen::Window(const std::string& title, const std::optional<WindowSize>& size,
                                              const std::filesystem::path& assets, const std::string& icon,
                                              const FontFiles& fonts, std::string& problem) {
   std::optional<WindowRect> requested;
-  if (int w = 0, h = 0; size && std::sscanf(size->c_str(), "%dx%d", &w, &h) == 2)
-    requested = WindowRect{0, 0, std::clamp(w, 90, 4000), std::clamp(h, 160, 4000)};
+  if (size) requested = WindowRect{0, 0, std::clamp(size->width, 90, 4000), std::clamp(size->height, 160, 4000)};
   const std::vector<WindowRect> displays = UsableDisplays();
   // SDL opens a window on the first display unless told otherwise: place it on that one.
   const WindowRect at = WindowPlacement::Place(displays, 0, requested, SavedPlace());

@@ -1,6 +1,7 @@
 #pragma once
 // The SDL screen: a resizable window with its renderer, or headless an offscreen frame at the
 // canvas's size on SDL's software renderer, so that both draw the same pixels.
+#include "engine/platform/CommandLine.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/sdl/SdlGraphics.h"
 
@@ -16,9 +17,9 @@ class SdlScreen final : public Screen {
 public:
   static std::unique_ptr<SdlScreen> Offscreen(const std::filesystem::path& assets, const FontFiles& fonts,
                                               std::string& problem);
-  // `size` is "WxH" in window points; without it the window takes its place by WindowPlacement's
+  // `size` in window points (kept to 90..4000 by 160..4000); without it the window takes its place by WindowPlacement's
   // rule. `icon` is a PNG inside the assets (none when empty).
-  static std::unique_ptr<SdlScreen> Window(const std::string& title, const std::optional<std::string>& size,
+  static std::unique_ptr<SdlScreen> Window(const std::string& title, const std::optional<WindowSize>& size,
                                            const std::filesystem::path& assets, const std::string& icon,
                                            const FontFiles& fonts, std::string& problem);
   ~SdlScreen() override;

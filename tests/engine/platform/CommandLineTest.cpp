@@ -46,10 +46,29 @@ TEST(CommandLineTest, RefusesWithAMessageNamingTheOption) {
       {{"--script"}, "--script needs a value"},
       {{"--speed"}, "--speed needs a value"},
       {{"--speed", "medium"}, "--speed takes slow or fast"},
-      {{"--dt", "0"}, "--dt takes seconds above 0 and at most 1"},
-      {{"--dt", "1.5"}, "--dt takes seconds above 0 and at most 1"},
-      {{"--dt", "nan"}, "--dt takes seconds above 0 and at most 1"},
-      {{"--seed", "12x"}, "--seed takes a whole number"},
+      {{"--dt", "0"}, "--dt takes seconds from 0.0001 to 1"},
+      {{"--dt", "1.5"}, "--dt takes seconds from 0.0001 to 1"},
+      {{"--dt", "nan"}, "--dt takes seconds from 0.0001 to 1"},
+      // So small that the frames of a wait cannot be counted (undefined behaviour in the runner).
+      {{"--dt", "1e-300"}, "--dt takes seconds from 0.0001 to 1"},
+      {{"--dt", "0.00009"}, "--dt takes seconds from 0.0001 to 1"},
+      {{"--seed", "12x"}, "--seed takes a whole number from 0 to 18446744073709551615"},
+      // strtoull took these as 2^64 - 1, 2^64 - 5 and its maximum: another seed than the one asked for.
+      {{"--seed", "-1"}, "--seed takes a whole number from 0 to 18446744073709551615"},
+      {{"--seed", "-5"}, "--seed takes a whole number from 0 to 18446744073709551615"},
+      {{"--seed", "18446744073709551616"}, "--seed takes a whole number from 0 to 18446744073709551615"},
+      {{"--seed", " 7"}, "--seed takes a whole number from 0 to 18446744073709551615"},
+      {{"--seed", "+7"}, "--seed takes a whole number from 0 to 18446744073709551615"},
+      {{"--seed", ""}, "--seed takes a whole number from 0 to 18446744073709551615"},
+      // The window once fell back to 450x800 without a word for these.
+      {{"--window", "abc"}, "--window takes a width and a height in pixels, such as 450x800"},
+      {{"--window", "450x"}, "--window takes a width and a height in pixels, such as 450x800"},
+      {{"--window", "x800"}, "--window takes a width and a height in pixels, such as 450x800"},
+      {{"--window", "450x800x2"}, "--window takes a width and a height in pixels, such as 450x800"},
+      {{"--window", "0x800"}, "--window takes a width and a height in pixels, such as 450x800"},
+      {{"--window", "-450x800"}, "--window takes a width and a height in pixels, such as 450x800"},
+      {{"--window", "450 x 800"}, "--window takes a width and a height in pixels, such as 450x800"},
+      {{"--window", "99999999999x800"}, "--window takes a width and a height in pixels, such as 450x800"},
       {{"--ads-latency", "1"}, "unknown option --ads-latency (see --help)"},  // only what the app lists
   };
   for (const Case& c : cases) {
@@ -58,6 +77,21 @@ TEST(CommandLineTest, RefusesWithAMessageNamingTheOption) {
     EXPECT_FALSE(Parse(c.words, a, error)) << c.message;
     EXPECT_EQ(error, c.message);
   }
+}
+
+TEST(CommandLineTest, TakesTheWholeRangeOfEveryNumber) {
+  HostArgs a;
+  std::string error;
+  ASSERT_TRUE(Parse({"--seed", "18446744073709551615", "--dt", "0.0001", "--window", "5000x1"}, a, error)) << error;
+  EXPECT_EQ(a.seed, 18446744073709551615u);
+  EXPECT_DOUBLE_EQ(a.dt, 0.0001);
+  ASSERT_TRUE(a.window);
+  EXPECT_EQ(a.window->width, 5000);  // the window itself keeps to the sizes it supports
+  EXPECT_EQ(a.window->height, 1);
+  ASSERT_TRUE(Parse({"--seed", "0", "--window", "450x800"}, a, error)) << error;
+  EXPECT_EQ(a.seed, 0u);
+  EXPECT_EQ(a.window->width, 450);
+  EXPECT_EQ(a.window->height, 800);
 }
 
 TEST(CommandLineTest, HelpListsTheAppsOptionsAndItsFolder) {

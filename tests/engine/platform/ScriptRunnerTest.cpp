@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollView.h"
 #include "support/EngineTest.h"
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,7 +55,7 @@ protected:
     }
     return true;
   }
-  double FrameTime() const override { return 0.1; }
+  double FrameTime() const override { return frameTime; }
 
   int Run(const std::string& script) {
     out.str("");
@@ -64,9 +65,26 @@ protected:
   std::vector<int>& Hits() { return Scenes::Find("Logic")->Get<Counter>()->hits; }
 
   int steps = 0;
+  double frameTime = 0.1;
   std::vector<std::string> shots;
   std::ostringstream out, err;
 };
+
+// A frame time so small that the longest wait's frame count overflows (1e-300: undefined behaviour
+// when it is converted) or that is not a time at all is refused before any line runs.
+TEST_F(ScriptRunnerTest, AFrameTimeOutsideItsRangeIsRefusedBeforeAnyLine) {
+  for (double dt : {1e-300, 5e-5, 0.0, -0.1, 2.0, std::nan("")}) {
+    SCOPED_TRACE(dt);
+    frameTime = dt;
+    steps = 0;
+    EXPECT_EQ(Run("wait 3600\nframes 1\n"), 2);
+    EXPECT_EQ(steps, 0);
+    EXPECT_NE(err.str().find("frame time"), std::string::npos) << err.str();
+  }
+  frameTime = kMinFrameTime;
+  EXPECT_EQ(Run("wait 0.001\n"), 0);
+  EXPECT_EQ(steps, 10);
+}
 
 TEST_F(ScriptRunnerTest, WaitAndFramesStepTheLoop) {
   EXPECT_EQ(Run("wait 1\n"), 0);
