@@ -1,11 +1,13 @@
 #include "ServiciosApp.h"
 
 #include "Scripts/Diario/DiarioLecturas.h"
+#include "Scripts/DatosGenerales.h"
 #include "Scripts/Publicidad/AdManager.h"
 #include "Scripts/Publicidad/GestionGDPR.h"
 #include "engine/core/Options.h"
 #include "engine/platform/posix/PosixFileStore.h"
 #include "services/ads/HouseSource.h"
+#include "services/ads/LabelLanguage.h"
 #include "services/ads/LatencyOption.h"
 #include "services/consent/Consent.h"
 #include "services/consent/RegionOption.h"
@@ -25,6 +27,12 @@ void RegistrarPublicidad() {
 
 void IniciarServicios(const std::filesystem::path& assets, const std::filesystem::path& configDir) {
   ads::UseHouseAdverts(Disk(), assets);
+  // The advert's label speaks the interface language the person chose, not the device's.
+  ads::UseLabelLanguage([] {
+    static const char* const codigos[3] = {"es", "en", "fr"};
+    std::int32_t idioma = DatosGenerales::GetIdiomaSeleccionadoGuardado();
+    return std::string(codigos[idioma == 0 || idioma == 1 ? idioma : 2]);
+  });
   consent::Configure(Disk(), configDir, assets);
   // The host always names the data folder (a temporary one for headless runs).
   if (auto datos = engine::Options::Get("data-dir")) DiarioLecturas::Abrir(*datos);
@@ -33,6 +41,7 @@ void IniciarServicios(const std::filesystem::path& assets, const std::filesystem
 void DetenerServicios() {
   // The advert source's worker must stop before the process does.
   ads::UseSource(nullptr);
+  ads::UseLabelLanguage(nullptr);
   consent::UseSource(nullptr);
   DiarioLecturas::Cerrar();
 }

@@ -1,7 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/Changes.h"
-#include "engine/core/Diagnostics.h"
+#include "engine/core/Log.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Time.h"
 
@@ -100,7 +100,7 @@ void Component::ReportException(std::string_view what, const char* detail) const
   if (object_) msg += " on \"" + object_->Path() + "\"";
   msg += ": ";
   msg += detail;
-  Diagnostics::Report(msg);
+  Log::Warning(msg);
 }
 
 void WaitSeconds::await_suspend(Sequence::Handle h) const noexcept {

@@ -23,7 +23,7 @@ void CaptureSink::Clear() {
 }
 
 std::string FormatLogLine(const LogEntry& entry) {
-  std::string line = entry.level == LogLevel::Info ? "info: " : "error: ";
+  std::string line = entry.level == LogLevel::Info ? "info: " : entry.level == LogLevel::Warning ? "warning: " : "error: ";
   line += entry.message;
   return line;
 }
@@ -46,6 +46,7 @@ void LineSink::Write(const LogEntry& entry) {
 }
 
 void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
+void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
 void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 void Log::Write(LogLevel level, std::string_view message) {
   LogEntry entry{level, std::string(message)};

@@ -1,6 +1,10 @@
 #pragma once
-// The app's log: information and error entries, fanned out to sinks.
-// Each sink receives whole entries; stderr and file sinks write "info: MESSAGE" / "error: MESSAGE".
+// The one log of a run, fanned out to sinks: the stderr sink always, the --log file when given, a
+// capturing sink in tests. Levels:
+//   info, error  the app's own entries (progress and failures of its components);
+//   warning      what the engine and the services survived and report themselves: a caught
+//                exception, a bad file kept aside, a missing picture or sound.
+// Each sink receives whole entries; stderr and file sinks write "LEVEL: MESSAGE", one a line.
 #include <memory>
 #include <mutex>
 #include <string>
@@ -9,7 +13,7 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Error };
+enum class LogLevel { Info, Warning, Error };
 
 struct LogEntry {
   LogLevel level;
@@ -54,6 +58,7 @@ std::string FormatLogLine(const LogEntry& entry);
 class Log {
 public:
   static void Info(std::string_view message);
+  static void Warning(std::string_view message);
   static void Error(std::string_view message);
   static void Write(LogLevel level, std::string_view message);
   static void AddSink(std::shared_ptr<LogSink> sink);

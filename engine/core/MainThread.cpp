@@ -1,6 +1,6 @@
 #include "engine/core/MainThread.h"
 
-#include "engine/core/Diagnostics.h"
+#include "engine/core/Log.h"
 
 #include <exception>
 #include <string>
@@ -46,9 +46,9 @@ std::size_t MainThread::Drain() {
     try {
       task();
     } catch (const std::exception& e) {
-      Diagnostics::Report(std::string("exception in main-thread task: ") + e.what());
+      Log::Warning(std::string("exception in main-thread task: ") + e.what());
     } catch (...) {
-      Diagnostics::Report("unknown exception in main-thread task");
+      Log::Warning("unknown exception in main-thread task");
     }
   }
   return batch.size();

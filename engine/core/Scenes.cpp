@@ -1,7 +1,7 @@
 #include "engine/core/Scenes.h"
 
 #include "engine/core/Component.h"
-#include "engine/core/Diagnostics.h"
+#include "engine/core/Log.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Time.h"
 
@@ -62,7 +62,7 @@ std::vector<Component*> Snapshot() {
 bool DoLoad(const std::string& name) {
   auto it = std::find_if(S().catalogue.begin(), S().catalogue.end(), [&](auto& e) { return e.first == name; });
   if (it == S().catalogue.end()) {
-    Diagnostics::Report("no scene named \"" + name + "\"");
+    Log::Warning("no scene named \"" + name + "\"");
     return false;
   }
   // Build first: a scene file with a fault leaves the current screen in place.
@@ -71,7 +71,7 @@ bool DoLoad(const std::string& name) {
   try {
     it->second(*next);
   } catch (const std::exception& e) {
-    Diagnostics::Report(std::string("cannot load scene \"") + name + "\": " + e.what());
+    Log::Warning(std::string("cannot load scene \"") + name + "\": " + e.what());
     return false;
   }
   // 1. Destroy the old scene's objects.
@@ -110,7 +110,7 @@ bool Scenes::Exists(const std::string& name) {
 
 void Scenes::Load(const std::string& name) {
   if (!Exists(name)) {
-    Diagnostics::Report("no scene named \"" + name + "\"");
+    Log::Warning("no scene named \"" + name + "\"");
     return;
   }
   S().pending = name;

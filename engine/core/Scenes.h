@@ -18,7 +18,7 @@
 //
 // Iteration survives handlers that create, destroy or load during the loop: destroy and load only
 // mark, and the end of the frame carries them out. An exception escaping a hook, a handler or a
-// sequence is reported (Diagnostics) with the component and the hook, and the frame goes on.
+// sequence is logged as a warning with the component and the hook, and the frame goes on.
 #include "engine/core/Scene.h"
 #include "engine/core/Signal.h"
 

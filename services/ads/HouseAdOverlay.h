@@ -1,6 +1,6 @@
 #pragma once
 // A house advert on screen: a dark veil over the app, the creative in the middle, a small
-// "Advertisement" label in the device's language and a close control at the top right. It takes
+// "Advertisement" label in the interface's language (LabelLanguage.h) and a close control at the top right. It takes
 // every tap: the close control or the back key closes it, any other tap counts as a tap on the
 // advert (house adverts have no landing page, so nothing opens).
 #include "services/ads/Ads.h"

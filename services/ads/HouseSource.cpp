@@ -2,10 +2,10 @@
 
 #include "services/ads/AssetPath.h"
 #include "services/ads/HouseAdOverlay.h"
+#include "services/ads/LabelLanguage.h"
 #include "services/ads/LatencyOption.h"
 
-#include "engine/core/Device.h"
-#include "engine/core/Diagnostics.h"
+#include "engine/core/Log.h"
 #include "engine/core/FileStore.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/RunClock.h"
@@ -104,12 +104,12 @@ public:
   void Present() override {
     std::string why;
     if (!PictureFile(&why)) {
-      engine::Diagnostics::Report("house advert " + entry_.picture + " cannot be shown: " + why);
+      engine::Log::Warning("house advert " + entry_.picture + " cannot be shown: " + why);
       Events().ShowFailed(Failure{kCreativeMissing, "the advert's picture " + entry_.picture + " is unusable: " + why});
       return;
     }
     AdEvents events = Events();
-    auto overlay = std::make_shared<HouseAdOverlay>(entry_.picture, engine::Device::Language(), events);
+    auto overlay = std::make_shared<HouseAdOverlay>(entry_.picture, LabelLanguage(), events);
     overlay_ = overlay;
     // The overlay goes up in the same drain that delivers "opened", just before it; a Release in
     // between drops both.
@@ -223,10 +223,10 @@ std::shared_ptr<HouseSource> HouseSource::FromAssets(engine::FileStore& store, c
   if (auto text = engine::ReadCapped(store, file, kMaxCatalogueBytes, &error))
     catalogue = ParseHouseCatalogue(*text, assetsDir, &problems, &error);
   if (!catalogue) {
-    engine::Diagnostics::Report("house adverts are off: ads/catalogue.json is unusable (" + error + ")");
+    engine::Log::Warning("house adverts are off: ads/catalogue.json is unusable (" + error + ")");
     catalogue.emplace();
   }
-  for (const auto& p : problems) engine::Diagnostics::Report("ads/catalogue.json: " + p);
+  for (const auto& p : problems) engine::Log::Warning("ads/catalogue.json: " + p);
   return std::make_shared<HouseSource>(assetsDir, std::move(*catalogue), std::move(settings));
 }
 

@@ -85,7 +85,7 @@ class HouseSource final : public Source {
 public:
   HouseSource(std::filesystem::path assetsDir, HouseCatalogue catalogue, HouseSettings settings);
   // Reads <assetsDir>/ads/catalogue.json through `store`. A missing or unusable file is reported
-  // (engine Diagnostics) and gives a source with no units, whose fetches fail.
+  // (a warning in the log) and gives a source with no units, whose fetches fail.
   static std::shared_ptr<HouseSource> FromAssets(engine::FileStore& store, const std::filesystem::path& assetsDir,
                                                  HouseSettings settings = {});
   // Answers fetches still waiting with kSourceClosed, then joins the worker.

@@ -1,11 +1,16 @@
 #include "AppTest.h"
 
+#include "Scripts/DatosGenerales.h"
 #include "Scripts/Herramientas.h"
 #include "Scripts/Publicidad/AdManager.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
+#include "ServiciosApp.h"
+#include "engine/core/Options.h"
+#include "engine/ui/Overlay.h"
+#include "services/ads/HouseAdOverlay.h"
 #include "services/ads/ScriptedSource.h"
 #include "services/consent/ScriptedSource.h"
 
@@ -241,4 +246,27 @@ TEST_F(ConsentTest, AdvertsLoadWhetherOrNotConsentHasCompleted) {
   bool loading = false;
   for (auto& e : LogEntries()) loading |= e.message == "Loading interstitial ad.";
   EXPECT_TRUE(loading);
+}
+
+// The shipped services as the app starts them: the house advert's label speaks the interface
+// language the person saved, whatever the device's (Spanish here).
+TEST_F(AppTest, TheHouseAdvertsLabelFollowsTheChosenInterfaceLanguage) {
+  Options::Set("consent-region", "other");
+  app::IniciarServicios(testing_support::AssetsDir(), carpeta_datos_);
+  LaunchToMenu();
+  for (const auto& [idioma, etiqueta] : {std::pair{2, "Publicité"}, std::pair{1, "Advertisement"}}) {
+    SCOPED_TRACE(etiqueta);
+    DatosGenerales::SetIdiomaSeleccionadoGuardado(idioma);
+    Wait(1);  // the house advert's latency, on the frame clock
+    ReadSpread(0, 0);
+    Tap("Canvas/BarraSuperior/BotonAtras");
+    Wait(0.5);
+    auto* shown = dynamic_cast<ads::HouseAdOverlay*>(Overlays::Top());
+    ASSERT_NE(shown, nullptr) << "no advert on the pause screen";
+    EXPECT_EQ(shown->Label(), etiqueta);
+    Back();
+    Wait(2.5);
+    ASSERT_EQ(SceneName(), "MenuInicio");
+  }
+  app::DetenerServicios();
 }

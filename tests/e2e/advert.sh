@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The house advert on the pause screen and the way back: leaving a spread screen by its back arrow
-# shows the loaded advert (the creative the log names, the label in the device's language); a tap
+# shows the loaded advert (the creative the log names, the label in the interface's language); a tap
 # on the creative keeps it open; its close control, and in a second round the back key, close it;
 # the pause screen then leads to the main menu. The log tells the same story in order.
 #   advert.sh LANG
@@ -12,15 +12,15 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_init "${1:-}"
 
-case "$E2E_LANG" in en_GB) OTHER=es_ES ;; *) OTHER=en_GB ;; esac
+# A device whose interface language differs from this one's (a French device gets English).
+case "$E2E_LANG" in es_*) OTHER=en_GB ;; *) OTHER=es_ES ;; esac
 CREATIVE="90 210 900 1500"  # services/ads/HouseAdOverlay.h: the creative's place on the canvas
 LABEL="90 80 420 60"        # the "Advertisement" label, level with the close control
 # Two rounds from the main menu: deck button, spread button, and how the advert is closed.
 ROUNDS=("850 670 control" "1110 420 back-key")
 
-# Headless references along the same path, with adverts that load at once (headless time runs
-# ahead of the clock, so a real latency would leave it without an advert), in this language and
-# in another one.
+# Headless references along the same path, with adverts that load at once, in this interface
+# language and in another one.
 reference() {
   local tag="$1" script="$WORK/ref-$1.txt" r=0
   shift
@@ -100,7 +100,7 @@ for r in 1 2; do
   # Each visit to the main menu asks for a fresh advert; it must be in before the pause screen.
   wait_log_count 'Interstitial ad loaded' $((r + 1)) 10
   advert_round "$r"
-  # The label is in the device's language; it is small, so it is compared alone.
+  # The label is in the interface's language; it is small, so it is compared alone.
   closer_than "$ART/advert-$r.png" "$ART/ref-same-advert-$r.png" "$ART/ref-other-advert-$r.png" 3 --region $LABEL
 done
 

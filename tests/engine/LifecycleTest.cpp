@@ -161,8 +161,8 @@ TEST_F(LifecycleTest, ExceptionInAHookIsReportedWithComponentAndHookAndTheFrameG
   Load("A");
   gCalls.clear();
   Frames(1);
-  ASSERT_EQ(Diagnostics().size(), 1u);
-  EXPECT_NE(Diagnostics()[0].find("Thrower.OnStart"), std::string::npos);
-  EXPECT_NE(Diagnostics()[0].find("boom"), std::string::npos);
+  ASSERT_EQ(Warnings().size(), 1u);
+  EXPECT_NE(Warnings()[0].find("Thrower.OnStart"), std::string::npos);
+  EXPECT_NE(Warnings()[0].find("boom"), std::string::npos);
   EXPECT_EQ(gCalls, (std::vector<std::string>{"after.start", "after.frame"}));
 }

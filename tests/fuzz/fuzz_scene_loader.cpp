@@ -4,7 +4,7 @@
 #include "App.h"
 #include "FuzzSupport.h"
 
-#include "engine/core/Diagnostics.h"
+#include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneLoader.h"
@@ -22,7 +22,7 @@ namespace {
 const std::filesystem::path& Assets() {
   static const std::filesystem::path assets = [] {
     // Quiet: a fuzzer prints only what it finds.
-    engine::Diagnostics::SetHandler([](std::string_view) {});
+    engine::Log::ClearSinks();
     engine::RegisterUiTypes();
     app::RegisterComponents();
     return fuzz_support::AssetsDir();

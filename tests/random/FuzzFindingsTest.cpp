@@ -81,8 +81,8 @@ TEST_F(FuzzFindings, AnAdvertCatalogueWithAnOverflowingNumberTurnsHouseAdvertsOf
   std::shared_ptr<ads::HouseSource> source;
   ASSERT_NO_THROW(source = ads::HouseSource::FromAssets(files_, "/mem/assets"));
   EXPECT_TRUE(source->Catalogue().units.empty());
-  ASSERT_EQ(Diagnostics().size(), 1u);
-  EXPECT_NE(Diagnostics()[0].find("house adverts are off"), std::string::npos) << Diagnostics()[0];
+  ASSERT_EQ(Warnings().size(), 1u);
+  EXPECT_NE(Warnings()[0].find("house adverts are off"), std::string::npos) << Warnings()[0];
 }
 
 TEST_F(FuzzFindings, AnOverflowingNumberInASceneIsASceneError) {

@@ -135,7 +135,7 @@ protected:
   void Restart() {
     TearDown();
     files_.files.clear();
-    diagnostics_.clear();
+    ForgetWarnings();
     SetUp();
   }
 
@@ -202,7 +202,7 @@ protected:
       });
       if (!running) return "the load guard is taken while no sequence runs";
     }
-    if (!diagnostics_.empty()) return "engine diagnostics: " + diagnostics_.front();
+    if (!Warnings().empty()) return "engine warnings: " + Warnings().front();
     return {};
   }
 

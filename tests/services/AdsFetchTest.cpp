@@ -321,7 +321,7 @@ TEST_F(AdsFetchTest, AnExceptionInAHandlerIsReportedAndTheNextEventsStillArrive)
   scripted->FireClosed();
   Frames(1);
   EXPECT_EQ(closed, 1);
-  ASSERT_EQ(Diagnostics().size(), 1u);
-  EXPECT_NE(Diagnostics()[0].find("handler broke"), std::string::npos);
+  ASSERT_EQ(Warnings().size(), 1u);
+  EXPECT_NE(Warnings()[0].find("handler broke"), std::string::npos);
 }
 }  // namespace

@@ -255,7 +255,7 @@ TEST_F(HouseAdsTest, TheCatalogueIsReadFromTheAssetsFolderThroughTheStore) {
   files_.files[(assets_.Path() / "ads" / "catalogue.json").string()] = CatalogueText(1, 0);
   source_ = HouseSource::FromAssets(files_, assets_.Path(), HouseSettings{clock_, 1});
   UseSource(source_);
-  EXPECT_TRUE(Diagnostics().empty());
+  EXPECT_TRUE(Warnings().empty());
   Answer a;
   Fetch(a);
   Tick(0s);
@@ -266,13 +266,13 @@ TEST_F(HouseAdsTest, TheCatalogueIsReadFromTheAssetsFolderThroughTheStore) {
 TEST_F(HouseAdsTest, AMissingOrBrokenCatalogueTurnsHouseAdvertsOffWithAReport) {
   for (const char* content : {static_cast<const char*>(nullptr), "{\"units\": 5}", "{{{{"}) {
     SCOPED_TRACE(content ? content : "missing");
-    diagnostics_.clear();
+    ForgetWarnings();
     files_.files.clear();
     if (content) files_.files[(assets_.Path() / "ads" / "catalogue.json").string()] = content;
     source_ = HouseSource::FromAssets(files_, assets_.Path(), HouseSettings{clock_, 1});
     UseSource(source_);
-    ASSERT_EQ(Diagnostics().size(), 1u);
-    EXPECT_NE(Diagnostics()[0].find("ads/catalogue.json"), std::string::npos);
+    ASSERT_EQ(Warnings().size(), 1u);
+    EXPECT_NE(Warnings()[0].find("ads/catalogue.json"), std::string::npos);
     Answer a;
     Fetch(a);
     Tick(0s);
@@ -534,8 +534,8 @@ TEST_F(HouseAdsTest, AMissingPictureFailsTheShowWithAReport) {
   Frames(1);
   EXPECT_EQ(rec.events, (std::vector<std::string>{"show-failed:12"}));
   EXPECT_EQ(engine::Overlays::Count(), 0u);
-  ASSERT_EQ(Diagnostics().size(), 1u);
-  EXPECT_NE(Diagnostics()[0].find("ads/house_0.png"), std::string::npos);
+  ASSERT_EQ(Warnings().size(), 1u);
+  EXPECT_NE(Warnings()[0].find("ads/house_0.png"), std::string::npos);
 }
 
 // A creative whose file is there but damaged would be a blank full-screen advert whose impression
@@ -558,7 +558,7 @@ TEST_F(HouseAdsTest, ADamagedPictureIsNotReadyAndItsShowFailsToOpen) {
     SCOPED_TRACE(c.name);
     Start(CatalogueText(1, 0, 1));
     capture_->Clear();
-    diagnostics_.clear();
+    ForgetWarnings();
     Answer a;
     Fetch(a);
     Tick(0s);
@@ -572,8 +572,8 @@ TEST_F(HouseAdsTest, ADamagedPictureIsNotReadyAndItsShowFailsToOpen) {
     Frames(1);
     EXPECT_EQ(rec.events, (std::vector<std::string>{"show-failed:12"}));
     EXPECT_EQ(engine::Overlays::Count(), 0u);
-    ASSERT_EQ(Diagnostics().size(), 1u);
-    EXPECT_NE(Diagnostics()[0].find(c.reason), std::string::npos) << Diagnostics()[0];
+    ASSERT_EQ(Warnings().size(), 1u);
+    EXPECT_NE(Warnings()[0].find(c.reason), std::string::npos) << Warnings()[0];
     assets_.Write("ads/house_0.png", testing_support::MakePng());
   }
 }

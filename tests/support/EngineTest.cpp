@@ -2,7 +2,7 @@
 
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Device.h"
-#include "engine/core/Diagnostics.h"
+#include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Options.h"
 #include "engine/core/RunClock.h"
@@ -15,6 +15,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Overlay.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace testing_support {
@@ -39,8 +40,8 @@ void EngineTest::SetUp() {
   Listener::SetVolume(1);
   Log::ClearSinks();
   capture_ = std::make_shared<CaptureSink>();
+  warningsForgotten_ = 0;
   Log::AddSink(capture_);
-  Diagnostics::SetHandler([this](std::string_view m) { diagnostics_.emplace_back(m); });
   Audio::SetDevice(&audio_);
   Graphics::SetCurrent(&graphics_);
   RegisterUiTypes();
@@ -62,12 +63,32 @@ void EngineTest::TearDown() {
   Settings::Close();
   Audio::SetDevice(nullptr);
   Graphics::SetCurrent(nullptr);
-  Diagnostics::SetHandler(nullptr);
   Log::ClearSinks();
 }
 
 void EngineTest::Frames(int n, double dt) {
   for (int i = 0; i < n; ++i) StepFrame(dt);
+}
+
+std::vector<LogEntry> EngineTest::LogEntries() const {
+  std::vector<LogEntry> out;
+  for (auto& e : capture_->Entries())
+    if (e.level != LogLevel::Warning) out.push_back(e);
+  return out;
+}
+
+std::vector<std::string> EngineTest::Warnings() const {
+  std::vector<std::string> out;
+  for (auto& e : capture_->Entries())
+    if (e.level == LogLevel::Warning) out.push_back(e.message);
+  out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(std::min(warningsForgotten_, out.size())));
+  return out;
+}
+
+std::size_t EngineTest::WarningCount() const {
+  std::size_t n = 0;
+  for (auto& e : capture_->Entries()) n += e.level == LogLevel::Warning;
+  return n;
 }
 
 void EngineTest::AddScene(const std::string& name, std::function<void(Scene&)> build) {

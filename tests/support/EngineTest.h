@@ -30,13 +30,17 @@ protected:
   // Registers a scene from JSON text.
   void AddSceneJson(const std::string& name, const std::string& json);
   void Load(const std::string& name);  // immediately
-  std::vector<engine::LogEntry> LogEntries() const { return capture_->Entries(); }
-  std::vector<std::string> Diagnostics() const { return diagnostics_; }
+  // The one log, apart: the entries at info and error level, and the warnings that the engine and
+  // the services report themselves (their messages only).
+  std::vector<engine::LogEntry> LogEntries() const;
+  std::vector<std::string> Warnings() const;  // since the last ForgetWarnings
+  void ForgetWarnings() { warningsForgotten_ = WarningCount(); }
   // The messages of the log's error entries: files, assets and saves report there.
   std::vector<std::string> LoggedErrors() const;
 
   std::shared_ptr<engine::CaptureSink> capture_;
-  std::vector<std::string> diagnostics_;
+  std::size_t warningsForgotten_ = 0;
+  std::size_t WarningCount() const;
   engine::RecordingAudio audio_;
   FakeGraphics graphics_;
   MemoryFileStore files_;

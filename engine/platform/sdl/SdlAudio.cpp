@@ -1,6 +1,5 @@
 #include "engine/platform/sdl/SdlAudio.h"
 
-#include "engine/core/Diagnostics.h"
 #include "engine/core/Log.h"
 
 #include <SDL_loadso.h>
@@ -55,11 +54,11 @@ const Mixer& LoadMixer() {
 SdlAudio::SdlAudio(std::filesystem::path assetsDir) : assets_(std::move(assetsDir)) {
   const Mixer& mix = LoadMixer();
   if (!mix.ok) {
-    Diagnostics::Report("no sound: " + mix.problem);
+    Log::Warning("no sound: " + mix.problem);
     return;
   }
   if (mix.OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    Diagnostics::Report(std::string("no sound: ") + Mix_GetError());
+    Log::Warning(std::string("no sound: ") + Mix_GetError());
     return;
   }
   mix.AllocateChannels(16);

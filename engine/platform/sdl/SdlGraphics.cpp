@@ -1,11 +1,11 @@
 #include "engine/platform/sdl/SdlGraphics.h"
 
-#include "engine/core/Diagnostics.h"
 #include "engine/core/Log.h"
 #include "engine/ui/PngFile.h"
 
 #include <png.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -450,7 +450,7 @@ TTF_Font* SdlGraphics::FontFor(const FontKey& key) {
   if (it == fonts_.end()) {
     auto file = FontFile(key.face);
     TTF_Font* f = TTF_OpenFont(file.c_str(), px);
-    if (!f) Diagnostics::Report("cannot open font " + file.string() + ": " + TTF_GetError());
+    if (!f) Log::Warning("cannot open font " + file.string() + ": " + TTF_GetError());
     it = fonts_.emplace(std::move(k), f).first;
   }
   lastFace_ = key.face;

@@ -193,8 +193,8 @@ TEST_F(SceneRequestTest, LastRequestOfAFrameWinsAndAnUnknownNameIsReportedAndIgn
   Frames(1);
   EXPECT_EQ(SceneName(), "C");
   EXPECT_EQ(gLog, (std::vector<std::string>{"c.create", "c.enable", "c.heard:C"}));
-  ASSERT_EQ(Diagnostics().size(), 1u);
-  EXPECT_NE(Diagnostics()[0].find("Nowhere"), std::string::npos);
+  ASSERT_EQ(Warnings().size(), 1u);
+  EXPECT_NE(Warnings()[0].find("Nowhere"), std::string::npos);
 }
 
 TEST_F(SceneRequestTest, LoadOfASceneThatFailsToBuildLeavesTheCurrentOneRunning) {
@@ -215,8 +215,8 @@ TEST_F(SceneRequestTest, LoadOfASceneThatFailsToBuildLeavesTheCurrentOneRunning)
   EXPECT_EQ(SceneName(), "A");
   // The half-built scene ran no hook; A went on.
   EXPECT_EQ(gLog, (std::vector<std::string>{"a.start", "a.frame@A", "a.seq", "a.frame@A", "a.seq"}));
-  ASSERT_FALSE(Diagnostics().empty());
-  EXPECT_NE(Diagnostics()[0].find("Broken.json"), std::string::npos);
+  ASSERT_FALSE(Warnings().empty());
+  EXPECT_NE(Warnings()[0].find("Broken.json"), std::string::npos);
 }
 
 TEST_F(SceneRequestTest, ObjectsCreatedDuringTheFrameUnderADestroyedParentAreSweptWithIt) {

@@ -96,8 +96,8 @@ TEST_F(MainThreadTest, ThrowingTaskIsReportedAndTheRestOfTheBatchRuns) {
   MainThread::Post([&] { ++after; });
   Frames(1);
   EXPECT_EQ(after, 1);
-  ASSERT_EQ(Diagnostics().size(), 1u);
-  EXPECT_NE(Diagnostics()[0].find("lost connection"), std::string::npos);
+  ASSERT_EQ(Warnings().size(), 1u);
+  EXPECT_NE(Warnings()[0].find("lost connection"), std::string::npos);
 }
 
 TEST_F(MainThreadTest, WakeHookIsCalledOncePerBatchNotOncePerPost) {

@@ -303,8 +303,8 @@ TEST_F(SequenceTest, ExceptionIsReportedAndEndsOnlyThatSequence) {
   ASSERT_EQ(host.RunningSequences(), 2u);
 
   Frames(1, 0.1);
-  ASSERT_EQ(Diagnostics().size(), 1u);
-  const std::string report = Diagnostics()[0];
+  ASSERT_EQ(Warnings().size(), 1u);
+  const std::string report = Warnings()[0];
   EXPECT_NE(report.find("Host"), std::string::npos) << report;
   EXPECT_NE(report.find("sequence"), std::string::npos) << report;
   EXPECT_NE(report.find("runner"), std::string::npos) << report;
@@ -314,7 +314,7 @@ TEST_F(SequenceTest, ExceptionIsReportedAndEndsOnlyThatSequence) {
 
   EXPECT_EQ(FramesUntil(other, 10, 0.1), 2);
   EXPECT_EQ(frames, 3);  // the component itself went on
-  EXPECT_EQ(Diagnostics().size(), 1u);
+  EXPECT_EQ(Warnings().size(), 1u);
 }
 
 TEST_F(SequenceTest, ExceptionBeforeTheFirstSuspensionIsReportedFromTheStartingCall) {
@@ -325,8 +325,8 @@ TEST_F(SequenceTest, ExceptionBeforeTheFirstSuspensionIsReportedFromTheStartingC
     throw std::logic_error("crossed wires");
     co_return;
   }(&destroyed));
-  ASSERT_EQ(Diagnostics().size(), 1u);
-  EXPECT_NE(Diagnostics()[0].find("crossed wires"), std::string::npos);
+  ASSERT_EQ(Warnings().size(), 1u);
+  EXPECT_NE(Warnings()[0].find("crossed wires"), std::string::npos);
   EXPECT_EQ(destroyed, 1);
   EXPECT_EQ(host.RunningSequences(), 0u);
   bool later = false;

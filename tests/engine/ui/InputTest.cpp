@@ -163,7 +163,7 @@ TEST_F(InputTest, ButtonWhoseTargetWasDestroyedDoesNothing) {
   TapAt({400, 400});
   // Still the pressed object, but no call into the freed component.
   EXPECT_EQ(Input::CurrentSelected(), Scenes::Find("Front"));
-  EXPECT_TRUE(Diagnostics().empty());
+  EXPECT_TRUE(Warnings().empty());
 }
 
 TEST_F(InputTest, SelectionIsDroppedWhenTheSelectedObjectIsDestroyed) {

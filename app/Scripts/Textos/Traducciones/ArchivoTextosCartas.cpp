@@ -1,6 +1,6 @@
 #include "Scripts/Textos/Traducciones/ArchivoTextosCartas.h"
 
-#include "engine/core/Diagnostics.h"
+#include "engine/core/Log.h"
 #include "engine/core/FileStore.h"
 #include "engine/core/Utf8.h"
 #include "engine/platform/posix/PosixFileStore.h"
@@ -97,7 +97,7 @@ void ArchivoTextosCartas::EscribirCatalogo(const char* archivo, std::array<std::
   ContenidoCartas c = LeerArchivo(directorio_assets / archivo);
   static std::set<std::string> informados;
   if (!c.problemas.empty() && informados.insert(archivo).second)
-    for (auto& p : c.problemas) engine::Diagnostics::Report("card texts: " + p);
+    for (auto& p : c.problemas) engine::Log::Warning("card texts: " + p);
   for (std::size_t i = 0; i < 78; ++i) generales[i] = c.generales[i];
   for (std::size_t i = 0; i < 78; ++i) relaciones[i] = c.relaciones[i];
 }
