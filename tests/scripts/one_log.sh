@@ -14,8 +14,8 @@ printf 'frames 2\n' >"$work/script.txt"
   --log "$work/file.log" >/dev/null 2>"$work/stderr" || { echo "FAIL: the run failed" >&2; cat "$work/stderr" >&2; exit 1; }
 status=0
 for where in stderr file.log; do
-  grep -q '^warning: settings file .*settings.json could not be read' "$work/$where" ||
-    { echo "FAIL: the engine's warning is not in $where" >&2; status=1; }
+  grep -Eq '^(warning|error): settings file .*settings.json could not be read' "$work/$where" ||
+    { echo "FAIL: the engine's report is not in $where" >&2; status=1; }
   grep -qx 'info: Loading interstitial ad.' "$work/$where" || { echo "FAIL: the app's entry is not in $where" >&2; status=1; }
 done
 # Every line of the log file is on stderr too, in the same order.

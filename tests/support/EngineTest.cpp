@@ -101,5 +101,7 @@ void EngineTest::AddSceneJson(const std::string& name, const std::string& json) 
   AddScene(name, [json, name, assets](Scene& s) { SceneLoader::Build(s, json, name + ".json", assets); });
 }
 
-void EngineTest::Load(const std::string& name) { ASSERT_TRUE(Scenes::LoadImmediately(name)) << name; }
+void EngineTest::Load(const std::string& name) {
+  ASSERT_TRUE(Scenes::LoadImmediately(name)) << name << (Warnings().empty() ? "" : ": " + Warnings().back());
+}
 }  // namespace testing_support
