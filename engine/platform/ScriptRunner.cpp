@@ -1,5 +1,7 @@
 #include "engine/platform/ScriptRunner.h"
 
+#include "engine/platform/SceneDump.h"
+
 #include "engine/core/SafeJson.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
@@ -129,6 +131,16 @@ int RunScript(ScriptTarget& t, const std::string& script, const std::string& nam
         return 1;
       }
       out << w[1] << " = " << Json(l->Text()).dump(-1, ' ', false, Json::error_handler_t::replace) << "\n";
+    } else if (cmd == "rect" && w.size() == 2) {
+      SceneObject* o = FindObjectByPath(w[1]);
+      LayoutRect* r = o ? o->Get<LayoutRect>() : nullptr;
+      if (!r) {
+        err << name << ":" << lineNo << ": no object with a layout rect at " << w[1] << "\n";
+        return 1;
+      }
+      out << w[1] << " = " << RectWords(r->WorldRect()) << "\n";
+    } else if (cmd == "dump" && w.size() == 1) {
+      DumpScene(out);
     } else if (cmd == "scene" && w.size() == 1) {
       out << (Scenes::Active() ? Scenes::Active()->Name() : std::string()) << "\n";
     } else if (cmd == "expect-scene" && w.size() == 2) {

@@ -4,6 +4,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/platform/ScriptRunner.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/ScrollView.h"
 #include "support/EngineTest.h"
@@ -151,6 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitCase{"TapInactiveObject", "tap Ui/Hidden", 1, "no visible object"},
                       ExitCase{"TapObjectWithoutRect", "tap Logic", 1, "no visible object"},
                       ExitCase{"TextWithoutLabel", "text Ui/Play", 1, "no label at Ui/Play"},
+                      ExitCase{"RectWithoutObject", "rect Ui/Nobody", 1, "test.txt:1: no object with a layout rect at Ui/Nobody"},
+                      ExitCase{"RectOfObjectWithoutRect", "rect Logic", 1, "no object with a layout rect at Logic"},
+                      ExitCase{"RectWithoutPath", "rect", 2, "cannot understand"},
+                      ExitCase{"DumpWithAWord", "dump Ui", 2, "cannot understand"},
                       ExitCase{"ShotFails", "shot full/x.png", 1, "cannot save full/x.png: no space left"},
                       ExitCase{"UnknownWord", "\n# ok\nsummon 3", 2, "test.txt:3: cannot understand \"summon 3\""},
                       ExitCase{"WaitWithoutSeconds", "wait", 2, "cannot understand"},
@@ -166,3 +171,25 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitCase{"DragShort", "drag 1 2 3", 2, "cannot understand"}),
     [](const auto& p) { return std::string(p.param.name); });
 }  // namespace
+
+TEST_F(ScriptRunnerTest, RectAndDumpReadTheLayoutFromTheScene) {
+  EXPECT_EQ(Run("rect Ui/Play\nrect Ui/Hidden\nrect Ui/List/Content\n"), 0) << err.str();
+  EXPECT_EQ(out.str(), "Ui/Play = 100 100 200 100\nUi/Hidden = 535 955 10 10\nUi/List/Content = 0 1000 400 1000\n");
+  EXPECT_EQ(Run("dump\n"), 0) << err.str();
+  EXPECT_EQ(out.str(),
+            "scene Menu\n"
+            "Logic [-] TestCounter\n"
+            "Ui [0 0 1080 1920]\n"
+            "  Play [100 100 200 100] Image Button\n"
+            "  Back [800 100 200 100] Image Button\n"
+            "  Title [340 910 400 100] Label\n"
+            "  Hidden (off) [535 955 10 10]\n"
+            "  List [0 1000 400 400] ScrollView\n"
+            "    Content [0 1000 400 1000]\n");
+  // A switched-off component and a kept object show as such.
+  Scenes::Find("Play")->Get<Button>()->SetEnabled(false);
+  Scenes::Keep(*Scenes::Find("Logic"));
+  EXPECT_EQ(Run("dump\n"), 0) << err.str();
+  EXPECT_NE(out.str().find("  Play [100 100 200 100] Image Button(off)\n"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("\nkept\nLogic [-] TestCounter\n"), std::string::npos) << out.str();
+}
