@@ -16,13 +16,15 @@ TAROT_RUN_PACKAGES=(
 )
 
 # What the tests add: test and benchmark libraries, the X11 tools of the end-to-end runs, clang for
-# the fuzzers, the metadata validators, the spelling dictionaries of the content check.
+# the fuzzers, the metadata and manual page checks, the spelling dictionaries of the content check,
+# the Debian package's build, lint and fresh root.
 TAROT_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils libx11-dev
   hunspell-en-gb hunspell-es hunspell-fr
   clang libclang-rt-14-dev
-  desktop-file-utils appstream
+  desktop-file-utils appstream groff-base
+  debhelper lintian debootstrap
 )
 
 # Prints the packages of the given lists (names of arrays) that are not installed.

@@ -122,7 +122,7 @@ void checkAdverts(const std::string& dir) {
 }
 
 void checkIcons(const std::string& dir) {
-    for (int size : {48, 64, 128, 256}) {
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
         const std::string name = "icons/tarot-" + std::to_string(size) + ".png";
         const Image img(dir + "/tarot-" + std::to_string(size) + ".png");
         if (!loadSized(img, name, size, size)) continue;

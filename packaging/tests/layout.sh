@@ -8,9 +8,9 @@ set -euo pipefail
 build="$1" id="$2" version="$3" assets="$4"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-for tool in desktop-file-validate appstreamcli; do
+for tool in desktop-file-validate appstreamcli groff; do
   command -v "$tool" >/dev/null ||
-    fail "$tool is missing: install it with 'apt-get install -y desktop-file-utils appstream' (scripts/test.sh does)"
+    fail "$tool is missing: install it with 'apt-get install -y desktop-file-utils appstream groff-base' (scripts/test.sh does)"
 done
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/tarot-layout.XXXXXX")"
@@ -23,11 +23,15 @@ expected=(
   "bin/tarot"
   "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml"
+  "share/icons/hicolor/16x16/apps/$id.png"
+  "share/icons/hicolor/24x24/apps/$id.png"
+  "share/icons/hicolor/32x32/apps/$id.png"
   "share/icons/hicolor/48x48/apps/$id.png"
   "share/icons/hicolor/64x64/apps/$id.png"
   "share/icons/hicolor/128x128/apps/$id.png"
   "share/icons/hicolor/256x256/apps/$id.png"
   "share/icons/hicolor/scalable/apps/$id.svg"
+  "share/man/man6/tarot.6"
 )
 for f in "${expected[@]}"; do [ -s "$prefix/$f" ] || fail "not installed: $f"; done
 [ -x "$prefix/bin/tarot" ] || fail "bin/tarot is not executable"
@@ -44,7 +48,7 @@ echo "assets: $(find "$prefix/share/tarot/assets" -type f | wc -l) files, identi
 
 # Each icon is the size its folder says (width and height from the PNG header), and the scalable
 # one is SVG.
-for n in 48 64 128 256; do
+for n in 16 24 32 48 64 128 256; do
   png="$prefix/share/icons/hicolor/${n}x${n}/apps/$id.png"
   [ "$(od -An -tx1 -N8 "$png" | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$png is not a PNG"
   w=$((16#$(od -An -tx1 -j16 -N4 "$png" | tr -d ' \n')))
@@ -52,7 +56,7 @@ for n in 48 64 128 256; do
   { [ "$w" -eq "$n" ] && [ "$h" -eq "$n" ]; } || fail "the ${n}x${n} icon is ${w}x${h}"
 done
 grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || fail "the scalable icon is not SVG"
-echo "icons: 48, 64, 128, 256 px and SVG"
+echo "icons: 16, 24, 32, 48, 64, 128, 256 px and SVG"
 
 # The desktop entry: valid without a single warning, naming the installed program and icon.
 desktop="$prefix/share/applications/$id.desktop"
@@ -63,10 +67,18 @@ grep -qx "Icon=$id" "$desktop" || fail "the entry's icon is not $id"
 echo "desktop entry: valid"
 
 # The metainfo: strictly valid offline (anything above pedantic fails), alone and with the tree it
-# describes (the launchable entry and the icons), for this version.
+# describes (the launchable entry and the icons), for this version. One note is expected, whichever
+# side of AppStream 1.0 the validator is: the metainfo carries both the 1.0 <developer id> element
+# and the older <developer_name> that 0.16 readers (Debian 12's) use. 0.16 calls the first an
+# unknown tag, 1.0 the second deprecated; any other note fails.
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
-out="$(appstreamcli validate --no-net --strict "$metainfo" 2>&1)" || fail "appstreamcli validate: $out"
-echo "$out"
+as_version="$(appstreamcli --version | grep -oE '[0-9]+\.[0-9]+(\.[0-9]+)?' | head -n 1)"
+if [ "${as_version%%.*}" -ge 1 ]; then expected_note='developer-name-tag-deprecated'; else expected_note='unknown-tag developer$'; fi
+out="$(appstreamcli validate --no-net --strict "$metainfo" 2>&1)" || true
+notes="$(grep -E '^[EWI]: ' <<<"$out" | grep -vE "^[EWI]: $id:[0-9]+: $expected_note" || true)"
+[ -z "$notes" ] || fail "appstreamcli validate --strict: $out"
+grep -q '^✔\|^✘' <<<"$out" || fail "appstreamcli validate did not run: $out"
+echo "appstreamcli $as_version validate --strict: no notes but the expected one (${expected_note%\$})"
 out="$(appstreamcli validate-tree --no-net "$prefix" 2>&1)" || fail "appstreamcli validate-tree: $out"
 grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "the metainfo does not launch $id.desktop"
@@ -74,4 +86,16 @@ grep -Eq "<release version=\"$version\" date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\"" "$m
   fail "the metainfo has no dated release $version"
 [ "$("$prefix/bin/tarot" --version)" = "tarot $version" ] || fail "the program reports '$("$prefix/bin/tarot" --version)', not version $version"
 echo "metainfo: valid, release $version"
+
+# The manual page describes this version and every option the program accepts.
+man="$prefix/share/man/man6/tarot.6"
+grep -q "^\.TH TAROT 6 [0-9-]* \"tarot $version\"" "$man" || fail "the manual page is not for tarot $version: $(head -n 1 "$man")"
+missing=""
+for opt in $("$prefix/bin/tarot" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
+  sed 's/\\-/-/g' "$man" | grep -qE -- "(^|[^a-z-])$opt([^a-z-]|\$)" || missing+=" $opt"
+done
+[ -z "$missing" ] || fail "the manual page does not describe:$missing"
+out="$(LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z "$man" 2>&1)" || fail "groff: $out"
+[ -z "$out" ] || fail "groff warns about the manual page: $out"
+echo "manual page: every option of --help"
 echo "PASS"

@@ -26,8 +26,10 @@ void drawAppIcon(cairo_t* cr, double size) {
         roundedRect(cr, in, in, size - 2 * in, size - 2 * in, r - in);
         strokeGold(cr, size / 128.0, 0.5);
     }
-    // Small launcher sizes get a larger emblem so the moon still reads.
-    drawAppEmblem(cr, size / 2, size / 2, size * (size < 100 ? 0.42 : 0.38), size >= 128);
+    // Small launcher sizes get a larger emblem so the moon still reads; menu and panel sizes
+    // (16-24 px) let it fill the tile, where every pixel of the crescent counts.
+    const double share = size < 32 ? 0.48 : size < 100 ? 0.42 : 0.38;
+    drawAppEmblem(cr, size / 2, size / 2, size * share, size >= 128);
 }
 
 }  // namespace art

@@ -1,4 +1,4 @@
-// Writes the launcher icons tarot-{48,64,128,256}.png and tarot.svg into OUT_DIR.
+// Writes the launcher icons tarot-{16,24,32,48,64,128,256}.png and tarot.svg into OUT_DIR.
 // Each size is drawn from vectors rather than downscaled, so small ones stay crisp.
 #include "../art/AppIcon.h"
 #include "../art/Canvas.h"
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     const std::string dir = argv[1];
     try {
         art::ensureDir(dir);
-        for (int size : {48, 64, 128, 256}) {
+        for (int size : {16, 24, 32, 48, 64, 128, 256}) {
             art::Canvas canvas(size, size);
             art::drawAppIcon(canvas.cr(), size);
             canvas.savePng(dir + "/tarot-" + std::to_string(size) + ".png");
