@@ -99,4 +99,16 @@ if(BUILD_TESTING)
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../packaging/tests/installed.sh
             ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
   set_tests_properties(packaging_layout_and_metadata packaging_installed_app_runs PROPERTIES LABELS packaging TIMEOUT 300)
+
+  # The Debian package (label deb): built from a copy of the tree by dpkg-buildpackage and linted,
+  # then installed into a fresh minimal root and run there (as root only; skipped otherwise). The
+  # build compiles the app once more, so it starts first and takes four of ctest's slots.
+  add_test(NAME packaging_deb_build
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../packaging/tests/deb_build.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/deb)
+  set_tests_properties(packaging_deb_build PROPERTIES
+    LABELS deb TIMEOUT 1800 FIXTURES_SETUP tarot_deb COST 10000 PROCESSORS 4 ENVIRONMENT TAROT_DEB_JOBS=4)
+  add_test(NAME packaging_deb_fresh_root
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../packaging/tests/deb_fresh_root.sh ${CMAKE_BINARY_DIR}/deb)
+  set_tests_properties(packaging_deb_fresh_root PROPERTIES
+    LABELS deb TIMEOUT 1800 FIXTURES_REQUIRED tarot_deb SKIP_RETURN_CODE 77)
 endif()

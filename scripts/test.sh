@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything with warnings as errors and runs every test; exits non-zero on any failure.
 # The whole suite runs once more under AddressSanitizer and UndefinedBehaviorSanitizer, except the
-# end-to-end runs in a real window (the same binary, far slower there) and the short libFuzzer run
-# (its fuzzers are built with those sanitizers already; their corpus replays do run).
+# end-to-end runs in a real window (the same binary, far slower there), the short libFuzzer run
+# (its fuzzers are built with those sanitizers already; their corpus replays do run) and the
+# Debian package's build and fresh-root install (it builds its own binary).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
@@ -18,6 +19,6 @@ if [ "${TAROT_SKIP_SANITIZERS:-0}" != 1 ]; then
   cmake --build --preset asan-ubsan -j "$jobs"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
-    ctest --preset asan-ubsan -j "$jobs" -LE e2e -E fuzz_libfuzzer_short
+    ctest --preset asan-ubsan -j "$jobs" -LE 'e2e|deb' -E fuzz_libfuzzer_short
 fi
 echo "All tests passed."
