@@ -73,7 +73,7 @@ if grep -E '^- .*\.(otf|ttf)$' "$work/contents.txt"; then fail "the package carr
 # The dependencies: the libraries found by the scan, plus what no scan can find, the fonts it
 # links to and SDL_mixer, which the program opens by name for its sound.
 depends="$(dpkg-deb -f "$deb" Depends)"
-for p in fonts-ebgaramond fonts-dejavu-core libsdl2-mixer-2.0-0 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libpng16-16; do
+for p in fonts-ebgaramond fonts-dejavu-core libsdl2-mixer-2.0-0 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libpng16-16 libsqlite3-0; do
   grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || fail "the package does not depend on $p: $depends"
 done
 for p in libsdl2-image-2.0-0 libcairo2; do

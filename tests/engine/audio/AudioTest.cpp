@@ -61,6 +61,8 @@ struct WavCase {
   const char* name;
   std::string bytes;
   std::optional<float> seconds;
+  // Failure messages name the case instead of dumping its bytes.
+  friend void PrintTo(const WavCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WavLengthTest : public ::testing::TestWithParam<WavCase> {};
@@ -182,6 +184,8 @@ struct VolumeCase {
   const char* name;
   const char* sourceVolume;
   float scale, listener, expected;
+  // Failure messages name the case instead of dumping its bytes.
+  friend void PrintTo(const VolumeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AudioVolumeTest : public AudioTest, public ::testing::WithParamInterface<VolumeCase> {};

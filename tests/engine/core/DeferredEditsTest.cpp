@@ -41,6 +41,15 @@ struct Recorder : Component {
 };
 
 enum class From { OnStart, OnFrame, Sequence, ButtonHandler };
+// Failure messages name the place instead of dumping its bytes.
+void PrintTo(From f, std::ostream* os) {
+  switch (f) {
+    case From::OnStart: *os << "OnStart"; return;
+    case From::OnFrame: *os << "OnFrame"; return;
+    case From::Sequence: *os << "Sequence"; return;
+    case From::ButtonHandler: *os << "ButtonHandler"; return;
+  }
+}
 
 // Destroys "victim" and asks for scene "B" from the place under test.
 struct Actor : Component {

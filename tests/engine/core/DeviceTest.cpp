@@ -14,6 +14,8 @@ struct LocaleCase {
   std::map<std::string, std::string> env;
   const char* language;
   const char* region;
+  // Failure messages name the case instead of dumping its bytes.
+  friend void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ResolveLocaleTest : public ::testing::TestWithParam<LocaleCase> {};

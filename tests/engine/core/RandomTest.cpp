@@ -16,6 +16,8 @@ struct RangeCase {
   const char* name;
   std::int32_t min;
   std::int32_t max;
+  // Failure messages name the case instead of dumping its bytes.
+  friend void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RandomRangeTest : public ::testing::TestWithParam<RangeCase> {};

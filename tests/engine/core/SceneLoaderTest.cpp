@@ -73,6 +73,8 @@ struct Fault {
   const char* object;  // expected object path in the message ("" when the fault is the whole file)
   const char* field;   // expected field ("" likewise)
   const char* detail;  // another expected part of the message
+  // Failure messages name the case instead of dumping its bytes.
+  friend void PrintTo(const Fault& c, std::ostream* os) { *os << c.name; }
 };
 
 // One object "Root" with a child "Kid" that has the given component JSON.

@@ -71,6 +71,8 @@ struct ScaleCase {
   float scale;
   double dt;
   int expectedFrame;  // 0: never
+  // Failure messages name the case instead of dumping its bytes.
+  friend void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SequenceScaleTest : public SequenceTest, public ::testing::WithParamInterface<ScaleCase> {};
@@ -132,7 +134,11 @@ TEST_P(SequenceShortWaitTest, ResumesInTheNextFrameNeverInsideTheStartingFrame) 
   EXPECT_EQ(resumedIn, startedIn + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sequence, SequenceShortWaitTest, ::testing::Values(0.0f, -1.0f, -1000.0f));
+INSTANTIATE_TEST_SUITE_P(Sequence, SequenceShortWaitTest, ::testing::Values(0.0f, -1.0f, -1000.0f),
+                         [](const auto& p) {
+                           if (p.param == 0.0f) return std::string("Zero");
+                           return "Minus" + std::to_string(static_cast<int>(-p.param)) + "Seconds";
+                         });
 
 TEST_F(SequenceTest, ChainedZeroWaitsAdvanceOneFramePerWait) {
   Host& host = LoadRunner();
@@ -211,6 +217,17 @@ TEST_F(SequenceTest, KeepsRunningWhileTheObjectIsInactiveOrTheComponentDisabled)
 
 enum class Ending { DestroyOwnObject, DestroyParent, SceneReplaced, DestroyedInTheFrameTheWaitElapses };
 
+const char* Name(Ending e) {
+  switch (e) {
+    case Ending::DestroyOwnObject: return "DestroyOwnObject";
+    case Ending::DestroyParent: return "DestroyParent";
+    case Ending::SceneReplaced: return "SceneReplaced";
+    case Ending::DestroyedInTheFrameTheWaitElapses: return "DestroyedInTheFrameTheWaitElapses";
+  }
+  return "Unknown";
+}
+void PrintTo(Ending e, std::ostream* os) { *os << Name(e); }
+
 class SequenceEndingTest : public SequenceTest, public ::testing::WithParamInterface<Ending> {};
 
 TEST_P(SequenceEndingTest, NeverResumesOnceItsObjectIsDestroyedAndItsLocalsAreFreed) {
@@ -256,7 +273,8 @@ TEST_P(SequenceEndingTest, NeverResumesOnceItsObjectIsDestroyedAndItsLocalsAreFr
 
 INSTANTIATE_TEST_SUITE_P(Sequence, SequenceEndingTest,
                          ::testing::Values(Ending::DestroyOwnObject, Ending::DestroyParent, Ending::SceneReplaced,
-                                           Ending::DestroyedInTheFrameTheWaitElapses));
+                                           Ending::DestroyedInTheFrameTheWaitElapses),
+                         [](const auto& p) { return std::string(Name(p.param)); });
 
 // A sequence is usually a member coroutine; a local that restores something of its component when
 // it goes away must find the component still whole, not half destroyed.

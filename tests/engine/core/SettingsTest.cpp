@@ -166,6 +166,8 @@ struct BadFile {
   const char* name;
   std::string text;
   const char* reason;  // part of the report
+  // Failure messages name the case instead of dumping its bytes.
+  friend void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 };
 
 std::string HugeButValid() {

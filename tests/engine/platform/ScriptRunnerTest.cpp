@@ -133,6 +133,8 @@ struct ExitCase {
   const char* script;
   int code;
   const char* message;  // part of stderr
+  // Failure messages name the case instead of dumping its bytes.
+  friend void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ScriptExitTest : public ScriptRunnerTest, public ::testing::WithParamInterface<ExitCase> {};

@@ -111,6 +111,8 @@ struct HitCase {
   Vec2 point;
   int arg;               // 0: no button is pressed
   const char* selected;  // the selection while the handler runs
+  // Failure messages name the case instead of dumping its bytes.
+  friend void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class InputHitTest : public InputTest, public ::testing::WithParamInterface<HitCase> {};

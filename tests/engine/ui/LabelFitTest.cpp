@@ -72,6 +72,8 @@ struct FitCase {
   float width, size, fitMin;
   float shown;
   std::size_t lines;
+  // Failure messages name the case instead of dumping its bytes.
+  friend void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
 };
 class LabelFitCases : public LabelFitTest, public ::testing::WithParamInterface<FitCase> {};
 

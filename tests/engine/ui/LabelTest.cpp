@@ -68,6 +68,8 @@ struct HeightCase {
   const char* name;
   std::string text;
   int lines;
+  // Failure messages name the case instead of dumping its bytes.
+  friend void PrintTo(const HeightCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LabelHeightTest : public LabelTest, public ::testing::WithParamInterface<HeightCase> {};
@@ -171,6 +173,8 @@ struct ClipCase {
   const char* name;
   float y, h;  // the clip, over the full width
   int lines;   // lines rendered and drawn
+  // Failure messages name the case instead of dumping its bytes.
+  friend void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LabelClipTest : public LabelTest, public ::testing::WithParamInterface<ClipCase> {};

@@ -108,6 +108,8 @@ struct ReparentCase {
   const char* name;
   RectSpec oldParent, newParent, child;
   Target target;
+  // Failure messages name the case instead of dumping its bytes.
+  friend void PrintTo(const ReparentCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LayoutReparentTest : public LayoutRectTest, public ::testing::WithParamInterface<ReparentCase> {};
