@@ -104,6 +104,11 @@ const BuiltIn kBuiltIns[] = {
        a.drawEveryFrame = true;
        return true;
      }},
+    {"--verbose", nullptr, "also show what SDL and the sound libraries print as they start",
+     [](HostArgs& a, const std::string&, std::string&) {
+       a.verbose = true;
+       return true;
+     }},
     {"--check", nullptr, "validate every scene and asset, then exit",
      [](HostArgs& a, const std::string&, std::string&) {
        a.check = true;

@@ -16,7 +16,7 @@ struct WindowSize {
 };
 
 struct HostArgs {
-  bool headless = false, check = false, help = false, version = false, drawEveryFrame = false;
+  bool headless = false, check = false, help = false, version = false, drawEveryFrame = false, verbose = false;
   std::optional<std::string> script, assets, configDir, dataDir, log, deviceLanguage;
   std::optional<WindowSize> window;
   double dt = 1.0 / 60.0;

@@ -15,6 +15,7 @@
 #include "engine/platform/SceneCatalogue.h"
 #include "engine/platform/Session.h"
 #include "engine/platform/headless/HeadlessRun.h"
+#include "engine/platform/posix/LibraryQuiet.h"
 #include "engine/platform/posix/PosixFileStore.h"
 #include "engine/platform/sdl/SdlScreen.h"
 #include "engine/platform/sdl/SdlSharing.h"
@@ -120,6 +121,7 @@ int RunHost(int argc, char** argv, const AppInfo& app) {
     std::printf("%s %s\n", app.name.c_str(), app.version.c_str());
     return 0;
   }
+  LibraryQuiet::ShowLibraryOutput(args.verbose);
   StartLog(args, app);
   if (args.seed) Random::Seed(*args.seed);
   else Random::SeedFromSystem();

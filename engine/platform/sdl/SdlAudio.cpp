@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/SdlAudio.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/posix/LibraryQuiet.h"
 
 #include <SDL_loadso.h>
 
@@ -52,12 +53,17 @@ const Mixer& LoadMixer() {
 }  // namespace
 
 SdlAudio::SdlAudio(std::filesystem::path assetsDir) : assets_(std::move(assetsDir)) {
+  // Opening the device makes ALSA, JACK and the like print every driver they try; our one line
+  // below says whether there is sound.
+  LibraryQuiet quiet;
   const Mixer& mix = LoadMixer();
+  const bool opened = mix.ok && mix.OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+  quiet.End();
   if (!mix.ok) {
     Log::Warning("no sound: " + mix.problem);
     return;
   }
-  if (mix.OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (!opened) {
     Log::Warning(std::string("no sound: ") + Mix_GetError());
     return;
   }

@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/SdlSystem.h"
 
 #include "engine/platform/headless/RecordingAudio.h"
+#include "engine/platform/posix/LibraryQuiet.h"
 #include "engine/platform/sdl/SdlAudio.h"
 
 #include <SDL.h>
@@ -10,7 +11,9 @@ namespace engine {
 std::unique_ptr<SdlSystem> SdlSystem::Start(bool window, std::string* noDisplay, std::string& problem) {
   bool started = false;
   if (window) {
+    LibraryQuiet quiet;  // video drivers that cannot connect, and the sound stack, print as they probe
     started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_AUDIO) == 0 || SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    quiet.End();
     std::string why = started ? "" : SDL_GetError();
     // Without X11 or Wayland SDL may still start on an offscreen, dummy or console driver, where no
     // one would see the window: that is no display either.
