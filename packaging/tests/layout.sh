@@ -90,9 +90,9 @@ echo "metainfo: valid, release $version"
 # The manual page describes this version and every option the program accepts.
 man="$prefix/share/man/man6/tarot.6"
 grep -q "^\.TH TAROT 6 [0-9-]* \"tarot $version\"" "$man" || fail "the manual page is not for tarot $version: $(head -n 1 "$man")"
-missing=""
+missing="" man_text="$(sed 's/\\-/-/g' "$man")"
 for opt in $("$prefix/bin/tarot" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
-  sed 's/\\-/-/g' "$man" | grep -qE -- "(^|[^a-z-])$opt([^a-z-]|\$)" || missing+=" $opt"
+  grep -qE -- "(^|[^a-z-])$opt([^a-z-]|\$)" <<<"$man_text" || missing+=" $opt"
 done
 [ -z "$missing" ] || fail "the manual page does not describe:$missing"
 out="$(LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z "$man" 2>&1)" || fail "groff: $out"
