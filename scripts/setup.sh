@@ -4,22 +4,24 @@
 # stops.
 set -euo pipefail
 
-# Building and running the app: compiler and build tools, the libraries it links or opens, the
-# generators' cairo, and the fonts copied into the assets.
+# Building and running the app: compiler and build tools, the libraries it links or opens (SDL_mixer
+# only as the library it opens for sound: nothing of it is needed to build), the generators'
+# cairo, and the fonts copied into the assets.
 TAROT_RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-2.0-0
   nlohmann-json3-dev libcairo2-dev libpng-dev
   libsqlite3-dev
   fonts-ebgaramond fonts-dejavu-core
   libhunspell-dev
 )
 
-# What the tests add: test and benchmark libraries, the X11 tools of the end-to-end runs, clang for
-# the fuzzers, the metadata and manual page checks, the spelling dictionaries of the content check,
-# the Debian package's build, lint and fresh root.
+# What the tests add: test and benchmark libraries, SDL_mixer's header (to check the sound device's
+# declarations against it), the X11 tools of the end-to-end runs, clang for the fuzzers, the
+# metadata and manual page checks, the spelling dictionaries of the content check, the Debian
+# package's build, lint and fresh root.
 TAROT_TEST_PACKAGES=(
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libsdl2-mixer-dev
   xvfb xdotool x11-utils libx11-dev
   hunspell-en-gb hunspell-es hunspell-fr
   clang libclang-rt-14-dev

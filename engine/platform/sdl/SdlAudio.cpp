@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/posix/LibraryQuiet.h"
 
+#include <SDL_error.h>
 #include <SDL_loadso.h>
 
 #include <cmath>
@@ -11,14 +12,14 @@ namespace engine {
 namespace {
 // The few SDL_mixer entry points the device uses, looked up once in the shared library.
 struct Mixer {
-  decltype(&Mix_OpenAudio) OpenAudio = nullptr;
-  decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
-  decltype(&Mix_HaltChannel) HaltChannel = nullptr;
-  decltype(&Mix_FreeChunk) FreeChunk = nullptr;
-  decltype(&Mix_CloseAudio) CloseAudio = nullptr;
-  decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
-  decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
-  decltype(&Mix_Volume) Volume = nullptr;
+  mixer::OpenAudio OpenAudio = nullptr;
+  mixer::AllocateChannels AllocateChannels = nullptr;
+  mixer::HaltChannel HaltChannel = nullptr;
+  mixer::FreeChunk FreeChunk = nullptr;
+  mixer::CloseAudio CloseAudio = nullptr;
+  mixer::LoadWavRw LoadWAV_RW = nullptr;
+  mixer::PlayChannelTimed PlayChannelTimed = nullptr;
+  mixer::Volume Volume = nullptr;
   bool ok = false;
   std::string problem;
 };
@@ -30,10 +31,10 @@ bool Find(void* lib, F& f, const char* name) {
 }
 
 const Mixer& LoadMixer() {
-  static const Mixer mixer = [] {
+  static const Mixer loaded = [] {
     Mixer m;
     void* lib = nullptr;
-    for (const char* name : {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer-2.0.0.dylib", "SDL2_mixer.dll", "libSDL2_mixer.so"}) {
+    for (const char* name : {mixer::kLibrary, "libSDL2_mixer-2.0.0.dylib", "SDL2_mixer.dll", "libSDL2_mixer.so"}) {
       if ((lib = SDL_LoadObject(name))) break;
     }
     if (!lib) {
@@ -48,7 +49,7 @@ const Mixer& LoadMixer() {
     if (!m.ok) m.problem = std::string("SDL_mixer is unusable: ") + SDL_GetError();
     return m;
   }();
-  return mixer;
+  return loaded;
 }
 }  // namespace
 
@@ -57,14 +58,14 @@ SdlAudio::SdlAudio(std::filesystem::path assetsDir) : assets_(std::move(assetsDi
   // below says whether there is sound.
   LibraryQuiet quiet;
   const Mixer& mix = LoadMixer();
-  const bool opened = mix.ok && mix.OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+  const bool opened = mix.ok && mix.OpenAudio(44100, mixer::kFormat, 2, 1024) == 0;
   quiet.End();
   if (!mix.ok) {
     Log::Warning("no sound: " + mix.problem);
     return;
   }
   if (!opened) {
-    Log::Warning(std::string("no sound: ") + Mix_GetError());
+    Log::Warning(std::string("no sound: ") + SDL_GetError());
     return;
   }
   mix.AllocateChannels(16);
@@ -83,12 +84,12 @@ void SdlAudio::PlayOneShot(const ClipAsset& clip, float volume) {
   const Mixer& mix = LoadMixer();
   auto it = chunks_.find(clip.path);
   if (it == chunks_.end()) {
-    Mix_Chunk* c = mix.LoadWAV_RW(SDL_RWFromFile((assets_ / clip.path).c_str(), "rb"), 1);
-    if (!c) Log::Error("cannot load sound " + clip.path + ": " + Mix_GetError() + "; it stays silent");
+    mixer::Chunk* c = mix.LoadWAV_RW(SDL_RWFromFile((assets_ / clip.path).c_str(), "rb"), 1);
+    if (!c) Log::Error("cannot load sound " + clip.path + ": " + SDL_GetError() + "; it stays silent");
     it = chunks_.emplace(clip.path, c).first;
   }
   if (!it->second) return;
   int channel = mix.PlayChannelTimed(-1, it->second, 0, -1);
-  if (channel >= 0) mix.Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+  if (channel >= 0) mix.Volume(channel, static_cast<int>(std::lround(volume * mixer::kMaxVolume)));
 }
 }  // namespace engine

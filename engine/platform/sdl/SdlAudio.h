@@ -5,7 +5,7 @@
 // seventy, several megabytes resident) then stay out of headless runs and of the start-up path.
 #include "engine/audio/SoundSource.h"
 
-#include <SDL_mixer.h>
+#include "engine/platform/sdl/MixerEntryPoints.h"
 
 #include <filesystem>
 #include <map>
@@ -22,7 +22,7 @@ public:
 
 private:
   std::filesystem::path assets_;
-  std::map<std::string, Mix_Chunk*> chunks_;
+  std::map<std::string, mixer::Chunk*> chunks_;
   bool ok_ = false;
 };
 }  // namespace engine
