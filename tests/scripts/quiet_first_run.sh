@@ -19,8 +19,9 @@ if ! run; then
   exit 1
 fi
 grep -q '^tarot: no display available' "$work/err" || { echo "FAIL: the run did not say it had no display:" >&2; cat "$work/err" >&2; exit 1; }
-[ -n "$(ls "$work/tarot-demo"/*.png 2>/dev/null)" ] ||
-  { echo "FAIL: the headless demo drew nothing in $work/tarot-demo" >&2; exit 1; }
+demo=$(sed -n 's/^tarot: demo finished; screenshots are in //p' "$work/err")
+[ -n "$demo" ] && [ -n "$(ls "$demo"/*.png 2>/dev/null)" ] ||
+  { echo "FAIL: the headless demo drew nothing (folder: '$demo'):" >&2; cat "$work/err" >&2; exit 1; }
 others=$(grep -v -e '^tarot: ' -e '^info: ' "$work/err" "$work/out" || true)
 if [ -n "$others" ]; then
   echo "FAIL: lines that are not the app's reached the terminal:" >&2
