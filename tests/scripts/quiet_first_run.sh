@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A first run without a display, as on a fresh machine or over SSH (no DISPLAY, no Wayland, no
 # XDG_RUNTIME_DIR): the terminal shows only the app's own lines ("tarot: ..." and its log's
-# "info: ..."), none of what SDL's video probing prints; with --verbose those may show.
+# "info:"/"warning:" entries; an error on a clean first run is a fault too), none of what SDL's
+# video probing prints; with --verbose those may show.
 # Usage: quiet_first_run.sh TAROT_BINARY ASSETS_DIR
 set -u
 bin=${1:?usage: $0 TAROT_BINARY ASSETS_DIR}
@@ -22,7 +23,7 @@ grep -q '^tarot: no display available' "$work/err" || { echo "FAIL: the run did 
 demo=$(sed -n 's/^tarot: demo finished; screenshots are in //p' "$work/err")
 [ -n "$demo" ] && [ -n "$(ls "$demo"/*.png 2>/dev/null)" ] ||
   { echo "FAIL: the headless demo drew nothing (folder: '$demo'):" >&2; cat "$work/err" >&2; exit 1; }
-others=$(grep -v -e '^tarot: ' -e '^info: ' "$work/err" "$work/out" || true)
+others=$(grep -v -e '^tarot: ' -e '^info: ' -e '^warning: ' "$work/err" "$work/out" || true)
 if [ -n "$others" ]; then
   echo "FAIL: lines that are not the app's reached the terminal:" >&2
   echo "$others" >&2
