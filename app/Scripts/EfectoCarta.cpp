@@ -42,10 +42,22 @@ void EfectoCarta::AplicarEfectoCartaSeleccionada() {
   const float distancia = std::sqrt((q.x - tx) * (q.x - tx) + (q.y - ty) * (q.y - ty) + q.z * q.z);
   if (distancia < 0.2f) {
     rectangulo_carta->SetLocalPosition({tx, ty, 0});
-    auto& baraja = CartasTarot::baraja;
-    if (imagen_carta && baraja && indice_carta >= 0 && indice_carta < static_cast<int>(baraja->size()))
-      imagen_carta->SetPicture((*baraja)[static_cast<std::size_t>(indice_carta)].GetSprite());
+    if (const engine::Picture* cara = CaraCarta(); imagen_carta && cara) imagen_carta->SetPicture(*cara);
   }
+}
+
+const engine::Picture* EfectoCarta::CaraCarta() const {
+  auto& baraja = CartasTarot::baraja;
+  if (!baraja || indice_carta < 0 || indice_carta >= static_cast<int>(baraja->size())) return nullptr;
+  return &(*baraja)[static_cast<std::size_t>(indice_carta)].GetSprite();
+}
+
+bool EfectoCarta::NeedsFrame() const {
+  if (!rectangulo_carta) return false;
+  const engine::Vec3 p = rectangulo_carta->LocalPosition();
+  if (p.x != posicion_objetivo.x || p.y != posicion_objetivo.y || p.z != 0) return true;
+  const engine::Picture* cara = CaraCarta();
+  return imagen_carta && cara && imagen_carta->GetPicture() != *cara;
 }
 
 void EfectoCarta::Registrar() {

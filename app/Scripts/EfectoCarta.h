@@ -1,9 +1,11 @@
 #pragma once
 // The flight of a drawn card: dormant until the spread screen wakes it, then each frame a straight
 // step of 500 layout units per second towards its slot; on arrival (closer than 0.2) it lands
-// exactly on the slot and shows the drawn card's face. It never stops itself.
+// exactly on the slot and shows the drawn card's face. It never stops itself; once landed its step
+// changes nothing, so it tells the loop that it needs no frames and the screen can sleep.
 #include "engine/core/Component.h"
 #include "engine/ui/Geometry.h"
+#include "engine/ui/Graphics.h"
 
 namespace engine {
 class LayoutRect;
@@ -26,8 +28,10 @@ public:
 protected:
   void OnCreate() override;
   void OnFrame() override { AplicarEfectoCartaSeleccionada(); }
+  bool NeedsFrame() const override;
 
 private:
+  const engine::Picture* CaraCarta() const;
   float velocidad = 500.0f;
   engine::LayoutRect* rectangulo_carta = nullptr;
   engine::Vec2 posicion_objetivo{};

@@ -51,6 +51,10 @@ protected:
   // The default does nothing and tells the loop that this component needs no frames, so a screen
   // whose components never override it can sleep between events.
   virtual void OnFrame() { usesFrames_ = false; }
+  // Whether the next OnFrame could change anything by itself. While no component needs a frame (and
+  // nothing else is pending) the loop sleeps until an event; OnFrame still runs in every frame that
+  // does run, so a step that has come to rest (a card on its slot) answers false and stays correct.
+  virtual bool NeedsFrame() const { return true; }
 
 private:
   friend class SceneObject;

@@ -197,7 +197,7 @@ bool Scenes::NeedsFrames() {
     if (needs || o.MarkedForDestroy()) return;
     for (auto& c : o.Components()) {
       if (!c->Alive()) continue;
-      if (!c->sequences_.empty() || (c->ActiveAndEnabled() && (!c->started_ || c->usesFrames_))) {
+      if (!c->sequences_.empty() || (c->ActiveAndEnabled() && (!c->started_ || (c->usesFrames_ && c->NeedsFrame())))) {
         needs = true;
         return;
       }

@@ -82,8 +82,9 @@ public:
   static void RunStartsAndFrames();
   static void ResumeSequences();
   static void EndFrame();  // deferred destroys, then the requested load
-  // True while the next frame could change something by itself: a component with a per-frame step,
-  // a running sequence, a requested load. Otherwise the platform may wait for input.
+  // True while the next frame could change something by itself: a component whose per-frame step
+  // still needs frames (Component::NeedsFrame), one not started yet, a running sequence, a requested
+  // load. Otherwise the platform may wait for input.
   static bool NeedsFrames();
   // The frame (Time::Frame) in which the last scene load happened. The new screen's components
   // start in the next frame, so a frame ending in a load is not worth drawing.

@@ -1,6 +1,8 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/Changes.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Input.h"
 
 namespace engine {
@@ -12,8 +14,27 @@ void Button::Bind(Component* target, const OperationSpec* op, std::optional<int>
   arg_ = arg;
 }
 
+void Button::SetHeld(bool held) {
+  if (held_ == held) return;
+  held_ = held;
+  Changes::Mark();
+}
+
+void Button::OnFrame() {
+  // The frame of the press itself does not count: its look must be drawn at least once.
+  if (lingerLeft_ <= 0 || Time::Frame() == pressedFrame_) return;
+  lingerLeft_ -= Time::UnscaledDelta();
+  if (lingerLeft_ <= 0) {
+    lingerLeft_ = 0;
+    if (!held_) Changes::Mark();
+  }
+}
+
 void Button::Press() {
   if (!ActiveAndEnabled() || !interactable_) return;
+  if (lingerLeft_ <= 0 && !held_) Changes::Mark();
+  lingerLeft_ = kPressedLinger;
+  pressedFrame_ = Time::Frame();
   Input::SetCurrentSelected(&Object());
   if (!target_ || !op_ || targetLife_.expired()) return;
   Component* t = target_;

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Overlay.h"
+#include "engine/ui/PressedLook.h"
 #include "engine/ui/ScrollView.h"
 
 namespace engine {
@@ -30,10 +31,11 @@ void DrawEverything(Graphics& g, Rgba background) {
       g.PushClip(*clip);
     }
     if (drawImage) {
+      const Rgba tint = PressedButtonOf(o) ? PressedTint(img->Tint()) : img->Tint();
       if (img->GetPicture())
-        g.DrawPicture(*img->GetPicture(), r, img->Tint());
+        g.DrawPicture(*img->GetPicture(), r, tint);
       else
-        g.FillRect(r, img->Tint());
+        g.FillRect(r, tint);
     }
     if (drawLabel) label->Draw(g, r);
     if (clip) g.PopClip();

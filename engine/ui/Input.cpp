@@ -29,10 +29,26 @@ struct State {
   ScrollView* dragView = nullptr;
   std::weak_ptr<void> dragLife;
   bool dragging = false;
+  // The button under the pointer since it went down, shown pressed until release or drag.
+  Button* held = nullptr;
+  std::weak_ptr<void> heldLife;
 };
 State& S() {
   static State s;
   return s;
+}
+
+// The button a tap at p would press: the nearest active one on the hit object or its ancestors.
+Button* ButtonAt(Vec2 p) {
+  for (SceneObject* o = Input::HitTest(p); o; o = o->Parent())
+    if (auto* b = o->Get<Button>(); b && b->ActiveAndEnabled()) return b->Interactable() ? b : nullptr;
+  return nullptr;
+}
+
+void Release(State& s) {
+  if (s.held && !s.heldLife.expired()) s.held->SetHeld(false);
+  s.held = nullptr;
+  s.heldLife.reset();
 }
 
 void Visit(SceneObject& o, const RectF* clip, const std::function<void(SceneObject&, const RectF*)>& fn) {
@@ -92,13 +108,7 @@ void Input::Tap(Vec2 p) {
     top->Tap(p);
     return;
   }
-  SceneObject* hit = HitTest(p);
-  for (SceneObject* o = hit; o; o = o->Parent()) {
-    if (auto* b = o->Get<Button>(); b && b->ActiveAndEnabled()) {
-      b->Press();
-      return;
-    }
-  }
+  if (Button* b = ButtonAt(p)) b->Press();
 }
 
 void Input::Back() {
@@ -127,6 +137,12 @@ void Input::Deliver(float dt) {
         s.dragging = false;
         s.dragView = Overlays::Top() ? nullptr : ScrollViewAt(e.p);
         s.dragLife = s.dragView ? s.dragView->Life() : std::weak_ptr<void>{};
+        Release(s);
+        if (!Overlays::Top()) s.held = ButtonAt(e.p);
+        if (s.held) {
+          s.heldLife = s.held->Life();
+          s.held->SetHeld(true);
+        }
         break;
       case Kind::Move:
         if (!s.down) break;
@@ -138,10 +154,13 @@ void Input::Deliver(float dt) {
           if (s.dragging) s.dragView->DragBy(e.p.y - s.last.y, dt);
         }
         s.last = e.p;
+        // Wandered too far to be a tap: the release will press nothing, so nothing looks pressed.
+        if (s.held && std::hypot(e.p.x - s.downAt.x, e.p.y - s.downAt.y) > kTapSlop) Release(s);
         break;
       case Kind::Up: {
         if (!s.down) break;
         s.down = false;
+        Release(s);
         bool wasDrag = s.dragging;
         if (s.dragging && !s.dragLife.expired()) s.dragView->EndDrag();
         s.dragging = false;
@@ -177,6 +196,7 @@ void Input::Reset() {
   S().down = false;
   S().dragging = false;
   S().dragView = nullptr;
+  Release(S());
 }
 void Input::Install() {
   static bool done = false;
@@ -184,6 +204,7 @@ void Input::Install() {
   done = true;
   Scenes::AddDestroyListener([](SceneObject& o) {
     if (S().selected == &o) S().selected = nullptr;
+    if (S().held && &S().held->Object() == &o) S().held = nullptr;
     if (S().dragView && &S().dragView->Object() == &o) {
       S().dragView = nullptr;
       S().dragging = false;

@@ -123,6 +123,25 @@ TEST_F(AppTest, CardsFlyAt500UnitsPerSecondAndShowTheirFaceOnArrival) {
   EXPECT_EQ(rect->WorldRect(), slot->WorldRect()) << "lands exactly on its slot";
 }
 
+TEST_F(AppTest, AFinishedReadingAsksForNoFramesWhileEveryFlightStillRunsWhenFramesCome) {
+  LaunchToMenu();
+  ReadSpread(1, 2);
+  EXPECT_TRUE(Scenes::NeedsFrames()) << "cards in flight";
+  Wait(5);  // every card landed, the panel swapped
+  ASSERT_TRUE(Object("Canvas/PanelInterpretacion"));
+  EXPECT_FALSE(Scenes::NeedsFrames()) << "a still reading screen lets the loop sleep";
+  // A landed card pushed off its slot (nothing in the app does it; the step must still correct it).
+  auto* card = Object("Canvas/PanelTirada/Carta3");
+  ASSERT_NE(card, nullptr);
+  auto* effect = card->Get<EfectoCarta>();
+  const Vec2 target = effect->PosicionObjetivo();
+  card->Get<LayoutRect>()->SetLocalPosition({target.x + 40, target.y, 0});
+  EXPECT_TRUE(Scenes::NeedsFrames()) << "off its slot again";
+  Frames(30);
+  EXPECT_EQ(card->Get<LayoutRect>()->LocalPosition(), (Vec3{target.x, target.y, 0}));
+  EXPECT_FALSE(Scenes::NeedsFrames());
+}
+
 namespace {
 struct FlightRig {
   Scene* scene = nullptr;

@@ -9,8 +9,8 @@ namespace testing_support {
 class FakeGraphics final : public engine::Graphics {
 public:
   void Clear(engine::Rgba) override {}
-  void DrawPicture(const engine::PictureAsset& p, const engine::RectF& r, engine::Rgba) override {
-    pictures.push_back({p.path, r});
+  void DrawPicture(const engine::PictureAsset& p, const engine::RectF& r, engine::Rgba tint) override {
+    pictures.push_back({p.path, r, tint});
   }
   void FillRect(const engine::RectF& r, engine::Rgba) override { fills.push_back(r); }
   void PushClip(const engine::RectF& r) override { clips.push_back(r); }
@@ -30,6 +30,7 @@ public:
   struct Drawn {
     std::string path;
     engine::RectF rect;
+    engine::Rgba tint;
   };
   std::vector<Drawn> pictures;
   std::vector<engine::RectF> clips;
