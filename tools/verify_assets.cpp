@@ -158,15 +158,15 @@ void checkClick(const std::string& path) {
     if (w.format != 1 || w.channels != 1 || w.bits != 16 || w.sampleRate != 44100)
         fault("sounds/click.wav: expected PCM 16-bit mono 44100 Hz");
     const double seconds = static_cast<double>(w.samples.size()) / 44100.0;
-    if (seconds < 0.25 || seconds > 0.35) fault("sounds/click.wav: lasts " + std::to_string(seconds) + " s");
+    if (seconds < 0.12 || seconds > 0.15) fault("sounds/click.wav: lasts " + std::to_string(seconds) + " s");
     int peak = 0;
     for (auto s : w.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
     if (peak >= 32767) fault("sounds/click.wav: clipped");
     if (peak < 3000) fault("sounds/click.wav: almost silent");
     if (!w.samples.empty() && (std::abs(w.samples.front()) > 200 || std::abs(w.samples.back()) > 200))
         fault("sounds/click.wav: does not start and end near silence");
-    // A click decays: the first 30 ms carry far more energy than the last 100 ms.
-    const std::size_t head = 44100 * 30 / 1000, tail = 44100 / 10;
+    // A click decays: the first 30 ms carry far more energy than the last 40 ms.
+    const std::size_t head = 44100 * 30 / 1000, tail = 44100 * 40 / 1000;
     if (w.samples.size() > head + tail) {
         double e0 = 0, e1 = 0;
         for (std::size_t i = 0; i < head; ++i) e0 += std::pow(w.samples[i], 2);

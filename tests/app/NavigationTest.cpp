@@ -28,7 +28,9 @@ TEST_F(AppTest, EveryEdgeOfTheNavigationGraphWorksFromTapsAndTheBackKey) {
       {"Canvas/BotonTirada3", "EscenaTiradaCartas"},
       {"Canvas/BarraSuperior/BotonAtras", "EscenaIntermediaIntersticial"},
   };
+  float clip = 0;
   for (const Edge& e : road) {
+    clip = Herramientas::DuracionClip(Herramientas::BuscarSonidoBoton());
     int before = Clicks();
     if (e.tap) Tap(e.tap);
     else Back();
@@ -38,11 +40,12 @@ TEST_F(AppTest, EveryEdgeOfTheNavigationGraphWorksFromTapsAndTheBackKey) {
     ASSERT_EQ(SceneName(), e.to);
     Frames(1);
   }
-  // The pause screen returns to the main menu after 2 seconds, without the guard.
-  // (about 0.15 s of it passed inside the loop's wait above)
-  Wait(1.7);
+  // The pause screen returns to the main menu after 2 seconds, without the guard; the loop's wait
+  // above ran 0.45 s less the clip's length of them, and one frame.
+  ASSERT_GT(clip, 0.0f);
+  Wait(2.0 - (0.45 - clip) - 1.0 / 60 - 0.1);
   EXPECT_EQ(SceneName(), "EscenaIntermediaIntersticial");
-  Wait(0.3);
+  Wait(0.2);
   EXPECT_EQ(SceneName(), "MenuInicio");
   EXPECT_FALSE(Herramientas::cargando_escena);
 }

@@ -58,9 +58,9 @@ std::vector<std::int16_t> synthesizeClick(const ClickParams& p) {
         phase += 2 * kPi * hz / rate;
         phaseHigh += 2 * kPi * hz * 2.71 / rate;
         phaseBody += 2 * kPi * 520 / rate;
-        const double tone = attack * (std::sin(phase) * std::exp(-t / 0.04) +
+        const double tone = attack * (std::sin(phase) * std::exp(-t / 0.024) +
                                       0.3 * std::sin(phaseHigh) * std::exp(-t / 0.012) +
-                                      0.25 * std::sin(phaseBody) * std::exp(-t / 0.025));
+                                      0.25 * std::sin(phaseBody) * std::exp(-t / 0.018));
         mix[i] = 1.6 * tick + tone;
     }
 
