@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/PngFile.h"
+#include "engine/platform/sdl/PictureBudget.h"
 
 #include <png.h>
 
@@ -29,8 +30,8 @@ std::filesystem::path SdlGraphics::FontFile(const std::string& face) const {
   return fontFiles_.empty() ? std::filesystem::path() : assets_ / fontFiles_.front().second;
 }
 
-SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::filesystem::path assetsDir, FontFiles fonts)
-    : renderer_(renderer), assets_(std::move(assetsDir)), fontFiles_(std::move(fonts)) {
+SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::filesystem::path assetsDir, FontFiles fonts, std::size_t pictureBudget)
+    : renderer_(renderer), budget_(pictureBudget), assets_(std::move(assetsDir)), fontFiles_(std::move(fonts)) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info{};
@@ -39,11 +40,30 @@ SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::filesystem::path assetsDir
 }
 
 SdlGraphics::~SdlGraphics() {
-  for (auto& [k, t] : textures_) {
-    if (t.texture) SDL_DestroyTexture(t.texture);
-    if (t.scaled) SDL_DestroyTexture(t.scaled);
-  }
+  for (auto& [k, t] : textures_) Free(t);
+  if (band_.texture) SDL_DestroyTexture(band_.texture);
   CloseFonts();
+}
+
+void SdlGraphics::Free(Tex& t) {
+  if (t.texture) SDL_DestroyTexture(t.texture);
+  if (t.scaled) SDL_DestroyTexture(t.scaled);
+  t.texture = t.scaled = nullptr;
+  t.rowColors.clear();
+  t.rowColors.shrink_to_fit();
+}
+
+std::size_t SdlGraphics::Tex::Bytes() const {
+  std::size_t b = rowColors.size() * sizeof(Uint32);
+  if (texture) b += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+  if (scaled) b += static_cast<std::size_t>(scaledW) * static_cast<std::size_t>(scaledH) * 4;
+  return b;
+}
+
+std::size_t SdlGraphics::DecodedBytes() const {
+  std::size_t b = 0;
+  for (const auto& [path, t] : textures_) b += t.Bytes();
+  return b;
 }
 
 void SdlGraphics::CloseFonts() {
@@ -89,27 +109,30 @@ void SdlGraphics::BeginFrame() {
 }
 
 void SdlGraphics::EndFrame() {
+  std::vector<CachedPicture> kept;
   for (auto it = textures_.begin(); it != textures_.end();) {
     Tex& t = it->second;
-    if (t.scaled && frame_ - t.scaledUsed > 2) {
+    if (t.scaled && t.texture && frame_ - t.scaledUsed > 2) {
       SDL_DestroyTexture(t.scaled);
       t.scaled = nullptr;
     }
+    // Shown only through a resampled copy lately: the picture itself is only needed for another size.
     const bool shownResampled = t.scaled || !t.rowColors.empty();
-    if (t.texture &&
-        (frame_ - t.lastUsed > 2 || (shownResampled && !t.Alternating() && frame_ - t.drawnDirect > 2))) {
+    if (t.texture && shownResampled && !t.Alternating() && frame_ - t.drawnDirect > 2 && frame_ - t.lastUsed > 2) {
       SDL_DestroyTexture(t.texture);
       t.texture = nullptr;
     }
-    if (!t.rowColors.empty() && frame_ - t.scaledUsed > 2) {
-      t.rowColors.clear();
-      t.rowColors.shrink_to_fit();
-    }
     if (!t.texture && !t.scaled && t.rowColors.empty()) {
       it = textures_.erase(it);
-    } else {
-      ++it;
+      continue;
     }
+    kept.push_back({it->first, t.Bytes(), t.LastDrawn()});
+    ++it;
+  }
+  for (std::string_view path : PicturesToFree(std::move(kept), budget_, frame_)) {
+    auto it = textures_.find(std::string(path));
+    Free(it->second);
+    textures_.erase(it);
   }
 }
 
@@ -410,8 +433,50 @@ void SdlGraphics::DrawPicture(const PictureAsset& picture, const RectF& dst, Rgb
   SDL_RenderCopyF(renderer_, texture, nullptr, &d);
 }
 
+// A large translucent fill (a veil over the screen) on the software renderer: SDL blends a fill one
+// pixel at a time with the generic formula, where blitting a band of the colour at that alpha goes
+// through its fast same-format blitter. So the band is made once and laid down as a few copies.
+bool SdlGraphics::FillBands(const SDL_FRect& d, Rgba c) {
+  const int x = static_cast<int>(d.x), y = static_cast<int>(d.y);
+  const int w = static_cast<int>(d.x + d.w) - x, h = static_cast<int>(d.y + d.h) - y;
+  if (w <= 0 || h <= 0) return true;
+  constexpr int kBand = 32;
+  const Uint32 colour = (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
+  if (!band_.texture || band_.w < w || band_.colour != colour) {
+    if (band_.texture) SDL_DestroyTexture(band_.texture);
+    band_ = {};
+    band_.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, kBand);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!band_.texture || SDL_LockTexture(band_.texture, nullptr, &pixels, &pitch) != 0) {
+      if (band_.texture) SDL_DestroyTexture(band_.texture);
+      band_ = {};
+      return false;
+    }
+    for (int row = 0; row < kBand; ++row) {
+      auto* p = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + row * pitch);
+      std::fill(p, p + w, colour);
+    }
+    SDL_UnlockTexture(band_.texture);
+    band_.w = w;
+    band_.colour = colour;
+    SDL_SetTextureBlendMode(band_.texture, SDL_BLENDMODE_BLEND);
+  }
+  SDL_SetTextureAlphaMod(band_.texture, c.a);
+  for (int top = 0; top < h; top += kBand) {
+    const SDL_Rect from{0, 0, w, std::min(kBand, h - top)};
+    const SDL_Rect to{x, y + top, from.w, from.h};
+    SDL_RenderCopy(renderer_, band_.texture, &from, &to);
+  }
+  return true;
+}
+
 void SdlGraphics::FillRect(const RectF& rect, Rgba c) {
   if (c.a == 0) return;  // as above: nothing would change
+  if (software_ && c.a != 255) {
+    const SDL_FRect d = ToPixels(rect);
+    if (d.w * d.h >= 256 * 256 && FillBands(d, c)) return;
+  }
   // An opaque fill is a plain fill; blending it gives the same pixels, one at a time.
   SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);

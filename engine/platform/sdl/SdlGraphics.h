@@ -1,14 +1,16 @@
 #pragma once
 // The one drawing path: SDL's 2D renderer, on a window or on an offscreen surface (headless).
-// Pictures (PNG files, decoded with libpng) are decoded on first draw and freed once they have not
-// been drawn for a few frames, so only what is on screen stays decoded. Fonts are opened per pixel size, so text stays crisp at any
-// window scale.
+// Pictures (PNG files, decoded with libpng) are decoded on first draw and kept decoded within a byte
+// budget, the least recently drawn freed first (PictureBudget.h): a screen seen before shows again
+// without decoding, and the budget bounds the memory however many card faces a session shows.
+// Fonts are opened per pixel size, so text stays crisp at any window scale.
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphics.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -19,7 +21,11 @@
 namespace engine {
 class SdlGraphics final : public Graphics {
 public:
-  SdlGraphics(SDL_Renderer* renderer, std::filesystem::path assetsDir, FontFiles fonts);
+  // Decoded pictures kept at most (pictures on screen stay even above it).
+  static constexpr std::size_t kPictureBudget = 20u << 20;
+
+  SdlGraphics(SDL_Renderer* renderer, std::filesystem::path assetsDir, FontFiles fonts,
+              std::size_t pictureBudget = kPictureBudget);
   ~SdlGraphics() override;
   SdlGraphics(const SdlGraphics&) = delete;
   SdlGraphics& operator=(const SdlGraphics&) = delete;
@@ -30,7 +36,7 @@ public:
   void FixFit(CanvasFit fit);
   const CanvasFit& Fit() const { return fit_; }
   void BeginFrame();
-  void EndFrame();  // frees pictures not drawn lately
+  void EndFrame();  // frees the least recently drawn pictures above the budget
 
   void Clear(Rgba color) override;
   void DrawPicture(const PictureAsset& picture, const RectF& dst, Rgba tint) override;
@@ -45,6 +51,8 @@ public:
   int TextGeneration() const override { return generation_; }
 
   std::size_t DecodedPictures() const { return textures_.size(); }
+  std::size_t DecodedBytes() const;
+  bool IsDecoded(const std::string& path) const { return textures_.count(path) != 0; }
   // Decoded pictures whose asset path starts with the folder, e.g. "cards/".
   std::size_t DecodedPicturesUnder(std::string_view folder) const;
   // A picture that failed to load is reported once and drawn as a plain rectangle.
@@ -52,7 +60,8 @@ public:
 private:
   // A decoded picture. On the software renderer a picture drawn at another pixel size also keeps a
   // copy resampled to that size: SDL would otherwise allocate and resample a full copy on every draw.
-  // Either copy is freed once it has not been drawn for a few frames.
+  // A resampled copy not drawn for a few frames is freed while the picture itself is kept (it can be
+  // made again without decoding); otherwise the budget decides.
   struct Tex {
     SDL_Texture* texture = nullptr;  // at the picture's own size
     SDL_Texture* scaled = nullptr;
@@ -67,6 +76,8 @@ private:
     long long drawnDirect = -100;  // a picture shown only through a resampled copy gives up its own at once
     long long resampledAt = -100, resampledBefore = -100;  // two sizes in turn keep it instead
     bool Alternating() const { return resampledAt - resampledBefore <= 2; }
+    std::size_t Bytes() const;
+    long long LastDrawn() const { return std::max(lastUsed, scaledUsed); }
   };
   bool DrawRows(Tex& t, const SDL_FRect& d, int pw, int ph);
   bool Decode(const std::string& path, Tex& tex);  // fills the picture's own texture
@@ -76,7 +87,16 @@ private:
   SDL_FRect ToPixels(const RectF& r) const;
   void ApplyClip();
 
+  void Free(Tex& t);
+  bool FillBands(const SDL_FRect& d, Rgba c);
+  struct Band {
+    SDL_Texture* texture = nullptr;
+    int w = 0;
+    Uint32 colour = 0;
+  } band_;
+
   SDL_Renderer* renderer_;
+  std::size_t budget_;
   bool software_ = false;
   int outW_ = 0, outH_ = 0;
   std::filesystem::path assets_;
