@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Scenes.h"
+#include "engine/ui/Preparation.h"
 
 namespace {
 // Holds the guard for a waiting request; gives it back if the request dies before asking for its load.
@@ -20,6 +21,8 @@ engine::Sequence Herramientas::CargarEscena(std::string escena, float retardo) {
   if (cargando_escena) co_return;
   cargando_escena = true;
   GuardaCarga guarda;
+  // The wait is the time to get the next screen's pictures ready, so its first frame only draws.
+  engine::Preparation::PrepareScene(escena);
   co_await engine::WaitSeconds(retardo);
   engine::Scenes::Load(escena);
   cargando_escena = false;

@@ -121,6 +121,19 @@ bool Scenes::LoadImmediately(const std::string& name) {
 }
 bool Scenes::LoadPending() { return S().pending.has_value(); }
 
+bool Scenes::BuildDetached(const std::string& name, Scene& scene) {
+  auto it = std::find_if(S().catalogue.begin(), S().catalogue.end(), [&](auto& e) { return e.first == name; });
+  if (it == S().catalogue.end()) return false;
+  scene.SetLoading(true);
+  try {
+    it->second(scene);
+  } catch (const std::exception&) {
+    return false;  // the load itself reports the fault
+  }
+  scene.SetLoading(false);
+  return true;
+}
+
 Scene* Scenes::Active() { return S().active.get(); }
 Signal<Scene&, LoadMode>& Scenes::Loaded() { return S().loaded; }
 

@@ -50,6 +50,9 @@ public:
   // Loads now (start-up, tests). Not for use from inside a frame.
   static bool LoadImmediately(const std::string& name);
   static bool LoadPending();
+  // Builds the named scene's objects into `scene`, which stays apart from the active one: no hook
+  // runs and nothing is signalled (used to look ahead at a screen before it loads). False on a fault.
+  static bool BuildDetached(const std::string& name, Scene& scene);
 
   static Scene* Active();
   static Signal<Scene&, LoadMode>& Loaded();

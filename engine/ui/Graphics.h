@@ -50,6 +50,13 @@ public:
   virtual float LineHeight(const FontKey& font) = 0;
   virtual std::shared_ptr<TextImage> RenderText(const FontKey& font, std::string_view text, Rgba color) = 0;
   virtual void DrawText(const TextImage& text, Vec2 topLeft, float alpha) = 0;
+  // Gets a picture ready to be drawn into `dst` (decoded, resampled) before it is first drawn, so
+  // that frame only draws. True when that took work; a backend with nothing to prepare says false.
+  virtual bool Prepare(const PictureAsset& picture, const RectF& dst) {
+    (void)picture;
+    (void)dst;
+    return false;
+  }
   // Changes whenever text images must be rendered again (a new pixel scale).
   virtual int TextGeneration() const = 0;
 

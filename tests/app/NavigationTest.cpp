@@ -8,6 +8,9 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
+#include "engine/ui/Preparation.h"
+
+#include <set>
 
 using namespace engine;
 
@@ -260,4 +263,20 @@ TEST_F(AppTest, BackKeyDoesNothingOnScreensWithoutTheBar) {
   Wait(1);
   EXPECT_EQ(SceneName(), "MenuInicio");
   EXPECT_EQ(Clicks(), before);
+}
+
+TEST_F(AppTest, AMoveGetsTheNextScreensPicturesReadyWhileItWaitsForTheClip) {
+  LaunchToMenu();
+  while (engine::Preparation::Pending()) engine::Preparation::Step(graphics_);
+  graphics_.prepared.clear();
+  Tap("Canvas/BotonBaraja78");
+  ASSERT_EQ(SceneName(), "MenuInicio");
+  ASSERT_TRUE(engine::Preparation::Pending()) << "queued by the tap";
+  while (engine::Preparation::Pending()) engine::Preparation::Step(graphics_);
+  std::set<std::string> paths;
+  for (const auto& p : graphics_.prepared) paths.insert(p.path);
+  EXPECT_TRUE(paths.count("ui/topbar.png")) << "the spread menu's top bar, which the main menu does not show";
+  EXPECT_TRUE(paths.count("ui/button.png"));
+  Wait(0.5);
+  EXPECT_EQ(SceneName(), "MenuTiradas");
 }

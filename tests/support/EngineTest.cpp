@@ -8,6 +8,7 @@
 #include "engine/core/RunClock.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Scenes.h"
+#include "engine/ui/Preparation.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Drawing.h"
@@ -31,6 +32,7 @@ void EngineTest::SetUp() {
   Overlays::CloseAll();
   MainThread::Clear();
   Input::Reset();
+  Preparation::Reset();
   Input::Install();
   Time::Reset();
   RunClock::Reset();
@@ -60,6 +62,7 @@ void EngineTest::TearDown() {
   Overlays::CloseAll();
   MainThread::Clear();
   Input::Reset();
+  Preparation::Reset();
   Settings::Close();
   Audio::SetDevice(nullptr);
   Graphics::SetCurrent(nullptr);

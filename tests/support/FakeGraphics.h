@@ -26,13 +26,20 @@ public:
   std::shared_ptr<engine::TextImage> RenderText(const engine::FontKey&, std::string_view text, engine::Rgba) override;
   void DrawText(const engine::TextImage&, engine::Vec2, float) override { ++textDraws; }
   int TextGeneration() const override { return 0; }
+  // Preparing takes work the first time for each path and size, as a decoding backend's would.
+  bool Prepare(const engine::PictureAsset& p, const engine::RectF& r) override {
+    for (const auto& d : prepared)
+      if (d.path == p.path && d.rect.w == r.w && d.rect.h == r.h) return false;
+    prepared.push_back({p.path, r, {}});
+    return true;
+  }
 
   struct Drawn {
     std::string path;
     engine::RectF rect;
     engine::Rgba tint;
   };
-  std::vector<Drawn> pictures;
+  std::vector<Drawn> pictures, prepared;
   std::vector<engine::RectF> clips;
   std::vector<engine::RectF> fills;
   int textRenders = 0, textDraws = 0;

@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
         {"border.png", 920, 260, [](art::Canvas& c) { art::ui::selectionBorder(c.cr(), 920, 260, 20); }},
         {"slot.png", 200, 344, [](art::Canvas& c) { art::ui::cardSlot(c.cr(), 200, 344); }},
         {"bg.png", 8, 512, [](art::Canvas& c) { art::ui::skyGradient(c.surface()); }},
-        {"panel.png", 1000, 900, [](art::Canvas& c) { art::ui::panel(c.cr(), 1000, 900); }, art::Canvas::Png::Palette},
+        // At the size the reading screen draws it (1080 less its margins, 880 high): no resampling there.
+        {"panel.png", 1020, 880, [](art::Canvas& c) { art::ui::panel(c.cr(), 1020, 880); }, art::Canvas::Png::Palette},
         {"emblem.png", 520, 520, [](art::Canvas& c) { art::ui::emblem(c.cr(), 520); }, art::Canvas::Png::Palette},
     };
     try {

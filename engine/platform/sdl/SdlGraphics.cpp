@@ -297,6 +297,7 @@ bool SdlGraphics::Decode(const std::string& path, Tex& tex) {
   tex.resamplable = software_;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   tex.texture = t;
+  ++work_;
   return true;
 }
 
@@ -323,33 +324,38 @@ SDL_Texture* SdlGraphics::Resampled(SDL_Texture* source, int w, int h, int toW, 
     SDL_DestroyTexture(t);
     return nullptr;
   }
+  ++work_;
   return t;
 }
 
 // Bilinear resampling mixes only equal colours across a uniform row, so the scaled picture's rows
 // are the picture resampled to the new height alone: a few kilobytes, where a resampled copy of a
 // full-screen background would take 8 MB. Needs the picture itself once per height.
-bool SdlGraphics::DrawRows(Tex& t, const SDL_FRect& d, int pw, int ph) {
-  if (static_cast<int>(t.rowColors.size()) != ph) {
-    if (!t.texture) return false;
-    t.rowColors.clear();
-    void* from = nullptr;
-    int fromPitch = 0;
-    if (SDL_LockTexture(t.texture, nullptr, &from, &fromPitch) != 0) return false;
-    SDL_Surface* a = SDL_CreateRGBSurfaceWithFormatFrom(from, t.w, t.h, 32, fromPitch, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* b = SDL_CreateRGBSurfaceWithFormat(0, t.w, ph, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (a && b && SDL_SoftStretchLinear(a, nullptr, b, nullptr) == 0) {
-      t.rowColors.resize(static_cast<std::size_t>(ph));
-      for (int y = 0; y < ph; ++y)
-        t.rowColors[static_cast<std::size_t>(y)] = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b->pixels) + y * b->pitch);
-    }
-    SDL_FreeSurface(a);
-    SDL_FreeSurface(b);
-    SDL_UnlockTexture(t.texture);
-    if (static_cast<int>(t.rowColors.size()) != ph) return false;
+bool SdlGraphics::RowColours(Tex& t, int ph) {
+  if (static_cast<int>(t.rowColors.size()) == ph) return true;
+  if (!t.texture) return false;
+  t.rowColors.clear();
+  void* from = nullptr;
+  int fromPitch = 0;
+  if (SDL_LockTexture(t.texture, nullptr, &from, &fromPitch) != 0) return false;
+  SDL_Surface* a = SDL_CreateRGBSurfaceWithFormatFrom(from, t.w, t.h, 32, fromPitch, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* b = SDL_CreateRGBSurfaceWithFormat(0, t.w, ph, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (a && b && SDL_SoftStretchLinear(a, nullptr, b, nullptr) == 0) {
+    t.rowColors.resize(static_cast<std::size_t>(ph));
+    for (int y = 0; y < ph; ++y)
+      t.rowColors[static_cast<std::size_t>(y)] = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b->pixels) + y * b->pitch);
+    ++work_;
   }
+  SDL_FreeSurface(a);
+  SDL_FreeSurface(b);
+  SDL_UnlockTexture(t.texture);
+  return static_cast<int>(t.rowColors.size()) == ph;
+}
+
+void SdlGraphics::DrawRows(const Tex& t, const SDL_FRect& d, int pw) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   const int x = static_cast<int>(d.x), y0 = static_cast<int>(d.y);
+  const int ph = static_cast<int>(t.rowColors.size());
   for (int y = 0; y < ph;) {
     const Uint32 c = t.rowColors[static_cast<std::size_t>(y)];
     int end = y + 1;
@@ -360,66 +366,92 @@ bool SdlGraphics::DrawRows(Tex& t, const SDL_FRect& d, int pw, int ph) {
     SDL_RenderFillRect(renderer_, &r);
     y = end;
   }
-  return true;
+}
+
+SdlGraphics::Tex* SdlGraphics::Entry(const std::string& path) {
+  auto it = textures_.find(path);
+  if (it != textures_.end()) return &it->second;
+  if (failed_.count(path)) return nullptr;
+  Tex t;
+  if (!Decode(path, t)) return nullptr;
+  t.lastUsed = frame_;
+  return &textures_.emplace(path, t).first->second;
+}
+
+// Makes the picture ready to be drawn at a pixel size: the texture to copy (at that size or to be
+// scaled by SDL), or the row colours of a vertical gradient (`rows`). Null when it cannot be drawn.
+SDL_Texture* SdlGraphics::Ready(const std::string& path, Tex& t, int pw, int ph, bool plain, bool& rows) {
+  rows = false;
+  const bool atOwnSize = pw == t.w && ph == t.h;
+  const bool resample = software_ && !atOwnSize && pw > 0 && ph > 0 &&
+                        static_cast<long long>(pw) * ph <= static_cast<long long>(std::max(1, outW_)) * std::max(1, outH_);
+  if (resample && t.uniformRows && plain) {
+    if (static_cast<int>(t.rowColors.size()) != ph && !t.texture && !Decode(path, t)) return nullptr;
+    if (t.texture) t.lastUsed = frame_;
+    t.scaledUsed = frame_;
+    if (RowColours(t, ph)) {
+      rows = true;
+      return nullptr;
+    }
+  }
+  if (resample && t.scaled && t.scaledW == pw && t.scaledH == ph) {
+    t.scaledUsed = frame_;
+    return t.scaled;
+  }
+  // Only a resampled copy was kept; this size needs the picture itself again.
+  if (!t.texture && !Decode(path, t)) return nullptr;
+  t.lastUsed = frame_;
+  if (resample && t.resamplable) {
+    if (t.scaled) SDL_DestroyTexture(t.scaled);
+    t.scaled = Resampled(t.texture, t.w, t.h, pw, ph);
+    t.resampledBefore = t.resampledAt;
+    t.resampledAt = frame_;
+    t.scaledW = pw;
+    t.scaledH = ph;
+    t.scaledUsed = frame_;
+    if (t.scaled) {
+      // Not shown at its own size lately: let it go now rather than at the end of the frame, so a
+      // frame that brings in many pictures holds one of them at full size at a time.
+      if (!t.Alternating() && frame_ - t.drawnDirect > 2) {
+        SDL_DestroyTexture(t.texture);
+        t.texture = nullptr;
+      }
+      return t.scaled;
+    }
+  }
+  return t.texture;
+}
+
+bool SdlGraphics::Prepare(const PictureAsset& picture, const RectF& dst) {
+  const long long before = work_;
+  Tex* t = Entry(picture.path);
+  if (!t) return work_ != before;
+  // SDL's software renderer works in whole pixels, truncating the size.
+  const SDL_FRect d = ToPixels(dst);
+  bool rows = false;
+  Ready(picture.path, *t, static_cast<int>(d.w), static_cast<int>(d.h), true, rows);
+  return work_ != before;
 }
 
 void SdlGraphics::DrawPicture(const PictureAsset& picture, const RectF& dst, Rgba tint) {
-  auto it = textures_.find(picture.path);
-  if (it == textures_.end()) {
-    if (failed_.count(picture.path)) {
-      FillRect(dst, Rgba{40, 30, 70, tint.a});
-      return;
-    }
-    Tex t;
-    if (!Decode(picture.path, t)) {
-      if (failed_.count(picture.path)) FillRect(dst, Rgba{40, 30, 70, tint.a});
-      return;
-    }
-    t.lastUsed = frame_;
-    it = textures_.emplace(picture.path, t).first;
+  Tex* entry = Entry(picture.path);
+  if (!entry) {
+    if (failed_.count(picture.path)) FillRect(dst, Rgba{40, 30, 70, tint.a});
+    return;
   }
-  Tex& t = it->second;
+  Tex& t = *entry;
   SDL_FRect d = ToPixels(dst);
   // SDL's software renderer works in whole pixels, truncating the size; the resampled copy has
   // exactly that size, so SDL blits it as it is.
   const int pw = static_cast<int>(d.w), ph = static_cast<int>(d.h);
-  const bool atOwnSize = pw == t.w && ph == t.h;
-  const bool resample = software_ && !atOwnSize && pw > 0 && ph > 0 &&
-                        static_cast<long long>(pw) * ph <= static_cast<long long>(std::max(1, outW_)) * std::max(1, outH_);
-  if (resample && t.uniformRows && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) {
-    if (static_cast<int>(t.rowColors.size()) != ph && !t.texture && !Decode(picture.path, t)) return;
-    if (t.texture) t.lastUsed = frame_;
-    t.scaledUsed = frame_;
-    if (DrawRows(t, d, pw, ph)) return;
+  const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+  bool rows = false;
+  SDL_Texture* texture = Ready(picture.path, t, pw, ph, plain, rows);
+  if (rows) {
+    DrawRows(t, d, pw);
+    return;
   }
-  SDL_Texture* texture = nullptr;
-  if (resample && t.scaled && t.scaledW == pw && t.scaledH == ph) {
-    texture = t.scaled;
-    t.scaledUsed = frame_;
-  } else {
-    // Only a resampled copy was kept; this size needs the picture itself again.
-    if (!t.texture && !Decode(picture.path, t)) return;
-    t.lastUsed = frame_;
-    texture = t.texture;
-    if (resample && t.resamplable) {
-      if (t.scaled) SDL_DestroyTexture(t.scaled);
-      t.scaled = Resampled(t.texture, t.w, t.h, pw, ph);
-      t.resampledBefore = t.resampledAt;
-      t.resampledAt = frame_;
-      t.scaledW = pw;
-      t.scaledH = ph;
-      t.scaledUsed = frame_;
-      if (t.scaled) {
-        texture = t.scaled;
-        // Not shown at its own size lately: let it go now rather than at the end of the frame, so a
-        // frame that brings in many pictures holds one of them at full size at a time.
-        if (!t.Alternating() && frame_ - t.drawnDirect > 2) {
-          SDL_DestroyTexture(t.texture);
-          t.texture = nullptr;
-        }
-      }
-    }
-  }
+  if (!texture) return;
   if (texture == t.texture) t.drawnDirect = frame_;
   if (tint.a == 0) return;  // blending at zero alpha leaves every pixel as it was
   if (texture == t.scaled) {

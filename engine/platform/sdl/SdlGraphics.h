@@ -48,6 +48,7 @@ public:
   float LineHeight(const FontKey& font) override;
   std::shared_ptr<TextImage> RenderText(const FontKey& font, std::string_view text, Rgba color) override;
   void DrawText(const TextImage& text, Vec2 topLeft, float alpha) override;
+  bool Prepare(const PictureAsset& picture, const RectF& dst) override;
   int TextGeneration() const override { return generation_; }
 
   std::size_t DecodedPictures() const { return textures_.size(); }
@@ -79,7 +80,10 @@ private:
     std::size_t Bytes() const;
     long long LastDrawn() const { return std::max(lastUsed, scaledUsed); }
   };
-  bool DrawRows(Tex& t, const SDL_FRect& d, int pw, int ph);
+  bool RowColours(Tex& t, int ph);
+  void DrawRows(const Tex& t, const SDL_FRect& d, int pw);
+  Tex* Entry(const std::string& path);  // decodes on first use; null when the picture cannot load
+  SDL_Texture* Ready(const std::string& path, Tex& t, int pw, int ph, bool plain, bool& rows);
   bool Decode(const std::string& path, Tex& tex);  // fills the picture's own texture
   SDL_Texture* Resampled(SDL_Texture* source, int w, int h, int toW, int toH);
   TTF_Font* FontFor(const FontKey& key);
@@ -105,6 +109,7 @@ private:
   bool fixedFit_ = false;
   int generation_ = 0;
   long long frame_ = 0;
+  long long work_ = 0;  // decodes and resamplings done: tells Prepare whether it did any
   std::map<std::string, Tex> textures_;
   std::map<std::string, bool> failed_;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
