@@ -23,6 +23,7 @@
 #include "Scripts/Textos/TextosEscenas.h"
 #include "Scripts/Textos/Traducciones/TextoCartasEN.h"
 #include "Scripts/Textos/Traducciones/TextoCartasES.h"
+#include "Scripts/Textos/Traducciones/SelectorTextosCartas.h"
 #include "Scripts/Textos/Traducciones/TextoCartasFR.h"
 #include "Scripts/Textos/Traducciones/OrtografiaTextosCartas.h"
 #include "Scripts/Textos/Traducciones/ValidadorTextosCartas.h"
@@ -59,6 +60,7 @@ void RegisterComponents() {
   TextoCartasES::Registrar();
   TextoCartasEN::Registrar();
   TextoCartasFR::Registrar();
+  SelectorTextosCartas::Registrar();
   TextoEscenaMenuPrincipal::Registrar();
   TextoEscenaMenuTiradas::Registrar();
   TextoEscenaExplicacionArcanos::Registrar();

@@ -4,6 +4,7 @@
 #include "Scripts/Textos/Traducciones/TextoCartasEN.h"
 #include "Scripts/Textos/Traducciones/TextoCartasES.h"
 #include "Scripts/Textos/Traducciones/TextoCartasFR.h"
+#include "engine/core/Device.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
 
@@ -110,4 +111,35 @@ TEST(DeckWithoutBuild, EstablecerTextosCartasDoesNothing) {
   CartasTarot::baraja.reset();
   CartasTarot::EstablecerTextosCartas(1);
   EXPECT_FALSE(CartasTarot::baraja);
+}
+
+TEST_F(AppTest, StartReadsOnlyTheSavedLanguagesCardTextsAndTheOptionsScreenReadsEveryLanguage) {
+  struct Row {
+    const char* device;
+    bool es, en, fr;  // whose texts are written once the start-up screen has started
+  };
+  for (const Row& r : {Row{"es_ES", true, false, false}, Row{"en_GB", false, true, false}, Row{"fr_FR", false, true, false}}) {
+    SCOPED_TRACE(r.device);
+    for (auto* a : {&TextoCartasES::TextosCartas, &TextoCartasEN::TextosCartas, &TextoCartasFR::TextosCartas}) a->fill("");
+    Settings::Open(files_, "/cfg/" + std::string(r.device) + ".json");  // nothing saved
+    Device::OverrideLanguage(r.device);
+    Launch();
+    Frames(1);
+    EXPECT_EQ(!TextoCartasES::TextosCartas[3].empty(), r.es);
+    EXPECT_EQ(!TextoCartasEN::TextosCartas[3].empty(), r.en);
+    EXPECT_EQ(!TextoCartasFR::TextosCartas[3].empty(), r.fr) << "a French device starts in English";
+    Wait(2.1);
+    ASSERT_EQ(SceneName(), "MenuInicio");
+    EXPECT_EQ((*CartasTarot::baraja)[3].GetTextoCarta(), r.es ? TextoCartasES::TextosCartas[3] : TextoCartasEN::TextosCartas[3]);
+    Frames(1);
+    Tap("Canvas/BotonOpciones");
+    Wait(0.5);
+    ASSERT_EQ(SceneName(), "EscenaOpciones");
+    Frames(1);
+    for (auto* a : {&TextoCartasES::TextosCartas, &TextoCartasEN::TextosCartas, &TextoCartasFR::TextosCartas})
+      EXPECT_FALSE((*a)[3].empty()) << "every language is ready before one is chosen";
+    Tap("Canvas/BotonFr");
+    EXPECT_EQ((*CartasTarot::baraja)[3].GetTextoCarta(), TextoCartasFR::TextosCartas[3]);
+    Scenes::Reset();
+  }
 }
