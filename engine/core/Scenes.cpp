@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -217,6 +218,27 @@ bool Scenes::NeedsFrames() {
     }
   });
   return needs;
+}
+
+double Scenes::SecondsUntilDue() {
+  constexpr double kNever = std::numeric_limits<double>::infinity();
+  if (S().pending) return 0;
+  double due = kNever;
+  ForEachObject([&](SceneObject& o) {
+    if (due == 0 || o.MarkedForDestroy()) return;
+    for (auto& c : o.Components()) {
+      if (!c->Alive()) continue;
+      if (c->ActiveAndEnabled() && (!c->started_ || (c->usesFrames_ && c->NeedsFrame()))) {
+        due = 0;
+        return;
+      }
+      for (const auto& h : c->sequences_) {
+        // Every wait may resume in the next frame at the earliest (rule 7): only its game time counts.
+        due = std::min(due, std::max(0.0, h.promise().resumeAtGameTime - Time::GameTime()));
+      }
+    }
+  });
+  return due;
 }
 
 void Scenes::EndFrame() {

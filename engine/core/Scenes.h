@@ -89,6 +89,11 @@ public:
   // still needs frames (Component::NeedsFrame), one not started yet, a running sequence, a requested
   // load. Otherwise the platform may wait for input.
   static bool NeedsFrames();
+  // Game seconds until the next frame could change something by itself: 0 when the next frame
+  // could (NeedsFrames above, but a sequence waiting for later game time), the earliest timed wait
+  // left otherwise, infinity when nothing is due. A loop may sleep that long (in real time, over
+  // the time scale) unless an event comes first.
+  static double SecondsUntilDue();
   // The frame (Time::Frame) in which the last scene load happened. The new screen's components
   // start in the next frame, so a frame ending in a load is not worth drawing.
   static long long LastLoadFrame();

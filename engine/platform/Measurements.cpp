@@ -53,6 +53,7 @@ void Measurements::Write(const Screen& screen) const {
       std::fprintf(f, "decoded_pictures_at_exit %zu\n", screen.DecodedPictures(""));
       for (const auto& c : counters_)
         std::fprintf(f, "decoded_%s_pictures_at_exit %zu\n", c.label.c_str(), screen.DecodedPictures(c.folder));
+      for (double ms : pressToShown_) std::fprintf(f, "press_to_shown_ms %.1f\n", ms);
       std::fclose(f);
     }
   }

@@ -3,7 +3,8 @@
 // (the variable names start with the app's name in capitals, e.g. NAME_STATS):
 //   NAME_FRAME_TIMES=FILE  per frame step: microseconds, whether it drew, the scene
 //   NAME_STATS=FILE        steps, frames drawn, decoded pictures (peak and at exit), also per
-//                          counted folder of the app's description
+//                          counted folder of the app's description; in the window, the time from
+//                          each press to the shown frame that answers it
 #include "engine/platform/Screen.h"
 
 #include <cstdint>
@@ -19,6 +20,8 @@ public:
   void StepTimed(std::uint32_t micros, bool drew, const std::string& scene);
   void Stepped() { ++steps_; }
   void Drawn(const Screen& screen);
+  // A press (its input event) was answered by a frame now shown, `ms` after the event.
+  void PressShown(double ms) { pressToShown_.push_back(ms); }
   void Write(const Screen& screen) const;
 
 private:
@@ -36,5 +39,6 @@ private:
   std::vector<Counter> counters_;
   long long steps_ = 0, drawn_ = 0;
   std::size_t peakPictures_ = 0;
+  std::vector<double> pressToShown_;
 };
 }  // namespace engine

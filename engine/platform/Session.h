@@ -15,17 +15,25 @@ public:
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  // One frame step, then a drawing when `draw` and something changed.
-  void Step(double dt, bool draw);
+  // One frame step, then a drawing when `draw` and something changed, then one piece of getting
+  // the next screen ready (Preparation.h), after the drawing so that it never delays a frame that
+  // shows something. True when it drew.
+  bool Step(double dt, bool draw);
   // Draws when something changed since the last drawing (always when `force`), but not a frame
   // that ended in a scene load: the new screen has not started yet. True when it drew.
   bool Draw(bool force);
-  // The next frame could change something by itself: queued input, and unless an overlay covers
-  // the app, a component with a per-frame step, a running sequence, posted work, a gliding scroll.
+  // The next frame could change something by itself: queued input, a screen being got ready, and
+  // unless an overlay covers the app, a component whose per-frame step needs frames, a running
+  // sequence, posted work, a gliding scroll.
   bool WantsFrame() const;
+  // Real seconds a loop may sleep before the next frame unless an event comes: 0 when a frame is
+  // wanted now, the time until the earliest timed wait of a sequence is due when only waits run (a
+  // screen that only waits sleeps until then), infinity when nothing is due.
+  double SleepSeconds() const;
   // Something visible changed since the last drawing.
   bool Stale() const;
   Screen& Output() { return screen_; }
+  Measurements& Measures() { return measurements_; }
 
 private:
   Screen& screen_;

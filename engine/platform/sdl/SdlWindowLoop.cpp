@@ -3,8 +3,12 @@
 #include "engine/core/Changes.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Focus.h"
 #include "engine/ui/Input.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 SdlWindowLoop::SdlWindowLoop(Session& session, SdlScreen& screen)
@@ -27,8 +31,17 @@ int SdlWindowLoop::Run() {
 
 bool SdlWindowLoop::RunOnce(bool mayWait) {
   SDL_Event e;
-  const bool busy = session_.WantsFrame();
-  bool got = mayWait && !busy ? SDL_WaitEventTimeout(&e, 500) : SDL_PollEvent(&e);
+  const bool idle = !session_.WantsFrame();
+  const double sleep = session_.SleepSeconds();
+  bool got = false;
+  if (!mayWait || sleep == 0) {
+    got = SDL_PollEvent(&e);
+  } else {
+    // Only waits run: sleep until the earliest is due, in steps no longer than a frame's time may
+    // count (Time::kMaxDelta), so the time slept is game time. Nothing due: until the next event.
+    const double ms = idle ? 500.0 : std::clamp(std::ceil(sleep * 1000.0), 1.0, Time::kMaxDelta * 1000.0);
+    got = SDL_WaitEventTimeout(&e, static_cast<int>(ms));
+  }
   while (got) {
     Handle(e);
     got = SDL_PollEvent(&e);
@@ -36,12 +49,16 @@ bool SdlWindowLoop::RunOnce(bool mayWait) {
   const Uint64 now = SDL_GetPerformanceCounter();
   double dt = static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
   last_ = now;
-  if (!busy) dt = 1.0 / 60.0;  // time spent while nothing could change is not game time
+  if (idle) dt = 1.0 / 60.0;  // time spent while nothing could change is not game time
   if (!running_) return false;
   if (!session_.WantsFrame() && !session_.Stale()) return true;
-  session_.Step(dt, false);
-  // Without vsync (software fallback) keep to about 60 frames a second.
-  if (!session_.Draw(false) && mayWait) SDL_Delay(8);
+  const bool drew = session_.Step(dt, true);
+  if (drew && pressAt_) {
+    session_.Measures().PressShown(static_cast<double>(SDL_GetTicks() - pressAt_));
+    pressAt_ = 0;
+  }
+  // Without vsync (software fallback) keep to about 60 frames a second while frames are wanted.
+  if (!drew && mayWait && session_.SleepSeconds() == 0) SDL_Delay(8);
   return true;
 }
 
@@ -97,8 +114,10 @@ void SdlWindowLoop::Handle(const SDL_Event& e) {
       Settings::Flush();
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
         Input::QueuePointerDown(screen_.ToCanvas(e.button.x, e.button.y));
+        if (!pressAt_) pressAt_ = e.button.timestamp;
+      }
       break;
     case SDL_MOUSEMOTION:
       if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
@@ -112,6 +131,7 @@ void SdlWindowLoop::Handle(const SDL_Event& e) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       Vec2 c = screen_.ToCanvas(e.tfinger.x, e.tfinger.y);
+      if (e.type == SDL_FINGERDOWN && !pressAt_) pressAt_ = e.tfinger.timestamp;
       if (e.type == SDL_FINGERDOWN) Input::QueuePointerDown(c);
       else if (e.type == SDL_FINGERMOTION) Input::QueuePointerMove(c);
       else Input::QueuePointerUp(c);

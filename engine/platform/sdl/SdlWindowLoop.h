@@ -31,5 +31,6 @@ private:
   SdlScreen& screen_;
   Uint64 last_;
   bool running_ = true;
+  Uint32 pressAt_ = 0;  // SDL ticks of a press not yet answered by a shown frame (measurements)
 };
 }  // namespace engine
