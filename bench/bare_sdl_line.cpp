@@ -4,11 +4,21 @@
 // (libpng, zlib level 1, no row filter), so both pay the same for writing a PNG.
 //
 //   bare_sdl_line FONT.ttf [OUT.png]
+//   bare_sdl_line FONT.ttf --frames N     then draws N more frames the same way and prints the median
+//                                         microseconds of one (the reference for frame times)
+//   bare_sdl_line FONT.ttf --window       a 450 x 800 window that clears and presents on each press
+//                                         and prints the milliseconds from the press to the shown
+//                                         frame (the reference for tap feedback); ends on quit
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <png.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 bool SavePng(SDL_Surface* s, const char* path) {
@@ -34,7 +44,38 @@ bool SavePng(SDL_Surface* s, const char* path) {
 }
 }  // namespace
 
+// The least a window does to answer a press: clear, one line, present.
+int RunWindow(const char* fontFile) {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) return 1;
+  SDL_Window* window = SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 450, 800, 0);
+  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
+  if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  TTF_Font* font = renderer ? TTF_OpenFont(fontFile, 20) : nullptr;
+  if (!font) return 1;
+  SDL_Surface* line = TTF_RenderUTF8_Blended(font, "Tarot: the first line", SDL_Color{240, 232, 214, 255});
+  SDL_Texture* text = line ? SDL_CreateTextureFromSurface(renderer, line) : nullptr;
+  int presses = 0;
+  for (bool running = true; running;) {
+    SDL_Event e;
+    if (!SDL_WaitEvent(&e)) break;
+    if (e.type == SDL_QUIT) running = false;
+    if (e.type != SDL_MOUSEBUTTONDOWN && e.type != SDL_WINDOWEVENT) continue;
+    SDL_SetRenderDrawColor(renderer, ++presses % 2 ? 60 : 13, 10, 42, 255);
+    SDL_RenderClear(renderer);
+    if (text) {
+      SDL_Rect at{20, 80, line->w, line->h};
+      SDL_RenderCopy(renderer, text, nullptr, &at);
+    }
+    SDL_RenderPresent(renderer);
+    if (e.type == SDL_MOUSEBUTTONDOWN) std::printf("press_to_shown_ms %u\n", SDL_GetTicks() - e.button.timestamp);
+    std::fflush(stdout);
+  }
+  SDL_Quit();
+  return 0;
+}
+
 int main(int argc, char** argv) {
+  if (argc > 2 && std::strcmp(argv[2], "--window") == 0) return RunWindow(argv[1]);
   if (argc < 2) {
     std::fprintf(stderr, "usage: %s FONT.ttf [OUT.png]\n", argv[0]);
     return 2;
@@ -57,7 +98,22 @@ int main(int argc, char** argv) {
   }
   SDL_RenderPresent(renderer);
   int rc = 0;
-  if (argc > 2 && !SavePng(surface, argv[2])) {
+  if (argc > 3 && std::strcmp(argv[2], "--frames") == 0) {
+    std::vector<long long> us;
+    for (int i = 0, n = std::max(1, std::atoi(argv[3])); i < n; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      SDL_SetRenderDrawColor(renderer, 13, 10, 42, 255);
+      SDL_RenderClear(renderer);
+      if (text) {
+        SDL_Rect at{60, 200 + i % 100, line->w, line->h};
+        SDL_RenderCopy(renderer, text, nullptr, &at);
+      }
+      SDL_RenderPresent(renderer);
+      us.push_back(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(us.begin(), us.end());
+    std::printf("frame_us %lld\n", us[us.size() / 2]);
+  } else if (argc > 2 && !SavePng(surface, argv[2])) {
     std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
     rc = 1;
   }

@@ -15,6 +15,7 @@
 #include "engine/platform/SceneCatalogue.h"
 #include "engine/platform/Session.h"
 #include "engine/platform/headless/HeadlessRun.h"
+#include "engine/platform/posix/HeapTuning.h"
 #include "engine/platform/posix/LibraryQuiet.h"
 #include "engine/platform/posix/PosixFileStore.h"
 #include "engine/platform/sdl/SdlScreen.h"
@@ -123,6 +124,7 @@ int RunHost(int argc, char** argv, const AppInfo& app) {
   }
   LibraryQuiet::ShowLibraryOutput(args.verbose);
   StartLog(args, app);
+  KeepLargeBlocksMapped();
   if (args.seed) Random::Seed(*args.seed);
   else Random::SeedFromSystem();
   if (args.deviceLanguage) Device::OverrideLanguage(*args.deviceLanguage);

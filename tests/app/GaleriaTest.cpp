@@ -16,9 +16,16 @@ class GaleriaTest : public AppTest {
 protected:
   void OpenGallery(int idioma = 0) {
     LaunchToMenu();
-    // As the options screen leaves it.
-    TextoAplicacion::EstablecerIdioma(idioma);
-    CartasTarot::EstablecerTextosCartas(idioma);
+    // Through the options screen, which also reads the chosen language's card texts.
+    Tap("Canvas/BotonOpciones");
+    Wait(0.5);
+    ASSERT_EQ(SceneName(), "EscenaOpciones");
+    Frames(1);
+    Tap(idioma == 0 ? "Canvas/BotonEs" : idioma == 1 ? "Canvas/BotonEn" : "Canvas/BotonFr");
+    Back();
+    Wait(0.5);
+    ASSERT_EQ(SceneName(), "MenuInicio");
+    Frames(1);
     Tap("Canvas/BotonArcanos");
     Wait(0.5);
     ASSERT_EQ(SceneName(), "EscenaExplicacionArcanos");

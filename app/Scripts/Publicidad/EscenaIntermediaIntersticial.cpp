@@ -4,6 +4,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Preparation.h"
 
 void EscenaIntermediaIntersticial::OnStart() {
   engine::Time::SetScale(1.0f);
@@ -12,6 +13,8 @@ void EscenaIntermediaIntersticial::OnStart() {
 }
 
 engine::Sequence EscenaIntermediaIntersticial::CargarEscena(float t) {
+  // The pause is the time to get the main menu's pictures ready again.
+  engine::Preparation::PrepareScene("MenuInicio");
   co_await engine::WaitSeconds(t);
   engine::Scenes::Load("MenuInicio");
 }

@@ -129,7 +129,11 @@ void SdlGraphics::EndFrame() {
     kept.push_back({it->first, t.Bytes(), t.LastDrawn()});
     ++it;
   }
-  for (std::string_view path : PicturesToFree(std::move(kept), budget_, frame_)) {
+  KeepWithinBudget(std::move(kept), frame_);
+}
+
+void SdlGraphics::KeepWithinBudget(std::vector<CachedPicture> pictures, long long protectedFrame) {
+  for (std::string_view path : PicturesToFree(std::move(pictures), budget_, protectedFrame)) {
     auto it = textures_.find(std::string(path));
     Free(it->second);
     textures_.erase(it);
@@ -424,12 +428,28 @@ SDL_Texture* SdlGraphics::Ready(const std::string& path, Tex& t, int pw, int ph,
 
 bool SdlGraphics::Prepare(const PictureAsset& picture, const RectF& dst) {
   const long long before = work_;
+  // Prepared pictures rank just below what the last frame drew (which they leave as it was).
+  long long used = frame_ - 1, scaledUsed = frame_ - 1;
+  if (auto it = textures_.find(picture.path); it != textures_.end()) {
+    used = std::max(used, it->second.lastUsed);
+    scaledUsed = std::max(scaledUsed, it->second.scaledUsed);
+  }
   Tex* t = Entry(picture.path);
   if (!t) return work_ != before;
   // SDL's software renderer works in whole pixels, truncating the size.
   const SDL_FRect d = ToPixels(dst);
   bool rows = false;
   Ready(picture.path, *t, static_cast<int>(d.w), static_cast<int>(d.h), true, rows);
+  t->lastUsed = used;
+  t->scaledUsed = scaledUsed;
+  if (work_ != before) {
+    // They count against the budget at once (a run may prepare several screens between drawings);
+    // the one just prepared stays.
+    std::vector<CachedPicture> all;
+    for (const auto& [path, tex] : textures_)
+      all.push_back({path, tex.Bytes(), path == picture.path ? frame_ : tex.LastDrawn()});
+    KeepWithinBudget(std::move(all), frame_);
+  }
   return work_ != before;
 }
 

@@ -4,6 +4,7 @@
 // budget, the least recently drawn freed first (PictureBudget.h): a screen seen before shows again
 // without decoding, and the budget bounds the memory however many card faces a session shows.
 // Fonts are opened per pixel size, so text stays crisp at any window scale.
+#include "engine/platform/sdl/PictureBudget.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphics.h"
 
@@ -21,8 +22,9 @@
 namespace engine {
 class SdlGraphics final : public Graphics {
 public:
-  // Decoded pictures kept at most (pictures on screen stay even above it).
-  static constexpr std::size_t kPictureBudget = 20u << 20;
+  // Decoded pictures kept at most (pictures on screen stay even above it): a screen's pictures and
+  // the next one's, within the memory the app may use.
+  static constexpr std::size_t kPictureBudget = 6u << 20;
 
   SdlGraphics(SDL_Renderer* renderer, std::filesystem::path assetsDir, FontFiles fonts,
               std::size_t pictureBudget = kPictureBudget);
@@ -92,6 +94,8 @@ private:
   void ApplyClip();
 
   void Free(Tex& t);
+  // Frees the least recently drawn pictures above the budget, none drawn in `protectedFrame` or later.
+  void KeepWithinBudget(std::vector<CachedPicture> pictures, long long protectedFrame);
   bool FillBands(const SDL_FRect& d, Rgba c);
   struct Band {
     SDL_Texture* texture = nullptr;

@@ -94,3 +94,16 @@ TEST_F(SdlPictureCacheTest, WhatAFrameDrawsStaysDecodedEvenAboveTheBudget) {
   EXPECT_EQ(Decoded(), "000");
 }
 }  // namespace
+
+namespace {
+TEST_F(SdlPictureCacheTest, PicturesPreparedBetweenDrawingsKeepToTheBudgetAndWhatIsOnScreenStays) {
+  Make(kButton + kTopbar + 1000);
+  Frame({border});
+  EXPECT_TRUE(graphics_->Prepare(PictureAsset{button.first}, button.second)) << "decoding is work";
+  EXPECT_FALSE(graphics_->Prepare(PictureAsset{button.first}, button.second)) << "ready already";
+  EXPECT_TRUE(graphics_->Prepare(PictureAsset{topbar.first}, topbar.second));
+  EXPECT_EQ(Decoded(), "011") << "the button, prepared first, made room; the border is on screen";
+  Frame({button, topbar});
+  EXPECT_EQ(Decoded(), "110") << "once off screen the border goes";
+}
+}  // namespace

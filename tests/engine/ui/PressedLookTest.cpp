@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Close", "Play"},
                  {{"back", "P-"}, {"frames 10", "--"}},
                  1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(PressedLookTest, AButtonAtRestAsksForNoFramesAndOneShowingItsLookDoes) {
   EXPECT_FALSE(Scenes::NeedsFrames()) << "nothing moves on a still screen of buttons";
