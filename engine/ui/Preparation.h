@@ -10,10 +10,12 @@
 namespace engine {
 class Preparation {
 public:
-  // Queues the pictures of the named scene (an unknown or faulty scene queues nothing).
+  // Queues the named scene: its file is read in a later step, then its pictures are prepared (an
+  // unknown or faulty scene prepares nothing).
   static void PrepareScene(const std::string& name);
   static bool Pending();
-  // Prepares the next queued picture; the loop calls it once a frame while work is pending.
+  // One piece of work: reads a queued scene's file, or prepares the next picture that is not ready;
+  // the loop calls it once a frame, after drawing, while work is pending.
   static void Step(Graphics& g);
   static void Reset();
 };

@@ -1,5 +1,5 @@
-// Getting the next screen ready: every picture of its scene file (hidden ones too) at the size it is
-// drawn, one that takes work a step, nothing twice, nothing of the screen that is showing, and the
+// Getting the next screen ready: its scene file read in a step of its own, then every picture of it
+// (hidden ones too) at the size it is drawn, one that takes work a step, nothing twice, and the
 // active screen untouched.
 #include "engine/core/Scenes.h"
 #include "engine/ui/Preparation.h"
@@ -46,6 +46,10 @@ protected:
 
 TEST_F(PreparationTest, PreparesEveryPictureOfTheNextSceneAtItsDrawnSizeOneAStep) {
   Preparation::PrepareScene("Next");
+  EXPECT_TRUE(Preparation::Pending());
+  EXPECT_TRUE(graphics_.prepared.empty()) << "asking reads nothing yet: the caller's frame is not slowed";
+  Preparation::Step(graphics_);
+  EXPECT_TRUE(graphics_.prepared.empty()) << "the first step reads the scene file";
   const std::vector<std::string> all = {"cards/back.png 100,100 200x344", "cards/back.png 0,600 360x620",
                                         "ui/panel.png 30,1000 1020x880", "ui/back.png 10,20 160x160"};
   for (std::size_t i = 1; i <= all.size(); ++i) {
