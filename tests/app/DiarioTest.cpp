@@ -134,6 +134,10 @@ TEST_F(DiarioTest, AReopenedReadingShowsItsFacesAndTheInterpretationAFreshReadin
                              "Tirada de la relación 3 cartas", "Tirada de la relación 7 cartas"};
     EXPECT_EQ(TextAt("Canvas/BarraSuperior/Titulo"), titulos[spread]);
     EXPECT_TRUE(Object("Canvas/BarraSuperior/Titulo")->ActiveInHierarchy());
+    // Its top bar carries back and share only (the Arcana screen's gallery button once crept in).
+    std::vector<std::string> barra;
+    for (SceneObject* hijo : Object("Canvas/BarraSuperior")->Children()) barra.push_back(hijo->Name());
+    EXPECT_EQ(barra, (std::vector<std::string>{"BotonAtras", "Titulo", "BotonCompartir"}));
     // The content panel measured the whole text.
     auto* contenido = Object("Canvas/PanelInterpretacion/Vista/Contenido")->Get<LayoutRect>();
     EXPECT_GT(contenido->SizeDelta().y, 500);
