@@ -7,7 +7,8 @@
 # The root is a debootstrap minbase of this system's release with the package's dependencies
 # installed by apt (no recommends), so nothing the package does not ask for is there. It is built
 # once and kept as a tarball in ${XDG_CACHE_HOME:-~/.cache}/tarot-deb/, named after the release,
-# the architecture and the dependency list: a package with other dependencies gets a new root.
+# the architecture and the dependency list: a package with other dependencies gets a new root, which
+# replaces the old one.
 # TAROT_DEB_MIRROR chooses the archive (default: deb.debian.org).
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: deb_fresh_root.sh DEB_DIR" >&2; exit 2; }
@@ -66,6 +67,9 @@ else
   umount -l "$root/proc"; mounted=()
   mkdir -p "$cache"
   tar -C "$root" -cf "$tarball.part" . && mv "$tarball.part" "$tarball"
+  # Roots for other dependency lists of this release are stale now: one root is kept, not one per
+  # change of the package's dependencies.
+  find "$cache" -maxdepth 1 -name "root-$suite-$arch-*.tar" ! -name "$(basename "$tarball")" -delete
   echo "root: built in $(($(date +%s) - start)) s, kept as $tarball ($(du -m "$tarball" | cut -f1) MB)"
 fi
 
