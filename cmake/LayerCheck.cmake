@@ -1,29 +1,16 @@
-# Fails when a file includes a header of a layer above its own.
-# Layer order (lowest first): engine/core, engine/ui + engine/audio, engine/platform, services, app.
-set(rules
-  "engine/core:engine/ui/|engine/audio/|engine/platform/|services/|app/"
-  "engine/ui:engine/platform/|services/|app/"
-  "engine/audio:engine/platform/|services/|app/"
-  "engine/platform:services/|app/"
-  "services:app/|engine/platform/")
+# The include roots (LayerIncludes.cmake) make an include against the layer order fail to compile.
+# A relative include ("../platform/...") would get around them, since the compiler finds it next to
+# the including file: in the layered folders every include is written from the root of its layer.
 set(bad "")
-foreach(rule IN LISTS rules)
-  string(REPLACE ":" ";" parts "${rule}")
-  string(REPLACE "|" ";" parts "${parts}")
-  list(GET parts 0 dir)
-  list(SUBLIST parts 1 -1 forbidden)
-  file(GLOB_RECURSE files "${ROOT}/${dir}/*.h" "${ROOT}/${dir}/*.cpp")
+foreach(dir engine services app)
+  file(GLOB_RECURSE files "${ROOT}/${dir}/*.h" "${ROOT}/${dir}/*.cpp" "${ROOT}/${dir}/*.in")
   foreach(f IN LISTS files)
-    file(STRINGS "${f}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+    file(STRINGS "${f}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]*\\.\\.[/\\\\]")
     foreach(inc IN LISTS includes)
-      foreach(prefix IN LISTS forbidden)
-        if(inc MATCHES "[\"<]${prefix}")
-          string(APPEND bad "  ${f}: ${inc}\n")
-        endif()
-      endforeach()
+      string(APPEND bad "  ${f}: ${inc}\n")
     endforeach()
   endforeach()
 endforeach()
 if(bad)
-  message(FATAL_ERROR "Includes against the layer order:\n${bad}")
+  message(FATAL_ERROR "Relative includes around the layer roots (write them from the layer's root):\n${bad}")
 endif()
