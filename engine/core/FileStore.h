@@ -26,7 +26,7 @@ public:
 std::optional<std::string> ReadCapped(FileStore& store, const std::filesystem::path& path,
                                       std::size_t maxBytes, std::string* error);
 
-// A small file the app keeps (settings, the consent answer). Only a file read whole can be judged:
+// A small file the app keeps (settings, a service's saved answer). Only a file read whole can be judged:
 // one that could not be read (I/O error, no permission, not a regular file) may still be good and
 // must be left alone, where one too large or not parsing is damaged and may be moved aside.
 struct StoredFile {

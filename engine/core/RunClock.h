@@ -1,5 +1,5 @@
 #pragma once
-// The clock of delays that are not game time (an advert taking its time to load, say). In a window
+// The clock of delays that are not game time (a service taking its time to answer, say). In a window
 // it is real time. Headless and in tests it is the frame clock: the sum of the frame times stepped
 // so far, so that the same script gives the same log on any machine, however fast or loaded.
 // Game time (Time.h) stays the clock of sequences: it follows the time scale and stands still

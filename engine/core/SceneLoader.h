@@ -1,7 +1,7 @@
 #pragma once
 // Scenes from data. A scene file is JSON:
 //
-//   { "scene": "MenuInicio",
+//   { "scene": "Menu",
 //     "templates": { "card": { ...an object, where "{i}" and other "{var}" are substituted... } },
 //     "objects": [ object, ... ] }
 //
@@ -9,8 +9,8 @@
 //                 "children": [ object, ... ] }
 //             | { "use": "card", "count": 7, "vars": { "x": {"from": 0, "step": 120}, "y": [1, 2, ...] } }
 //             | { "use": "card", "each": [ { "x": 10, "y": 20 }, ... ] }      // one instance per entry
-//             | { "piece": "BarraSuperior" }          // a shared piece: pieces/BarraSuperior.json
-//             | { "piece": "BarraSuperior", "set": { "BarraSuperior": { "field": value } },
+//             | { "piece": "TopBar" }                 // a shared piece: pieces/TopBar.json
+//             | { "piece": "TopBar", "set": { "TypeName": { "field": value } },
 //                 "children": [ object, ... ] }
 //   component := { "type": "TypeName", "<field>": value, ... }
 //

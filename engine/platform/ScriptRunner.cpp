@@ -74,7 +74,7 @@ int RunScript(ScriptTarget& t, const std::string& script, const std::string& nam
     const std::string& cmd = w[0];
     double a = 0, b = 0, c = 0, d = 0;
     if (cmd == "wait" && w.size() == 2 && Number(w[1], a) && a >= 0 && a <= kMaxWaitSeconds) {
-      // Game time may stand still (time scale 0, an advert covering the app): stop after the
+      // Game time may stand still (time scale 0, an overlay covering the app): stop after the
       // same span of frame time, so a script can never hang.
       double start = Time::GameTime();
       long long maxFrames = static_cast<long long>(std::ceil(a / dt)) + 1;

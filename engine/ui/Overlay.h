@@ -1,5 +1,5 @@
 #pragma once
-// Full-screen layers above the scene (an advert, a consent form). While one is open it takes every
+// Full-screen layers above the scene (a service's screen, say). While one is open it takes every
 // tap and the back key; one that covers the app stops the app's frames and game time, as a phone
 // does when another activity takes the screen.
 #include "engine/ui/Graphics.h"

@@ -56,7 +56,7 @@ public:
   std::size_t DecodedPictures() const { return textures_.size(); }
   std::size_t DecodedBytes() const;
   bool IsDecoded(const std::string& path) const { return textures_.count(path) != 0; }
-  // Decoded pictures whose asset path starts with the folder, e.g. "cards/".
+  // Decoded pictures whose asset path starts with the folder, e.g. "pictures/".
   std::size_t DecodedPicturesUnder(std::string_view folder) const;
   // A picture that failed to load is reported once and drawn as a plain rectangle.
 
