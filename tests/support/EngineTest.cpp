@@ -42,6 +42,8 @@ void EngineTest::SetUp() {
   Listener::SetVolume(1);
   Log::ClearSinks();
   capture_ = std::make_shared<CaptureSink>();
+  warnings_ = std::make_shared<WarningSink>();
+  Log::AddSink(warnings_);
   warningsForgotten_ = 0;
   Log::AddSink(capture_);
   Audio::SetDevice(&audio_);
@@ -80,18 +82,22 @@ std::vector<LogEntry> EngineTest::LogEntries() const {
   return out;
 }
 
-std::vector<std::string> EngineTest::Warnings() const {
-  std::vector<std::string> out;
-  for (auto& e : capture_->Entries())
-    if (e.level == LogLevel::Warning) out.push_back(e.message);
-  out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(std::min(warningsForgotten_, out.size())));
-  return out;
+std::vector<std::string> EngineTest::Warnings() const { return warnings_->Since(warningsForgotten_); }
+
+void WarningSink::Write(const LogEntry& entry) {
+  if (entry.level != LogLevel::Warning) return;
+  std::lock_guard lock(mutex_);
+  messages_.push_back(entry.message);
 }
 
-std::size_t EngineTest::WarningCount() const {
-  std::size_t n = 0;
-  for (auto& e : capture_->Entries()) n += e.level == LogLevel::Warning;
-  return n;
+std::vector<std::string> WarningSink::Since(std::size_t first) const {
+  std::lock_guard lock(mutex_);
+  return {messages_.begin() + static_cast<std::ptrdiff_t>(std::min(first, messages_.size())), messages_.end()};
+}
+
+std::size_t WarningSink::Count() const {
+  std::lock_guard lock(mutex_);
+  return messages_.size();
 }
 
 void EngineTest::AddScene(const std::string& name, std::function<void(Scene&)> build) {

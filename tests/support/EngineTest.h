@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,19 @@ inline void PrintTo(const LogEntry& e, std::ostream* os) { *os << FormatLogLine(
 }  // namespace engine
 
 namespace testing_support {
+// Keeps only the warnings' messages: checked after every event of long runs, where copying the
+// whole log each time would make them quadratic.
+class WarningSink final : public engine::LogSink {
+public:
+  void Write(const engine::LogEntry& entry) override;
+  std::vector<std::string> Since(std::size_t first) const;
+  std::size_t Count() const;
+
+private:
+  mutable std::mutex mutex_;
+  std::vector<std::string> messages_;
+};
+
 class EngineTest : public ::testing::Test {
 protected:
   void SetUp() override;
@@ -34,13 +48,13 @@ protected:
   // the services report themselves (their messages only).
   std::vector<engine::LogEntry> LogEntries() const;
   std::vector<std::string> Warnings() const;  // since the last ForgetWarnings
-  void ForgetWarnings() { warningsForgotten_ = WarningCount(); }
+  void ForgetWarnings() { warningsForgotten_ = warnings_->Count(); }
   // The messages of the log's error entries: files, assets and saves report there.
   std::vector<std::string> LoggedErrors() const;
 
   std::shared_ptr<engine::CaptureSink> capture_;
+  std::shared_ptr<WarningSink> warnings_;
   std::size_t warningsForgotten_ = 0;
-  std::size_t WarningCount() const;
   engine::RecordingAudio audio_;
   FakeGraphics graphics_;
   MemoryFileStore files_;
