@@ -13,6 +13,7 @@
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
+#include "engine/platform/SceneCatalogue.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/platform/posix/PosixFileStore.h"
 #include "engine/platform/sdl/SdlGraphics.h"
@@ -81,18 +82,17 @@ bool SetUp(const fs::path& assets) {
   engine::RegisterUiTypes();
   const engine::AppInfo app = app::Describe();
   app.registerTypes();
-  std::vector<std::pair<std::string, engine::SceneBuilder>> entries;
-  for (const char* name : {"Presentacion", "MenuInicio", "MenuTiradas", "EscenaTiradaCartas", "EscenaExplicacionArcanos",
-                           "EscenaOpciones", "EscenaIntermediaIntersticial"}) {
-    fs::path file = assets / "scenes" / (std::string(name) + ".json");
-    entries.emplace_back(name, [file, assets](engine::Scene& s) { engine::SceneLoader::BuildFromFile(s, gDisk, file, assets); });
-  }
-  engine::Scenes::SetCatalogue(std::move(entries));
+  // The app's own scene list, as the host reads it (scenes share pieces through it).
+  std::string problem;
+  if (!engine::LoadSceneCatalogue(assets, gDisk, problem)) return false;
   app.onStart(assets, config);
 
   // As a user gets there: the start-up screen (card texts read), the menu (deck built), the reading.
   DatosGenerales::SetIdiomaSeleccionadoGuardado(1);  // English
   if (!engine::Scenes::LoadImmediately("Presentacion")) return false;
+  Frames(2);
+  // The start reads the saved language's card texts only; the options screen reads all three.
+  if (!engine::Scenes::LoadImmediately("EscenaOpciones")) return false;
   Frames(2);
   TextoAplicacion::EstablecerIdioma(1);
   if (!engine::Scenes::LoadImmediately("MenuInicio")) return false;
