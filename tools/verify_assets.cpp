@@ -63,7 +63,8 @@ void checkUi(const std::string& dir) {
     };
     for (const Piece& p : {Piece{"button.png", 880, 220}, Piece{"button_small.png", 300, 160},
                            Piece{"row.png", 880, 140}, Piece{"switch_off.png", 130, 76}, Piece{"switch_on.png", 130, 76},
-                           Piece{"topbar.png", 1080, 220}, Piece{"back.png", 160, 160}, Piece{"slot.png", 200, 344},
+                           Piece{"topbar.png", 1080, 220}, Piece{"back.png", 160, 160}, Piece{"close.png", 160, 160},
+                           Piece{"slot.png", 200, 344},
                            Piece{"panel.png", 1020, 880}, Piece{"emblem.png", 520, 520}}) {
         const Image img(dir + "/" + p.name);
         if (!loadSized(img, std::string("ui/") + p.name, p.w, p.h)) continue;

@@ -9,6 +9,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutRect.h"
+#include "engine/ui/Overlay.h"
 
 #include <cmath>
 #include <optional>
@@ -19,6 +20,10 @@
 namespace engine {
 
 SceneObject* FindObjectByPath(const std::string& path) {
+  // An overlay covers the app: its own objects come first.
+  if (Overlay* top = Overlays::Top())
+    if (Scene* tree = top->Tree())
+      if (SceneObject* o = tree->FindPath(path)) return o;
   if (Scene* s = Scenes::Active())
     if (SceneObject* o = s->FindPath(path)) return o;
   std::size_t slash = path.find('/');

@@ -12,36 +12,44 @@
 #include "engine/ui/ScrollView.h"
 
 namespace engine {
+namespace {
+void DrawObject(Graphics& g, SceneObject& o, const RectF* clip) {
+  auto* rect = o.Get<LayoutRect>();
+  if (!rect) return;
+  auto* img = o.Get<Image>();
+  auto* label = o.Get<Label>();
+  bool drawImage = img && img->Enabled();
+  bool drawLabel = label && label->Enabled();
+  if (!drawImage && !drawLabel) return;
+  RectF r = rect->WorldRect();
+  // A label's text may run below its rectangle (it culls its own lines), so only a lone image is
+  // skipped when it lies outside the clip.
+  if (clip) {
+    RectF seen = clip->Intersect(r);
+    if (!drawLabel && (seen.w <= 0 || seen.h <= 0)) return;
+    g.PushClip(*clip);
+  }
+  if (drawImage) {
+    const Rgba tint = PressedButtonOf(o) ? PressedTint(img->Tint()) : img->Tint();
+    if (img->GetPicture())
+      g.DrawPicture(*img->GetPicture(), r, tint);
+    else
+      g.FillRect(r, tint);
+  }
+  if (drawLabel) label->Draw(g, r);
+  if (clip) g.PopClip();
+}
+}  // namespace
+
 void DrawEverything(Graphics& g, Rgba background) {
   g.Clear(background);
-  ForEachVisible([&](SceneObject& o, const RectF* clip) {
-    auto* rect = o.Get<LayoutRect>();
-    if (!rect) return;
-    auto* img = o.Get<Image>();
-    auto* label = o.Get<Label>();
-    bool drawImage = img && img->Enabled();
-    bool drawLabel = label && label->Enabled();
-    if (!drawImage && !drawLabel) return;
-    RectF r = rect->WorldRect();
-    // A label's text may run below its rectangle (it culls its own lines), so only a lone image is
-    // skipped when it lies outside the clip.
-    if (clip) {
-      RectF seen = clip->Intersect(r);
-      if (!drawLabel && (seen.w <= 0 || seen.h <= 0)) return;
-      g.PushClip(*clip);
-    }
-    if (drawImage) {
-      const Rgba tint = PressedButtonOf(o) ? PressedTint(img->Tint()) : img->Tint();
-      if (img->GetPicture())
-        g.DrawPicture(*img->GetPicture(), r, tint);
-      else
-        g.FillRect(r, tint);
-    }
-    if (drawLabel) label->Draw(g, r);
-    if (clip) g.PopClip();
-  });
+  ForEachVisible([&](SceneObject& o, const RectF* clip) { DrawObject(g, o, clip); });
   Focus::DrawRing(g);
   Overlays::DrawAll(g);
+}
+
+void DrawObjects(Graphics& g, const std::vector<SceneObject*>& roots) {
+  ForEachVisibleUnder(roots, [&](SceneObject& o, const RectF* clip) { DrawObject(g, o, clip); });
 }
 
 void RegisterUiTypes() {

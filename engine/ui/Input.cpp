@@ -38,12 +38,13 @@ State& S() {
   return s;
 }
 
-// The button a tap at p would press: the nearest active one on the hit object or its ancestors.
-Button* ButtonAt(Vec2 p) {
-  for (SceneObject* o = Input::HitTest(p); o; o = o->Parent())
+// The button a tap on `hit` would press: the nearest active one on it or its ancestors.
+Button* ButtonOf(SceneObject* hit) {
+  for (SceneObject* o = hit; o; o = o->Parent())
     if (auto* b = o->Get<Button>(); b && b->ActiveAndEnabled()) return b->Interactable() ? b : nullptr;
   return nullptr;
 }
+Button* ButtonAt(Vec2 p) { return ButtonOf(Input::HitTest(p)); }
 
 void Release(State& s) {
   if (s.held && !s.heldLife.expired()) s.held->SetHeld(false);
@@ -72,16 +73,16 @@ void ForEachVisible(const std::function<void(SceneObject&, const RectF*)>& fn) {
   }
 }
 
-void Input::QueuePointerDown(Vec2 p) { S().queue.push_back({Kind::Down, p}); }
-void Input::QueuePointerMove(Vec2 p) { S().queue.push_back({Kind::Move, p}); }
-void Input::QueuePointerUp(Vec2 p) { S().queue.push_back({Kind::Up, p}); }
-void Input::QueueWheel(Vec2 p, float n) { S().queue.push_back({Kind::Wheel, p, n}); }
-void Input::QueueBack() { S().queue.push_back({Kind::Back, {}}); }
-bool Input::HasQueued() { return !S().queue.empty(); }
+void ForEachVisibleUnder(const std::vector<SceneObject*>& roots, const std::function<void(SceneObject&, const RectF*)>& fn) {
+  for (SceneObject* root : roots) Visit(*root, nullptr, fn);
+}
 
-SceneObject* Input::HitTest(Vec2 p) {
+namespace {
+using Walk = std::function<void(const std::function<void(SceneObject&, const RectF*)>&)>;
+
+SceneObject* TopCatcher(const Walk& walk, Vec2 p) {
   SceneObject* hit = nullptr;
-  ForEachVisible([&](SceneObject& o, const RectF* clip) {
+  walk([&](SceneObject& o, const RectF* clip) {
     auto* img = o.Get<Image>();
     auto* rect = o.Get<LayoutRect>();
     if (!img || !rect || !img->Enabled() || !img->CatchesTaps()) return;
@@ -90,6 +91,30 @@ SceneObject* Input::HitTest(Vec2 p) {
   });
   return hit;
 }
+
+Button* BackButton(const Walk& walk) {
+  Button* back = nullptr;
+  walk([&](SceneObject& o, const RectF*) {
+    if (back) return;
+    if (auto* b = o.Get<Button>(); b && b->IsBack() && b->ActiveAndEnabled() && b->Interactable()) back = b;
+  });
+  return back;
+}
+
+Walk Under(const std::vector<SceneObject*>& roots) {
+  return [&roots](const std::function<void(SceneObject&, const RectF*)>& fn) { ForEachVisibleUnder(roots, fn); };
+}
+}  // namespace
+
+void Input::QueuePointerDown(Vec2 p) { S().queue.push_back({Kind::Down, p}); }
+void Input::QueuePointerMove(Vec2 p) { S().queue.push_back({Kind::Move, p}); }
+void Input::QueuePointerUp(Vec2 p) { S().queue.push_back({Kind::Up, p}); }
+void Input::QueueWheel(Vec2 p, float n) { S().queue.push_back({Kind::Wheel, p, n}); }
+void Input::QueueBack() { S().queue.push_back({Kind::Back, {}}); }
+bool Input::HasQueued() { return !S().queue.empty(); }
+
+SceneObject* Input::HitTest(Vec2 p) { return TopCatcher(ForEachVisible, p); }
+SceneObject* Input::HitTestUnder(const std::vector<SceneObject*>& roots, Vec2 p) { return TopCatcher(Under(roots), p); }
 
 ScrollView* Input::ScrollViewAt(Vec2 p) {
   ScrollView* found = nullptr;
@@ -116,12 +141,14 @@ void Input::Back() {
     top->Back();
     return;
   }
-  Button* back = nullptr;
-  ForEachVisible([&](SceneObject& o, const RectF*) {
-    if (back) return;
-    if (auto* b = o.Get<Button>(); b && b->IsBack() && b->ActiveAndEnabled() && b->Interactable()) back = b;
-  });
-  if (back) back->Press();
+  if (Button* back = BackButton(ForEachVisible)) back->Press();
+}
+
+void Input::TapUnder(const std::vector<SceneObject*>& roots, Vec2 p) {
+  if (Button* b = ButtonOf(HitTestUnder(roots, p))) b->Press();
+}
+void Input::BackUnder(const std::vector<SceneObject*>& roots) {
+  if (Button* back = BackButton(Under(roots))) back->Press();
 }
 
 void Input::Deliver(float dt) {

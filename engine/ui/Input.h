@@ -9,6 +9,7 @@
 #include "engine/ui/Geometry.h"
 
 #include <functional>
+#include <vector>
 
 namespace engine {
 class SceneObject;
@@ -40,6 +41,10 @@ public:
   // A whole tap at p, at once (tests and scripts go through the queue instead).
   static void Tap(Vec2 p);
   static void Back();
+  // The same among the objects under these roots only (an overlay's own objects).
+  static SceneObject* HitTestUnder(const std::vector<SceneObject*>& roots, Vec2 p);
+  static void TapUnder(const std::vector<SceneObject*>& roots, Vec2 p);
+  static void BackUnder(const std::vector<SceneObject*>& roots);
 
   static void Reset();
   // Drops pointers to objects about to be freed; the platform registers it once.
@@ -49,4 +54,6 @@ public:
 // Visits active objects in drawing order (scene, then kept objects; parents before children),
 // with the clip rectangle that applies to each (scroll views clip their children).
 void ForEachVisible(const std::function<void(SceneObject&, const RectF* clip)>& fn);
+void ForEachVisibleUnder(const std::vector<SceneObject*>& roots,
+                         const std::function<void(SceneObject&, const RectF* clip)>& fn);
 }  // namespace engine

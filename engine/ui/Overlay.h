@@ -8,6 +8,8 @@
 #include <vector>
 
 namespace engine {
+class Scene;
+
 class Overlay {
 public:
   virtual ~Overlay() = default;
@@ -15,6 +17,8 @@ public:
   virtual void Tap(Vec2 canvasPoint) = 0;
   virtual void Back() {}
   virtual bool CoversApp() const { return true; }
+  // The overlay's own objects, for one made of them (SceneOverlay.h): paths reach into it.
+  virtual Scene* Tree() { return nullptr; }
 };
 
 class Overlays {

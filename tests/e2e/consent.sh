@@ -69,7 +69,8 @@ app_start "$CONFIG" "${REGION[@]}"
 deadline=$((SECONDS + 15))
 while :; do
   shot relaunch
-  [ -z "$(form_buttons "$ART/relaunch.png")" ] || e2e_fail "the consent form showed again on the second launch"
+  ! "$PNGDIFF" diff "$ART/relaunch.png" "$ART/ref-form.png" --max 6 >/dev/null 2>&1 ||
+    e2e_fail "the consent form showed again on the second launch"
   "$PNGDIFF" diff "$ART/relaunch.png" "$ART/ref-menu.png" --max 6 >/dev/null 2>&1 && break
   [ $SECONDS -lt $deadline ] || e2e_fail "the second launch never reached the main menu"
   sleep 0.2

@@ -27,7 +27,7 @@ SPREAD="60 250 960 740"        # the seven places
   printf 'tap 540 1110\nwait 1\ntap 540 920\nwait 1\nexpect-scene EscenaTiradaCartas\n'
   for p in "${DECK_CARDS[@]}"; do echo "tap $p"; done
   printf 'wait 3\nshot %s\n' "$ART/ref-reading.png"
-  # Back through the pause screen, closing its advert if one shows (HouseAdOverlay::kCloseCentre).
+  # Back through the pause screen, closing its advert if one shows (HouseAdvert/Veil/Close in services/ads/HouseAdvert.json).
   printf 'key back\nwait 1\ntap 970 110\nwait 3\nexpect-scene MenuInicio\n'
   printf 'tap %s\nwait 1\nexpect-scene EscenaDiario\nshot %s\n' "$JOURNAL_BUTTON" "$ART/ref-journal.png"
   printf 'tap %s\nwait 1\nexpect-scene EscenaLecturaGuardada\nshot %s\n' "$FIRST_ROW" "$ART/ref-reopened.png"

@@ -294,9 +294,14 @@ choose_language_steps() {
   printf 'tap 540 1640\nwait 1\nexpect-scene EscenaOpciones\ntap 540 %s\nwait 0.5\ntap 110 110\nwait 1\nexpect-scene MenuInicio\n' "$button"
 }
 
-# form_buttons SHOT: the consent form's two buttons as "Y0 Y1" lines, accept first. The form's
-# buttons (services/consent/FormOverlay.cpp) are filled with this indigo, and a column through their
-# left part crosses nothing else of that colour.
-BUTTON_FILL="42 32 104"
-# shellcheck disable=SC2086
-form_buttons() { "$PNGDIFF" runs "$1" --column 150 --color $BUTTON_FILL --tol 8 --min-length 100 || true; }
+# form_buttons SHOT: the consent form's two buttons as "Y0 Y1" lines, accept first: each that shows
+# the app's button picture where the form's data puts it (services/consent/ConsentForm.json: a
+# 1370-high panel centred on the canvas, its buttons 820 x 150 at 965 and 1147 from its top).
+form_buttons() {
+  local y
+  for y in 1240 1422; do
+    "$PNGDIFF" diff "$1" "$TAROT_ASSETS/ui/row.png" --region 130 $y 820 150 --picture --max 40 >/dev/null 2>&1 &&
+      echo "$y $((y + 150))"
+  done
+  return 0
+}

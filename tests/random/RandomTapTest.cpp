@@ -156,13 +156,11 @@ protected:
   std::vector<Vec2> Targets() const {
     std::vector<Vec2> out;
     if (Overlay* top = Overlays::Top()) {
-      if (auto* form = dynamic_cast<consent::FormOverlay*>(top)) {
-        out.push_back(Centre(form->AcceptRect()));
-        out.push_back(Centre(form->DeclineRect()));
-      } else if (dynamic_cast<ads::HouseAdOverlay*>(top)) {
-        out.push_back(Centre(ads::HouseAdOverlay::kCloseTarget));
-        out.push_back(Centre(ads::HouseAdOverlay::kCreative));
-      }
+      // Its buttons: the form's two answers; the advert's close control and its veil (the creative).
+      if (Scene* tree = top->Tree())
+        for (auto& o : tree->Objects())
+          if (o->Get<Button>() && o->ActiveInHierarchy())
+            if (auto* r = o->Get<LayoutRect>()) out.push_back(Centre(r->WorldRect()));
       return out;
     }
     for (Button* b : Scenes::FindAll<Button>())
@@ -307,7 +305,7 @@ protected:
   void ClearOverlay() {
     if (Overlay* top = Overlays::Top()) {
       if (auto* form = dynamic_cast<consent::FormOverlay*>(top)) TapAt(Centre(form->AcceptRect()));
-      else TapAt(Centre(ads::HouseAdOverlay::kCloseTarget));
+      else if (auto* ad = dynamic_cast<ads::HouseAdOverlay*>(top)) TapAt(Centre(ad->RectOf(ads::HouseAdOverlay::kClosePath)));
       Step(1);
     }
   }

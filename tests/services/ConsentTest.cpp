@@ -13,6 +13,8 @@
 #include "engine/ui/Overlay.h"
 #include "support/EngineTest.h"
 
+#include <algorithm>
+
 using namespace consent;
 
 namespace {
@@ -374,10 +376,10 @@ TEST_F(ConsentTest, TheFormShowsTheEmblemOnlyWhenTheAssetsHaveIt) {
     ASSERT_NE(OpenForm(), nullptr);
     graphics_.pictures.clear();
     engine::Overlays::DrawAll(graphics_);
-    EXPECT_EQ(graphics_.pictures.size(), withEmblem ? 1u : 0u);
-    if (withEmblem && !graphics_.pictures.empty()) {
-      EXPECT_EQ(graphics_.pictures[0].path, "ui/emblem.png");
-    }
+    // Besides the panel and the two buttons of the app's own pictures.
+    const auto emblems = std::count_if(graphics_.pictures.begin(), graphics_.pictures.end(),
+                                       [](const auto& p) { return p.path == "ui/emblem.png"; });
+    EXPECT_EQ(emblems, withEmblem ? 1 : 0);
   }
 }
 

@@ -8,7 +8,9 @@
 
 #include "engine/core/Device.h"
 #include "engine/core/Options.h"
+#include "engine/platform/ScriptRunner.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Overlay.h"
 #include "engine/platform/posix/PosixFileStore.h"
 #include "support/EngineTest.h"
@@ -95,6 +97,10 @@ protected:
     Frames(1);
     return a.ad;
   }
+
+  // The creative's place and the close control's target, as the end-to-end scripts tap them.
+  static constexpr engine::RectF kCreative{90, 210, 900, 1500};
+  static constexpr engine::RectF kCloseTarget{890, 30, 160, 160};
 
   static HouseAdOverlay* Shown() { return dynamic_cast<HouseAdOverlay*>(engine::Overlays::Top()); }
 
@@ -445,16 +451,19 @@ TEST_F(HouseAdsTest, ShowPutsTheAdvertAboveTheAppAndReportsItAsARealOneWould) {
   EXPECT_FALSE(ad->IsReady());
 
   engine::Overlays::DrawAll(graphics_);
-  ASSERT_EQ(graphics_.pictures.size(), 1u);
+  // The creative, then the close control over the veil.
+  ASSERT_EQ(graphics_.pictures.size(), 2u);
   EXPECT_EQ(graphics_.pictures[0].path, "ads/house_0.png");
-  EXPECT_EQ(graphics_.pictures[0].rect, HouseAdOverlay::kCreative);
+  EXPECT_EQ(graphics_.pictures[0].rect, kCreative);
+  EXPECT_EQ(graphics_.pictures[1].path, "ui/close.png");
+  EXPECT_EQ(graphics_.pictures[1].rect, kCloseTarget);
   EXPECT_EQ(graphics_.textDraws, 1);  // the label
   engine::Overlays::DrawAll(graphics_);
   EXPECT_EQ(graphics_.textRenders, 1) << "the label is rendered once, then reused";
 }
 
 TEST_F(HouseAdsTest, TheShownAdvertTakesEveryTap) {
-  const auto& close = HouseAdOverlay::kCloseTarget;
+  const auto& close = kCloseTarget;
   const struct {
     const char* name;
     engine::Vec2 at;
@@ -463,7 +472,7 @@ TEST_F(HouseAdsTest, TheShownAdvertTakesEveryTap) {
       {"creative centre", {540, 960}, false},
       {"veil below the creative", {10, 1900}, false},
       {"the label", {120, 110}, false},
-      {"close centre", HouseAdOverlay::kCloseCentre, true},
+      {"close centre", {close.x + close.w / 2, close.y + close.h / 2}, true},
       {"close target's top-left corner", {close.x, close.y}, true},
       {"close target's bottom-right corner", {close.x + close.w - 1, close.y + close.h - 1}, true},
       {"just left of the close target", {close.x - 1, close.y + close.h / 2}, false},
@@ -493,15 +502,30 @@ TEST_F(HouseAdsTest, TheShownAdvertTakesEveryTap) {
 }
 
 TEST_F(HouseAdsTest, TheCloseControlIsAComfortableTargetClearOfTheCreative) {
-  const auto& t = HouseAdOverlay::kCloseTarget;
-  const auto& c = HouseAdOverlay::kCloseCentre;
-  const float r = HouseAdOverlay::kCloseRadius;
+  EventRecorder rec;
+  auto ad = ShowOne(rec);
+  ASSERT_TRUE(ad);
+  ASSERT_NE(Shown(), nullptr);
+  // Where the scene data puts them is where scripts tap.
+  const engine::RectF t = Shown()->RectOf(HouseAdOverlay::kClosePath);
+  EXPECT_EQ(t, kCloseTarget);
+  EXPECT_EQ(Shown()->RectOf(HouseAdOverlay::kCreativePath), kCreative);
   EXPECT_GE(t.w, 140);
   EXPECT_GE(t.h, 140);
-  EXPECT_TRUE(t.Contains({c.x - r, c.y - r}) && t.Contains({c.x + r - 1, c.y + r - 1})) << "the drawn circle is inside";
   EXPECT_LE(t.x + t.w, 1080);
   EXPECT_GE(t.y, 0);
-  EXPECT_EQ(t.Intersect(HouseAdOverlay::kCreative).h * t.Intersect(HouseAdOverlay::kCreative).w, 0);
+  EXPECT_EQ(t.Intersect(kCreative).h * t.Intersect(kCreative).w, 0);
+  // A path tap (scripts, tests) reaches the control through the same hit testing.
+  engine::SceneObject* control = engine::FindObjectByPath(HouseAdOverlay::kClosePath);
+  ASSERT_NE(control, nullptr);
+  EXPECT_EQ(control, Shown()->Find(HouseAdOverlay::kClosePath));
+  rec.events.clear();
+  TapAt({t.x + t.w / 2, t.y + t.h / 2});
+  Frames(1);
+  EXPECT_EQ(Shown(), nullptr);
+  Frames(1);
+  EXPECT_EQ(rec.events, (std::vector<std::string>{"closed"}));
+  EXPECT_EQ(engine::FindObjectByPath(HouseAdOverlay::kClosePath), nullptr) << "gone with the advert";
 }
 
 TEST_F(HouseAdsTest, AnAdvertThatWasShownAndClosedCannotBeShownAgain) {

@@ -96,7 +96,8 @@ void topBar(cairo_t* cr, double w, double h) {
     }
 }
 
-void backButton(cairo_t* cr, double size) {
+namespace {
+void roundButtonDisc(cairo_t* cr, double size) {
     const double c = size / 2, r = size / 2 - 6;
     circle(cr, c, c, r);
     nightFill(cr, c - r, c + r, 0.85, 0.92);
@@ -104,9 +105,25 @@ void backButton(cairo_t* cr, double size) {
     strokeGold(cr, 3.5);
     circle(cr, c, c, r - 8);
     strokeGold(cr, 1.0, 0.45);
+}
+}  // namespace
+
+void backButton(cairo_t* cr, double size) {
+    const double c = size / 2;
+    roundButtonDisc(cr, size);
     cairo_move_to(cr, c + size * 0.08, c - size * 0.2);
     cairo_line_to(cr, c - size * 0.12, c);
     cairo_line_to(cr, c + size * 0.08, c + size * 0.2);
+    strokeGold(cr, size * 0.065);
+}
+
+void closeButton(cairo_t* cr, double size) {
+    const double c = size / 2, arm = size * 0.15;
+    roundButtonDisc(cr, size);
+    cairo_move_to(cr, c - arm, c - arm);
+    cairo_line_to(cr, c + arm, c + arm);
+    cairo_move_to(cr, c - arm, c + arm);
+    cairo_line_to(cr, c + arm, c - arm);
     strokeGold(cr, size * 0.065);
 }
 

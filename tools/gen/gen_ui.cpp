@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
         {"switch_on.png", 130, 76, [](art::Canvas& c) { art::ui::toggleSwitch(c.cr(), 130, 76, true); }},
         {"topbar.png", 1080, 220, [](art::Canvas& c) { art::ui::topBar(c.cr(), 1080, 220); }},
         {"back.png", 160, 160, [](art::Canvas& c) { art::ui::backButton(c.cr(), 160); }},
+        {"close.png", 160, 160, [](art::Canvas& c) { art::ui::closeButton(c.cr(), 160); }},
         {"border.png", 920, 260, [](art::Canvas& c) { art::ui::selectionBorder(c.cr(), 920, 260, 20); }},
         {"slot.png", 200, 344, [](art::Canvas& c) { art::ui::cardSlot(c.cr(), 200, 344); }},
         {"bg.png", 8, 512, [](art::Canvas& c) { art::ui::skyGradient(c.surface()); }},
