@@ -300,7 +300,7 @@ choose_language_steps() {
 form_buttons() {
   local y
   for y in 1240 1422; do
-    "$PNGDIFF" diff "$1" "$TAROT_ASSETS/ui/row.png" --region 130 $y 820 150 --picture --max 40 >/dev/null 2>&1 &&
+    "$PNGDIFF" diff "$1" "$TAROT_ASSETS/ui/row.png" --region 130 "$y" 820 150 --picture --max 40 >/dev/null 2>&1 &&
       echo "$y $((y + 150))"
   done
   return 0
