@@ -116,8 +116,13 @@ TEST_F(SceneOverlayTest, DrawsItsObjectsInTreeOrderAboveTheScreen) {
 TEST_F(SceneOverlayTest, AHandlerThatClosesItsOwnOverlayIsSafeAndClearsTheSelection) {
   TheControls().closeOnNext = overlay_;
   std::weak_ptr<SceneOverlay> weak = overlay_;
+  // After its handler a press tells listeners, which look at the button: it must still be there.
+  auto listener = std::make_shared<int>(0);
+  std::string pressed;
+  Button::Pressed().Connect(listener, [&pressed](Button& b) { pressed = b.Object().Name(); });
   overlay_.reset();  // the stack holds the only reference, as for a shown advert
-  TapAt({500, 175});
+  Overlays::Top()->Tap({500, 175});  // straight to the overlay: no caller holds it meanwhile
+  EXPECT_EQ(pressed, "Dismiss");
   EXPECT_TRUE(weak.expired());
   EXPECT_EQ(Overlays::Count(), 0u);
   EXPECT_EQ(Input::CurrentSelected(), nullptr) << "the pressed object was freed with the overlay";
