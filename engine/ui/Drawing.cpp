@@ -13,7 +13,7 @@
 
 namespace engine {
 namespace {
-void DrawObject(Graphics& g, SceneObject& o, const RectF* clip) {
+void DrawObject(Graphics& g, SceneObject& o, const RectF* clip, bool pressedLook) {
   auto* rect = o.Get<LayoutRect>();
   if (!rect) return;
   auto* img = o.Get<Image>();
@@ -30,7 +30,7 @@ void DrawObject(Graphics& g, SceneObject& o, const RectF* clip) {
     g.PushClip(*clip);
   }
   if (drawImage) {
-    const Rgba tint = PressedButtonOf(o) ? PressedTint(img->Tint()) : img->Tint();
+    const Rgba tint = pressedLook && PressedButtonOf(o) ? PressedTint(img->Tint()) : img->Tint();
     if (img->GetPicture())
       g.DrawPicture(*img->GetPicture(), r, tint);
     else
@@ -43,13 +43,13 @@ void DrawObject(Graphics& g, SceneObject& o, const RectF* clip) {
 
 void DrawEverything(Graphics& g, Rgba background) {
   g.Clear(background);
-  ForEachVisible([&](SceneObject& o, const RectF* clip) { DrawObject(g, o, clip); });
+  ForEachVisible([&](SceneObject& o, const RectF* clip) { DrawObject(g, o, clip, true); });
   Focus::DrawRing(g);
   Overlays::DrawAll(g);
 }
 
 void DrawObjects(Graphics& g, const std::vector<SceneObject*>& roots) {
-  ForEachVisibleUnder(roots, [&](SceneObject& o, const RectF* clip) { DrawObject(g, o, clip); });
+  ForEachVisibleUnder(roots, [&](SceneObject& o, const RectF* clip) { DrawObject(g, o, clip, false); });
 }
 
 void RegisterUiTypes() {
