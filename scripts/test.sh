@@ -13,6 +13,8 @@ jobs="$(tarot_jobs)"
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
 ctest --preset ci -j "$jobs"
+# The web build: the script tests under node and the browser test (tests/web/run.sh).
+TAROT_WEB_JOBS="$jobs" bash tests/web/run.sh build/ci
 
 if [ "${TAROT_SKIP_SANITIZERS:-0}" != 1 ]; then
   cmake --preset asan-ubsan >/dev/null

@@ -15,7 +15,7 @@
 //   the latest when the component is. Sequences keep running while their object is inactive or the
 //   component is disabled.
 // - An exception escaping a sequence is reported with the component and ends that sequence only.
-#include <coroutine>
+#include "engine/core/CoroutineSupport.h"
 #include <exception>
 #include <utility>
 
@@ -30,13 +30,13 @@ public:
     long long resumeNotBeforeFrame = 0;
     std::exception_ptr error;
 
-    Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    Sequence get_return_object() { return Sequence(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept { error = std::current_exception(); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Sequence() = default;
   explicit Sequence(Handle h) : handle_(h) {}

@@ -1,17 +1,12 @@
 #include "engine/platform/AppPaths.h"
 
+#include "engine/platform/Platform.h"
+
 #include <cstdlib>
 #include <stdlib.h>
 
 namespace engine {
 namespace fs = std::filesystem;
-namespace {
-fs::path ProgramDir() {
-  std::error_code ec;
-  auto p = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? fs::current_path() : p.parent_path();
-}
-}  // namespace
 
 fs::path FindAssets(const std::optional<std::string>& given, const std::string& appName) {
   if (given) return *given;

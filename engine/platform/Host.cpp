@@ -12,16 +12,15 @@
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/AssetCheck.h"
 #include "engine/platform/CommandLine.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/SceneCatalogue.h"
 #include "engine/platform/Session.h"
 #include "engine/platform/headless/HeadlessRun.h"
 #include "engine/platform/posix/HeapTuning.h"
 #include "engine/platform/posix/LibraryQuiet.h"
-#include "engine/platform/posix/PosixFileStore.h"
 #include "engine/platform/sdl/SdlScreen.h"
 #include "engine/platform/sdl/SdlSharing.h"
 #include "engine/platform/sdl/SdlSystem.h"
-#include "engine/platform/sdl/SdlWindowLoop.h"
 #include "engine/ui/Drawing.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Overlay.h"
@@ -72,16 +71,17 @@ int RunApp(const Run& run, bool window) {
   auto audio = SdlSystem::OpenAudio(window, run.assets);
   RunClock::UseRealTime(window);
   Audio::SetDevice(audio.get());
-  Measurements measurements(app.name, app.pictureCounters);
-  SdlSharing sharing(run.assets, app.fonts);
-  Sharing::SetCurrent(&sharing);
+  // On the heap: a browser's window loop outlives this call's stack (Platform.h).
+  auto measurements = std::make_unique<Measurements>(app.name, app.pictureCounters);
+  auto sharing = std::make_unique<SdlSharing>(run.assets, app.fonts);
+  Sharing::SetCurrent(sharing.get());
   int rc = 0;
   {
-    Session session(*screen, app.background, measurements);
+    auto session = std::make_unique<Session>(*screen, app.background, *measurements);
     if (app.onStart) app.onStart(run.assets, run.configDir);
     if (!Scenes::LoadImmediately(Scenes::Names().front())) rc = Fail(app, 1, "the start-up scene cannot be loaded");
-    else if (window) rc = SdlWindowLoop(session, *screen).Run();
-    else rc = RunHeadless(session, run.args, app, run.store);
+    else if (window) rc = RunWindowLoop(*session, *screen);
+    else rc = RunHeadless(*session, run.args, app, run.store);
     if (app.onQuit) app.onQuit();
     Settings::Flush();
   }
@@ -125,12 +125,14 @@ int RunHost(int argc, char** argv, const AppInfo& app) {
   LibraryQuiet::ShowLibraryOutput(args.verbose);
   StartLog(args, app);
   KeepLargeBlocksMapped();
+  StartPlatform();
   if (args.seed) Random::Seed(*args.seed);
   else Random::SeedFromSystem();
   if (args.deviceLanguage) Device::OverrideLanguage(*args.deviceLanguage);
   for (const auto& [name, value] : args.extra) Options::Set(name, value);
 
-  PosixFileStore store;
+  auto files = OpenFileStore();
+  FileStore& store = *files;
   const fs::path assets = FindAssets(args.assets, app.name);
   std::error_code ec;
   if (!fs::is_directory(assets, ec))

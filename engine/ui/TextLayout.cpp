@@ -1,9 +1,9 @@
 #include "engine/ui/TextLayout.h"
 
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <optional>
 #include <span>
@@ -16,7 +16,14 @@ namespace {
 constexpr float kFitSlack = 1e-3f;
 
 // The defaulted == compares channel by channel with a branch each; this runs once per word.
-bool SameColor(Rgba a, Rgba b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+// (memcpy, not std::bit_cast, which the web build's libc++ lacks; both compile to one load.)
+static_assert(sizeof(Rgba) == sizeof(std::uint32_t));
+std::uint32_t Packed(Rgba c) {
+  std::uint32_t v;
+  std::memcpy(&v, &c, sizeof v);
+  return v;
+}
+bool SameColor(Rgba a, Rgba b) { return Packed(a) == Packed(b); }
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u; }
 

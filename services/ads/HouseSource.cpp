@@ -9,6 +9,7 @@
 #include "engine/core/FileStore.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/RunClock.h"
+#include "engine/core/Timers.h"
 #include "engine/core/SafeJson.h"
 #include "engine/ui/PngFile.h"
 
@@ -206,8 +207,14 @@ HouseSource::HouseSource(fs::path assetsDir, HouseCatalogue catalogue, HouseSett
       catalogue_(std::move(catalogue)),
       clock_(settings.clock ? std::move(settings.clock) : std::make_shared<RunClockTime>()),
       rng_(settings.seed) {
-  worker_ = std::thread([this] { Work(); });
-  if (!settings.clock) settleHook_ = engine::RunClock::AddSettleHook([this] { WaitUntilSettled(); });
+  // Where the platform offers timers (the browser, with its one thread), they do the waiting; on the
+  // frame clock the settle hook then answers what is due, on the main thread.
+  const bool worker = !engine::Timers::Available();
+  if (worker) worker_ = std::thread([this] { Work(); });
+  if (!settings.clock) settleHook_ = engine::RunClock::AddSettleHook([this, worker] {
+    if (worker) WaitUntilSettled();
+    else AnswerDue(false);
+  });
 }
 
 Clock::TimePoint RunClockTime::Now() const {
@@ -240,7 +247,7 @@ HouseSource::~HouseSource() {
   }
   wake_.notify_all();
   settled_.notify_all();
-  worker_.join();
+  if (worker_.joinable()) worker_.join();
   for (auto& job : left) job.reply(FillResult{nullptr, Failure{kSourceClosed, "the advert source closed"}});
 }
 
@@ -283,6 +290,33 @@ void HouseSource::Fill(const std::string& unitId, const LoadRequest&, FillReply 
     });
   }
   wake_.notify_all();
+  if (!worker_.joinable()) ArmTimer(latency);
+}
+
+void HouseSource::ArmTimer(double seconds) {
+  std::weak_ptr<char> alive = alive_;
+  engine::Timers::After(seconds, [this, alive] {
+    if (!alive.expired()) AnswerDue(true);
+  });
+}
+
+void HouseSource::AnswerDue(bool fromTimer) {
+  auto later = [](const Job& a, const Job& b) { return a.due != b.due ? a.due > b.due : a.order > b.order; };
+  std::vector<Job> due;
+  double early = -1;
+  {
+    std::lock_guard lock(mutex_);
+    const auto now = clock_->Now();
+    while (!jobs_.empty() && jobs_.front().due <= now) {
+      std::pop_heap(jobs_.begin(), jobs_.end(), later);
+      due.push_back(std::move(jobs_.back()));
+      jobs_.pop_back();
+    }
+    // A timer that fired before its job was due (timers round) looks again when one is.
+    if (fromTimer && due.empty() && !jobs_.empty()) early = std::chrono::duration<double>(jobs_.front().due - now).count();
+  }
+  for (auto& job : due) job.reply(std::move(job.result));
+  if (early >= 0) ArmTimer(early);
 }
 
 void HouseSource::Work() {
@@ -312,6 +346,7 @@ void HouseSource::Work() {
 }
 
 void HouseSource::WaitUntilSettled() {
+  if (!worker_.joinable()) return;  // on timers: answers come on the main thread, nothing to wait for
   std::unique_lock lock(mutex_);
   wake_.notify_all();  // the clock may have moved: let the worker look again
   settled_.wait(lock, [this] { return stop_ || (!busy_ && (jobs_.empty() || jobs_.front().due > clock_->Now())); });

@@ -1,8 +1,9 @@
 #pragma once
 // The shipped advert source: the app's own adverts, pictures from the assets folder described by
 // ads/catalogue.json. A fetch waits out the unit's latency on the source's one worker thread and is
-// answered from there; the advert itself is shown as an engine overlay. House adverts track nothing:
-// they send nothing, store nothing and know nothing about the person in front of the screen.
+// answered from there (or on the platform's timers where it has them: the browser's one thread);
+// the advert itself is shown as an engine overlay. House adverts track nothing: they send nothing,
+// store nothing and know nothing about the person in front of the screen.
 //
 // Catalogue (untrusted; at most kMaxCatalogueBytes, nested at most kMaxCatalogueDepth):
 //   {"units": {"<unit id>": {"fill": 0..1, "latencySeconds": 0..600,
@@ -110,6 +111,10 @@ private:
     FillResult result;
   };
   void Work();
+  // Without a worker (engine Timers, the browser): one timer per fetch answers what is due, and so
+  // does the frame clock's settle hook. A timer that fired early is armed again.
+  void ArmTimer(double seconds);
+  void AnswerDue(bool fromTimer);
   double NextDraw();  // in [0, 1)
 
   const std::filesystem::path assets_;
@@ -126,6 +131,7 @@ private:
   bool stop_ = false;
   std::size_t settleHook_ = 0;  // on the run's clock: the frame step waits for what came due
   std::thread worker_;
+  std::shared_ptr<char> alive_ = std::make_shared<char>();  // timers outlived by the source do nothing
 };
 
 // For --check: the catalogue and every creative it names, each fault on one line.

@@ -1,10 +1,12 @@
 #include "services/journal/Sql.h"
 
+#include "engine/core/FilesChanged.h"
+
 #include <sqlite3.h>
 
 namespace journal {
 
-Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
+Statement::Statement(sqlite3* db, std::string_view sql) {
   if (!db || sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK) {
     stmt_ = nullptr;
     failed_ = true;
@@ -105,7 +107,10 @@ bool Transaction::Commit(std::string* error) {
     return false;
   }
   done_ = true;
-  if (c_.Exec("COMMIT", error)) return true;
+  if (c_.Exec("COMMIT", error)) {
+    engine::FilesChanged::Notify();  // the browser copies the database out to its storage
+    return true;
+  }
   c_.Exec("ROLLBACK", nullptr);
   return false;
 }

@@ -29,7 +29,6 @@ public:
   bool IsNull(int column) const;
 
 private:
-  sqlite3* db_;
   sqlite3_stmt* stmt_ = nullptr;
   bool failed_ = false;
 };

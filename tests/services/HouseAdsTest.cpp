@@ -9,6 +9,7 @@
 #include "engine/core/Device.h"
 #include "engine/core/Options.h"
 #include "engine/platform/ScriptRunner.h"
+#include "engine/core/Timers.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Overlay.h"
@@ -398,6 +399,48 @@ TEST_F(HouseAdsTest, ReplacingTheSourceAnswersFetchesStillWaiting) {
   EXPECT_EQ(a.calls, 1);
   ASSERT_TRUE(a.failure);
   EXPECT_EQ(a.failure->code, kSourceClosed);
+}
+
+// The browser's way: no worker thread, the platform's timers wait. A timer may fire a little early
+// (browsers round), and one may fire after the source has gone.
+TEST_F(HouseAdsTest, OnThePlatformsTimersEachFetchIsAnsweredOnceWhenDue) {
+  std::vector<std::pair<double, std::function<void()>>> armed;
+  engine::Timers::SetBackend([&armed](double s, std::function<void()> task) { armed.emplace_back(s, std::move(task)); });
+  auto runArmed = [&armed] {
+    auto now = std::move(armed);
+    armed.clear();
+    for (auto& [s, task] : now) task();
+  };
+  Start(CatalogueText(1, 0.5));
+  Answer a;
+  Fetch(a);
+  ASSERT_EQ(armed.size(), 1u);
+  EXPECT_DOUBLE_EQ(armed[0].first, 0.5);
+  clock_->Advance(400ms);
+  runArmed();  // early: nothing is due yet, so it looks again when the fetch is
+  Frames(1);
+  EXPECT_EQ(a.calls, 0);
+  ASSERT_EQ(armed.size(), 1u);
+  EXPECT_NEAR(armed[0].first, 0.1, 1e-6);
+  clock_->Advance(100ms);
+  runArmed();
+  Frames(1);
+  EXPECT_EQ(a.calls, 1);
+  EXPECT_TRUE(a.ad);
+  EXPECT_TRUE(armed.empty());
+
+  Answer b;
+  Fetch(b);
+  ASSERT_EQ(armed.size(), 1u);
+  UseSource(nullptr);
+  source_.reset();  // answers the waiting fetch as closed; its timer must then do nothing
+  clock_->Advance(1s);
+  runArmed();
+  Frames(1);
+  EXPECT_EQ(b.calls, 1);
+  ASSERT_TRUE(b.failure);
+  EXPECT_EQ(b.failure->code, kSourceClosed);
+  engine::Timers::SetBackend({});
 }
 
 TEST_F(HouseAdsTest, TheRealClockAnswersAZeroLatencyFetch) {

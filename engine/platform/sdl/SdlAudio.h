@@ -1,8 +1,7 @@
 #pragma once
 // Sound through SDL_mixer: each one-shot takes a free channel, so sounds overlap instead of cutting
 // each other off. Clips are decoded once and kept (they are tiny).
-// SDL_mixer is opened when the first audio device is made, not linked: its codec libraries (about
-// seventy, several megabytes resident) then stay out of headless runs and of the start-up path.
+// Where SDL_mixer comes from depends on the platform (MixerLibrary.h).
 #include "engine/audio/SoundSource.h"
 
 #include "engine/platform/sdl/MixerEntryPoints.h"

@@ -15,10 +15,11 @@ std::unique_ptr<SdlSystem> SdlSystem::Start(bool window, std::string* noDisplay,
     started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_AUDIO) == 0 || SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     quiet.End();
     std::string why = started ? "" : SDL_GetError();
-    // Without X11 or Wayland SDL may still start on an offscreen, dummy or console driver, where no
-    // one would see the window: that is no display either.
+    // Without X11, Wayland or a browser's canvas SDL may still start on an offscreen, dummy or
+    // console driver, where no one would see the window: that is no display either.
     const char* driver = started ? SDL_GetCurrentVideoDriver() : nullptr;
-    if (started && (!driver || (std::string(driver) != "x11" && std::string(driver) != "wayland"))) {
+    const std::string name = driver ? driver : "";
+    if (started && name != "x11" && name != "wayland" && name != "emscripten") {
       why = std::string("only the \"") + (driver ? driver : "?") + "\" video driver is available";
       SDL_Quit();
       started = false;

@@ -1,0 +1,19 @@
+#include "engine/platform/Platform.h"
+
+#include "engine/platform/posix/PosixFileStore.h"
+#include "engine/platform/sdl/SdlWindowLoop.h"
+
+namespace engine {
+// The locale comes from the environment and the advert source waits on its own thread.
+void StartPlatform() {}
+
+std::filesystem::path ProgramDir() {
+  std::error_code ec;
+  auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::current_path() : p.parent_path();
+}
+
+std::unique_ptr<FileStore> OpenFileStore() { return std::make_unique<PosixFileStore>(); }
+
+int RunWindowLoop(Session& session, SdlScreen& screen) { return SdlWindowLoop(session, screen).Run(); }
+}  // namespace engine

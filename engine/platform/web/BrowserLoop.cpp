@@ -1,0 +1,60 @@
+// The window loop in a browser: the page calls one pass per animation frame, and while nothing can
+// change the loop is paused, so a still screen wakes nothing. Any SDL event (input, a resize, the
+// main-thread wake-up that timers and services send) resumes it.
+#include "engine/platform/Platform.h"
+
+#include "engine/platform/Session.h"
+#include "engine/platform/sdl/SdlWindowLoop.h"
+#include "engine/platform/web/BrowserPage.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+
+namespace engine {
+namespace {
+struct BrowserLoop {
+  BrowserLoop(Session& s, SdlScreen& screen) : session(s), loop(s, screen) {}
+  Session& session;
+  SdlWindowLoop loop;
+  bool paused = false;
+  bool shown = false;
+};
+BrowserLoop* gLoop = nullptr;
+
+void Resume() {
+  if (gLoop && gLoop->paused) {
+    gLoop->paused = false;
+    emscripten_resume_main_loop();
+  }
+}
+
+int OnEvent(void*, SDL_Event*) {
+  Resume();
+  return 1;
+}
+
+void Pass(void* arg) {
+  auto& b = *static_cast<BrowserLoop*>(arg);
+  BrowserPage::CountPass();
+  b.loop.RunOnce(false);
+  const bool still = !b.session.WantsFrame() && !b.session.Stale();
+  if (still && !b.shown) {
+    b.shown = true;
+    BrowserPage::FirstFrameShown();
+  }
+  if (still) {
+    b.paused = true;
+    emscripten_pause_main_loop();
+  }
+}
+}  // namespace
+
+int RunWindowLoop(Session& session, SdlScreen& screen) {
+  // Lives as long as the page: the call below never returns and its callers' stacks are reused.
+  gLoop = new BrowserLoop(session, screen);
+  BrowserPage::SetWake(&Resume);
+  SDL_AddEventWatch(&OnEvent, nullptr);
+  emscripten_set_main_loop_arg(&Pass, gLoop, 0, 1);
+  return 0;
+}
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+// What the browser build tells the page and what the page may ask of it: the first frame, a
+// count of loop passes (idle wake-ups), and the functions the page calls (back, background, and
+// read-only questions for tests). The page's side is page_glue.js.
+namespace engine {
+class BrowserPage {
+public:
+  static void FirstFrameShown();
+  static void CountPass();
+  // How the page's calls wake the paused loop.
+  static void SetWake(void (*wake)());
+  static void Wake();
+};
+}  // namespace engine

@@ -1,0 +1,153 @@
+// The browser as a platform: the device's language and region from the browser, timers instead
+// of threads, and the functions the page calls (page_glue.js).
+#include "engine/platform/Platform.h"
+
+#include "engine/core/BrowserLocale.h"
+#include "engine/core/Device.h"
+#include "engine/core/Diagnostics.h"
+#include "engine/core/SafeJson.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Timers.h"
+#include "engine/platform/ScriptRunner.h"
+#include "engine/platform/web/BrowserPage.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutRect.h"
+
+#include <emscripten.h>
+#include <emscripten/eventloop.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <string>
+
+namespace engine {
+namespace {
+// {"languages": [...], "timeZone": "..."} from a browser, or nothing under node, where the
+// environment's locale variables are used as on the desktop.
+EM_JS(char*, BrowserLocaleJson, (), {
+  if (typeof process === "object" && process.versions && process.versions.node) return 0;
+  if (typeof navigator !== "object") return 0;
+  var list = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
+  var zone = "";
+  try { zone = Intl.DateTimeFormat().resolvedOptions().timeZone || ""; } catch (e) {}
+  var text = JSON.stringify({languages: Array.prototype.slice.call(list, 0, 16).map(String), timeZone: String(zone)});
+  return allocateUTF8(text);
+});
+
+// Under node the folder of the program's script; in a browser the root, where the page's package
+// puts the assets.
+EM_JS(char*, ProgramFolder, (), {
+  var node = typeof process === "object" && process.versions && process.versions.node;
+  return allocateUTF8(node ? require("path").dirname(require("fs").realpathSync(process.argv[1])) : "/");
+});
+
+EM_JS(void, PageFirstFrame, (), {
+  if (Module.tarotFirstFrame) Module.tarotFirstFrame();
+});
+
+void ApplyBrowserLocale() {
+  char* raw = BrowserLocaleJson();
+  if (!raw) return;
+  std::string text(raw);
+  std::free(raw);
+  std::string error;
+  auto doc = ParseJsonGuarded(text, 16 * 1024, 4, &error);
+  if (!doc || !doc->is_object()) return;
+  std::vector<std::string> languages;
+  if (auto it = doc->find("languages"); it != doc->end() && it->is_array())
+    for (const auto& l : *it)
+      if (l.is_string()) languages.push_back(l.get<std::string>());
+  std::string zone;
+  if (auto it = doc->find("timeZone"); it != doc->end() && it->is_string()) zone = it->get<std::string>();
+  LocaleInfo locale = LocaleFromBrowser(languages, zone);
+  Device::OverrideLanguage(locale.region.empty() ? locale.language : locale.language + "_" + locale.region);
+  // Where neither the languages nor the time zone tell the country, act as where the strictest
+  // rules apply: consent is asked for rather than assumed.
+  if (locale.region.empty()) Device::OverrideRegion("EEA");
+}
+
+struct PendingTask {
+  std::function<void()> task;
+};
+
+void RunTimer(void* arg) {
+  std::unique_ptr<PendingTask> p(static_cast<PendingTask*>(arg));
+  try {
+    p->task();
+  } catch (const std::exception& e) {
+    Diagnostics::Report(std::string("a timer's task failed: ") + e.what());
+  } catch (...) {
+    Diagnostics::Report("a timer's task failed");
+  }
+  BrowserPage::Wake();
+}
+
+long long gPasses = 0;
+void (*gWake)() = nullptr;
+std::string gAnswer;  // the last answer handed to the page; it copies it at once
+}  // namespace
+
+void StartPlatform() {
+  Timers::SetBackend([](double seconds, std::function<void()> task) {
+    emscripten_set_timeout(&RunTimer, seconds * 1000.0, new PendingTask{std::move(task)});
+  });
+  ApplyBrowserLocale();
+}
+
+std::filesystem::path ProgramDir() {
+  char* raw = ProgramFolder();
+  std::filesystem::path dir(raw);
+  std::free(raw);
+  return dir;
+}
+
+void BrowserPage::FirstFrameShown() { PageFirstFrame(); }
+void BrowserPage::CountPass() { ++gPasses; }
+void BrowserPage::SetWake(void (*wake)()) { gWake = wake; }
+void BrowserPage::Wake() {
+  if (gWake) gWake();
+}
+}  // namespace engine
+
+// Called by the page. Read-only questions return text that stays valid until the next question.
+extern "C" {
+// The browser's Back (and Android's back gesture) is the platform's back key.
+EMSCRIPTEN_KEEPALIVE void tarot_back() {
+  engine::Input::QueueBack();
+  engine::BrowserPage::Wake();
+}
+// The page goes to the background (hidden, or being closed): write what is waiting.
+EMSCRIPTEN_KEEPALIVE void tarot_background() { engine::Settings::Flush(); }
+// Passes of the loop so far: on a still screen this stays put.
+EMSCRIPTEN_KEEPALIVE double tarot_passes() { return static_cast<double>(engine::gPasses); }
+EMSCRIPTEN_KEEPALIVE const char* tarot_scene() {
+  engine::Scene* s = engine::Scenes::Active();
+  engine::gAnswer = s ? s->Name() : std::string();
+  return engine::gAnswer.c_str();
+}
+// A label's text, as the automation script's `text` line gives it (empty when there is none).
+EMSCRIPTEN_KEEPALIVE const char* tarot_text(const char* path) {
+  engine::SceneObject* o = path ? engine::FindObjectByPath(path) : nullptr;
+  engine::Label* l = o ? o->Get<engine::Label>() : nullptr;
+  engine::gAnswer = l ? l->Text() : std::string();
+  return engine::gAnswer.c_str();
+}
+// An object's rectangle on the canvas, "x y w h", when it is visible; empty otherwise.
+EMSCRIPTEN_KEEPALIVE const char* tarot_rect(const char* path) {
+  engine::SceneObject* o = path ? engine::FindObjectByPath(path) : nullptr;
+  engine::LayoutRect* r = o ? o->Get<engine::LayoutRect>() : nullptr;
+  engine::gAnswer.clear();
+  if (r && o->ActiveInHierarchy()) {
+    engine::RectF f = r->WorldRect();
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%.1f %.1f %.1f %.1f", static_cast<double>(f.x), static_cast<double>(f.y),
+                  static_cast<double>(f.w), static_cast<double>(f.h));
+    engine::gAnswer = buf;
+  }
+  return engine::gAnswer.c_str();
+}
+}

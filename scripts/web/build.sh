@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Builds the web version and lays out its site, ready to serve (scripts/web/serve.sh):
+#   bash scripts/web/build.sh [--assets DIR]
+# 1. the libraries, built once from Debian's sources into a cache outside the clone;
+# 2. the assets: DIR when given (a native build's, e.g. build/ci/assets), else a native build of
+#    just the assets in build/web-assets (the generators run here, not in the browser);
+# 3. the app for browsers and for node (build/web, the `web` preset);
+# 4. build/web/site: the page, tarot.js, tarot.wasm, tarot.data (the assets), the icon, and gzip
+#    copies that the server sends to browsers that take them.
+# Prints the site folder on its last line.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+root="$PWD"
+assets=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --assets) assets="${2:?--assets needs a folder}"; shift 2 ;;
+    *) echo "build.sh: unknown argument $1 (see the top of $0)" >&2; exit 2 ;;
+  esac
+done
+# shellcheck source=scripts/web/toolchain.sh
+source scripts/web/toolchain.sh
+tarot_web_toolchain
+jobs="${TAROT_WEB_JOBS:-$(n=$(nproc 2>/dev/null || echo 2); echo $((n < 6 ? n : 6)))}"
+
+prefix="$(bash scripts/web/build-prefix.sh | tail -1)"
+
+if [ -z "$assets" ]; then
+  echo "web: building the assets natively (build/web-assets)" >&2
+  cmake -S . -B build/web-assets -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+  cmake --build build/web-assets -j "$jobs" --target app_assets generated_assets >&2
+  assets="$root/build/web-assets/assets"
+fi
+assets="$(cd "$assets" && pwd)"
+[ -f "$assets/scenes/scenes.json" ] || { echo "build.sh: $assets holds no built assets" >&2; exit 1; }
+
+export TAROT_WEB_PREFIX="$prefix" TAROT_WEB_ASSETS="$assets"
+echo "web: building the app (build/web)" >&2
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$jobs" >&2
+
+out="build/web"
+site="$out/site"
+rm -rf "$site.tmp"
+mkdir -p "$site.tmp"
+cp "$out/tarot.js" "$out/tarot.wasm" "$out/tarot.data" "$site.tmp/"
+cp "$assets/icons/tarot-256.png" "$site.tmp/icon.png"
+wasm_size=$(stat -c %s "$out/tarot.wasm")
+data_size=$(stat -c %s "$out/tarot.data")
+# The page's progress bar counts against the real sizes.
+python3 - "$root/app/web/index.html" "$site.tmp/index.html" "$wasm_size" "$data_size" <<'PY'
+import re, sys
+src, dst, wasm, data = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+text = open(src, encoding="utf-8").read()
+files = '{"tarot.wasm": %d, "tarot.data": %d}' % (wasm, data)
+text, n = re.subn(r"/\*TAROT_FILES\*/.*?/\*END\*/", files, text, flags=re.S)
+if n != 1:
+    sys.exit("build.sh: the page has no /*TAROT_FILES*/ marker")
+open(dst, "w", encoding="utf-8").write(text)
+PY
+for f in index.html tarot.js tarot.wasm tarot.data; do gzip -9 -n -k "$site.tmp/$f"; done
+rm -rf "$site"
+mv "$site.tmp" "$site"
+echo "$root/$site"

@@ -1,0 +1,257 @@
+// The web build in Debian's chromium, as a phone: a 390 x 844 viewport at 3x with touch, a device
+// that lists a bare "es" in Madrid's time zone. First launch with the consent form (accepted), a
+// 7-card reading with the 78-card deck to its interpretation (the same cards and text as the
+// native headless app for the same seed), the browser's Back to the pause screen, the advert
+// closed, the main menu, a language switch kept across a reload, and a still screen that wakes
+// nothing.
+//   TAROT_WEB_SITE  the site folder (scripts/web/build.sh)
+//   TAROT_NATIVE    the native tarot binary (references)      TAROT_ASSETS  its assets
+//   TAROT_WEB_MODULES  the folder with node_modules (tests/web/deps.sh)
+//   TAROT_WEB_ART   where screenshots and measurements go (a temporary folder by default)
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { spawn, spawnSync } from "node:child_process";
+import { mkdtempSync, mkdirSync, readFileSync, writeFileSync, existsSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, dirname } from "node:path";
+import { fileURLToPath } from "node:url";
+import { launch } from "./browser.mjs";
+import { decodePng, readPng, cellColours, cellDistance } from "./png.mjs";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const root = join(here, "..", "..");
+const need = (name) => {
+  const v = process.env[name];
+  if (!v) throw new Error(`${name} is not set (run tests/web/run.sh)`);
+  return v;
+};
+const site = need("TAROT_WEB_SITE"), native = need("TAROT_NATIVE"), assets = need("TAROT_ASSETS");
+const modules = need("TAROT_WEB_MODULES");
+const art = process.env.TAROT_WEB_ART || mkdtempSync(join(tmpdir(), "tarot-web-art-"));
+mkdirSync(art, { recursive: true });
+
+const SEED = 7;
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const INTERPRETATION = "Canvas/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
+const MENU_78 = "Canvas/BotonBaraja78/Texto";
+const CLOSE_ADVERT = { x: 970, y: 110 };  // the house advert's close control (HouseAdOverlay::kCloseCentre)
+const FORM_BUTTON = [42, 32, 104];       // the consent form's button fill
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+let server, browser, base, page;
+const metrics = {};
+
+// --- native references ------------------------------------------------------------------------
+function headless(name, lines, args) {
+  const dir = mkdtempSync(join(tmpdir(), `tarot-web-ref-${name}-`));
+  const script = join(dir, "script.txt");
+  writeFileSync(script, lines.join("\n") + "\n");
+  const r = spawnSync(native, ["--headless", "--seed", String(SEED), "--assets", assets, "--config-dir", join(dir, "config"),
+                               "--data-dir", join(dir, "data"), "--script", script, ...args], { encoding: "utf8", timeout: 120000 });
+  assert.equal(r.status, 0, `native reference ${name} failed: ${r.stderr}`);
+  const texts = {};
+  for (const line of r.stdout.split("\n")) {
+    const m = /^(\S+) = (".*")$/.exec(line);
+    if (m) texts[m[1]] = JSON.parse(m[2]);
+  }
+  return texts;
+}
+
+// Rows of a column where the colour runs for at least minLength pixels: the consent form's buttons.
+function runs(img, x, colour, tol, minLength) {
+  const out = [];
+  let start = -1;
+  for (let y = 0; y <= img.height; ++y) {
+    const o = (y * img.width + x) * 4;
+    const hit = y < img.height && colour.every((c, k) => Math.abs(img.pixels[o + k] - c) <= tol);
+    if (hit && start < 0) start = y;
+    if (!hit && start >= 0) {
+      if (y - start >= minLength) out.push([start, y - 1]);
+      start = -1;
+    }
+  }
+  return out;
+}
+
+// --- the page -----------------------------------------------------------------------------------
+const ask = (fn, arg) => page.evaluate((f, a) => (a === undefined ? Module.UTF8ToString(Module[f]())
+                                                                 : Module.UTF8ToString(Module.ccall(f.slice(1), "number", ["string"], [a]))), fn, arg);
+const scene = () => ask("_tarot_scene");
+const text = (path) => ask("_tarot_text", path);
+
+async function waitScene(name, timeout = 15000) {
+  await page.waitForFunction((n) => window.Module && Module._tarot_scene && Module.UTF8ToString(Module._tarot_scene()) === n,
+                             { timeout, polling: 100 }, name).catch(async () => {
+    assert.fail(`expected the screen ${name}, found ${await scene().catch(() => "?")}`);
+  });
+}
+
+// Canvas units to page points: the engine fits its 1080 x 1920 canvas into the canvas element,
+// centred (engine/ui/Canvas.h).
+async function toPage(p) {
+  const box = await page.evaluate(() => { const r = Module.canvas.getBoundingClientRect(); return { x: r.x, y: r.y, w: r.width, h: r.height }; });
+  const scale = Math.min(box.w / 1080, box.h / 1920);
+  return { x: box.x + (box.w - 1080 * scale) / 2 + p.x * scale, y: box.y + (box.h - 1920 * scale) / 2 + p.y * scale };
+}
+// The canvas's part of a viewport screenshot, as fractions of it.
+async function canvasArea() {
+  const a = await toPage({ x: 0, y: 0 }), b = await toPage({ x: 1080, y: 1920 });
+  return { x: a.x / PHONE.width, y: a.y / PHONE.height, w: (b.x - a.x) / PHONE.width, h: (b.y - a.y) / PHONE.height };
+}
+async function tapCanvas(p) {
+  const q = await toPage(p);
+  await page.touchscreen.tap(q.x, q.y);
+}
+async function tapPath(path) {
+  const r = await ask("_tarot_rect", path);
+  assert.ok(r, `no visible object at ${path}`);
+  const [x, y, w, h] = r.split(" ").map(Number);
+  await tapCanvas({ x: x + w / 2, y: y + h / 2 });
+}
+async function shot(name) {
+  const file = join(art, `browser-${name}.png`);
+  await page.screenshot({ path: file });
+  return file;
+}
+// How far a browser screenshot is from a native frame, cell by cell over the canvas (0 to 255).
+async function distance(browserFile, nativeFile, cells = 16) {
+  const area = await canvasArea();
+  return cellDistance(cellColours(readPng(browserFile), area, cells), cellColours(readPng(nativeFile), { x: 0, y: 0, w: 1, h: 1 }, cells));
+}
+
+async function openPage(path) {
+  const t0 = Date.now();
+  await page.goto(`${base}${path}`, { waitUntil: "load" });
+  await page.waitForFunction(() => window.tarotPage && window.tarotPage.marks.firstFrame, { timeout: 60000, polling: 50 });
+  return { firstFrameMs: await page.evaluate(() => window.tarotPage.marks.firstFrame), wallMs: Date.now() - t0 };
+}
+
+before(async () => {
+  const portFile = join(art, "port");
+  server = spawn("python3", [join(root, "scripts/web/serve.py"), site, "--port", "0", "--port-file", portFile, "--quiet"],
+                 { stdio: ["ignore", "ignore", "inherit"] });
+  for (let i = 0; i < 100 && !existsSync(portFile); ++i) await sleep(50);
+  assert.ok(existsSync(portFile), "the site server did not start");
+  base = `http://127.0.0.1:${readFileSync(portFile, "utf8").trim()}`;
+  browser = await launch(modules);
+  page = await browser.browser.newPage();
+  page.on("pageerror", (e) => console.error("page error:", e.message));
+  await page.emulate({ viewport: PHONE, userAgent: "Mozilla/5.0 (Linux; Android 14; Pixel 8) Mobile" });
+  await page.emulateTimezone("Europe/Madrid");
+  // A phone set to plain Spanish: no region in its language list, so the time zone must tell it.
+  await page.evaluateOnNewDocument(() => {
+    Object.defineProperty(navigator, "languages", { get: () => ["es"] });
+    Object.defineProperty(navigator, "language", { get: () => "es" });
+  });
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) server.kill();
+  writeFileSync(join(art, "metrics.json"), JSON.stringify(metrics, null, 2) + "\n");
+  console.log(`browser screenshots and measurements: ${art}`);
+});
+
+test("the site serves the wasm with its type and gzip to browsers that take it", async () => {
+  const r = await fetch(`${base}/tarot.wasm`, { headers: { "Accept-Encoding": "gzip" } });
+  assert.equal(r.status, 200);
+  assert.equal(r.headers.get("content-type"), "application/wasm");
+  const body = Buffer.from(await r.arrayBuffer());  // fetch undoes the gzip
+  assert.deepEqual([...body.subarray(0, 4)], [0x00, 0x61, 0x73, 0x6d]);
+  const outside = await fetch(`${base}/..%2f..%2fetc/passwd`);
+  assert.equal(outside.status, 404);
+});
+
+test("a phone's first launch to a reading, Back, the advert, and a language kept after reload", async (t) => {
+  // References from the native headless app, the same seed and taps.
+  const refDir = mkdtempSync(join(art, "native-"));
+  const ref = (n) => join(refDir, `${n}.png`);
+  headless("form", ["wait 0.5", `shot ${ref("form")}`], ["--device-language", "es_ES", "--consent-region", "eea"]);
+  const deckCards = [0, 1, 2, 3, 4, 5, 6].map((i) => `tap Canvas/PanelBaraja/Carta${i}`);
+  const readingRef = headless("reading", ["wait 2.5", `shot ${ref("menu-es")}`, `text ${MENU_78}`, "tap Canvas/BotonBaraja78", "wait 1",
+                                          "tap Canvas/BotonTirada7", "wait 1", ...deckCards, "wait 3", `shot ${ref("reading")}`,
+                                          `text ${INTERPRETATION}`],
+                              ["--device-language", "es_ES", "--consent-region", "other"]);
+  const englishRef = headless("menu-en", ["wait 2.5", `shot ${ref("menu-en")}`, `text ${MENU_78}`],
+                              ["--device-language", "en_GB", "--consent-region", "other"]);
+  assert.notEqual(readingRef[MENU_78], englishRef[MENU_78]);
+
+  const first = await openPage(`/?seed=${SEED}&ads-latency=0.1`);
+  metrics.firstLaunch = first;
+
+  await t.test("the consent form comes up in Spanish and accepting it lets the app go on", async () => {
+    await sleep(800);
+    assert.equal(await scene(), "Presentacion");
+    const form = await shot("1-consent-form");
+    const toForm = await distance(form, ref("form")), toMenu = await distance(form, ref("menu-es"));
+    metrics.formDistance = { toForm, toMenu };
+    assert.ok(toForm < 12 && toForm < toMenu / 2, `the page does not show the native form (${toForm} vs ${toMenu})`);
+    const buttons = runs(readPng(ref("form")), 150, FORM_BUTTON, 8, 100);
+    assert.equal(buttons.length, 2, "the reference form should have two buttons");
+    await tapCanvas({ x: 540, y: (buttons[0][0] + buttons[0][1]) / 2 });
+    await waitScene("MenuInicio", 10000);
+    await sleep(500);
+    const menu = await shot("2-menu-es");
+    assert.equal(await text(MENU_78), readingRef[MENU_78]);
+    assert.ok((await distance(menu, ref("menu-es"))) < 12);
+  });
+
+  await t.test("a still screen wakes nothing", async () => {
+    const before = await page.evaluate(() => Module._tarot_passes());
+    await sleep(3000);
+    const passes = (await page.evaluate(() => Module._tarot_passes())) - before;
+    metrics.idlePassesIn3s = passes;
+    assert.equal(passes, 0, `the loop ran ${passes} times on a still screen`);
+  });
+
+  await t.test("a 7-card reading with the 78-card deck deals the native app's cards", async () => {
+    await tapPath("Canvas/BotonBaraja78");
+    await waitScene("MenuTiradas");
+    await sleep(300);
+    await tapPath("Canvas/BotonTirada7");
+    await waitScene("EscenaTiradaCartas");
+    await sleep(500);
+    await shot("3-deck");
+    for (let i = 0; i < 7; ++i) {
+      await tapPath(`Canvas/PanelBaraja/Carta${i}`);
+      await sleep(150);
+    }
+    await page.waitForFunction((p) => Module.UTF8ToString(Module.ccall("tarot_rect", "number", ["string"], [p])) !== "",
+                               { timeout: 15000, polling: 100 }, "Canvas/PanelInterpretacion");
+    await sleep(800);
+    const reading = await shot("4-reading");
+    assert.equal(await text(INTERPRETATION), readingRef[INTERPRETATION], "another interpretation than the native app's");
+    const d = await distance(reading, ref("reading"), 24);
+    metrics.readingDistance = d;
+    assert.ok(d < 12, `the reading looks unlike the native one (${d})`);
+  });
+
+  await t.test("the browser's Back leaves the reading; the advert closes; the main menu follows", async () => {
+    await page.goBack();
+    await waitScene("EscenaIntermediaIntersticial", 5000);
+    await sleep(400);
+    await shot("5-advert");
+    await tapCanvas(CLOSE_ADVERT);
+    await waitScene("MenuInicio", 10000);
+    await sleep(400);
+    await shot("6-menu-after-advert");
+  });
+
+  await t.test("a language chosen in the options is kept after a reload", async () => {
+    await tapPath("Canvas/BotonOpciones");
+    await waitScene("EscenaOpciones");
+    await sleep(300);
+    const synced = await page.evaluate(() => window.tarotPage.storageSyncs);
+    await tapPath("Canvas/BotonEn");
+    await page.waitForFunction((n) => window.tarotPage.storageSyncs > n, { timeout: 10000, polling: 50 }, synced);
+    await sleep(300);
+    await shot("7-options-en");
+    const again = await openPage(`/?seed=${SEED}`);
+    metrics.reload = again;
+    await waitScene("MenuInicio", 10000);  // no consent form this time: the answer was kept too
+    await sleep(500);
+    const menu = await shot("8-menu-en-after-reload");
+    assert.equal(await text(MENU_78), englishRef[MENU_78]);
+    assert.ok((await distance(menu, ref("menu-en"))) < 12);
+  });
+});

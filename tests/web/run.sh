@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The web build's tests, after the native build (whose assets and binary they use):
+#   bash tests/web/run.sh [NATIVE_BUILD_DIR]      (default build/ci)
+# 1. builds the web version once (the library prefix comes from its cache outside the clone);
+# 2. runs the whole-program script tests against the wasm build under node (the spelling check
+#    stays with the native build: the web build has no spelling library);
+# 3. drives the site in Debian's chromium through puppeteer-core (tests/web/browser.test.mjs).
+# Screenshots and measurements go to TAROT_WEB_ART (default: a folder it names at the end).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+native="${1:-build/ci}"
+[ -x "$native/tarot" ] || { echo "web tests: no native build in $native (build it first)" >&2; exit 1; }
+command -v chromium >/dev/null || [ -n "${TAROT_CHROMIUM:-}" ] \
+  || { echo "web tests: chromium is missing (apt-get install chromium, or set TAROT_CHROMIUM)" >&2; exit 1; }
+
+site="$(bash scripts/web/build.sh --assets "$native/assets" | tail -1)"
+modules="$(bash tests/web/deps.sh | tail -1)"
+art="${TAROT_WEB_ART:-$(mktemp -d /tmp/tarot-web-art-XXXXXX)}"
+mkdir -p "$art"
+
+passed=0 failed=0
+for t in tests/scripts/headless_script.sh tests/scripts/bad_files.sh; do
+  if bash "$t" build/web/tarot-node "$native/assets"; then passed=$((passed + 1)); else
+    echo "web tests: $t failed against the wasm build" >&2
+    failed=$((failed + 1))
+  fi
+done
+
+if TAROT_WEB_SITE="$site" TAROT_NATIVE="$native/tarot" TAROT_ASSETS="$native/assets" TAROT_WEB_MODULES="$modules" \
+   TAROT_WEB_ART="$art" node --test tests/web/browser.test.mjs; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+
+echo "web tests: screenshots and measurements in $art"
+echo "web: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
