@@ -126,12 +126,16 @@ cmake_build "$(src_dir libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMP
   -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OPUS=OFF \
   -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_INSTALL=ON
 
-# SQLite: the amalgamation, made from Debian's source tree; the build compiles it in
-# (cmake/Sqlite.cmake, TAROT_SQLITE_SOURCE_DIR) with the same options as everywhere else.
+# SQLite: the amalgamation, made from Debian's source tree and compiled here once (it takes minutes)
+# with the options the journal asks for (cmake/Sqlite.cmake); the build links it through
+# pkg-config like the system library. The source stays beside it.
 d="$(src_dir sqlite3)"
-echo "web prefix: making the sqlite3 amalgamation" >&2
+echo "web prefix: building sqlite3" >&2
 (cd "$d" && mkdir -p _web && cd _web && ../configure --disable-tcl >"$d/_web.log" 2>&1 \
   && make sqlite3.c >>"$d/_web.log" 2>&1 \
+  && emcc -O2 -w -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=0 -DSQLITE_DQS=0 -c sqlite3.c -o sqlite3.o >>"$d/_web.log" 2>&1 \
+  && emar rcs "$stage/lib/libsqlite3.a" sqlite3.o \
+  && cp sqlite3.h "$stage/include/" \
   && mkdir -p "$stage/src/sqlite" && cp sqlite3.c sqlite3.h "$stage/src/sqlite/") \
   || { tail -30 "$d/_web.log" >&2; exit 1; }
 
@@ -153,6 +157,7 @@ PC
 }
 write_pc SDL2_ttf 2.20.1 "sdl2 freetype2 harfbuzz" -lSDL2_ttf
 write_pc SDL2_mixer 2.6.2 sdl2 -lSDL2_mixer
+write_pc sqlite3 3.40.1 "" -lsqlite3
 # The prefix moves into place below: its .pc files name where it ends up.
 sed -i "s|$stage|$prefix|g" "$stage"/lib/pkgconfig/*.pc "$stage"/lib/cmake/*/*.cmake 2>/dev/null || true
 

@@ -35,8 +35,13 @@ assets="$(cd "$assets" && pwd)"
 [ -f "$assets/scenes/scenes.json" ] || { echo "build.sh: $assets holds no built assets" >&2; exit 1; }
 
 export TAROT_WEB_PREFIX="$prefix" TAROT_WEB_ASSETS="$assets"
+# pkg-config's answers stay in CMake's cache: another prefix needs a fresh configure.
+if [ "$(cat build/web/.prefix 2>/dev/null)" != "$prefix" ]; then
+  rm -rf build/web/CMakeCache.txt build/web/CMakeFiles
+fi
 echo "web: building the app (build/web)" >&2
 cmake --preset web >/dev/null
+echo "$prefix" > build/web/.prefix
 cmake --build --preset web -j "$jobs" >&2
 
 out="build/web"
