@@ -9,6 +9,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Timers.h"
+#include "engine/platform/SceneDump.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/platform/web/BrowserPage.h"
 #include "engine/ui/Input.h"
@@ -18,7 +19,6 @@
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -136,18 +136,12 @@ EMSCRIPTEN_KEEPALIVE const char* tarot_text(const char* path) {
   engine::gAnswer = l ? l->Text() : std::string();
   return engine::gAnswer.c_str();
 }
-// An object's rectangle on the canvas, "x y w h", when it is visible; empty otherwise.
+// An object's rectangle on the canvas, "X Y W H" as the script's `rect` line gives it, when it is
+// visible; empty otherwise.
 EMSCRIPTEN_KEEPALIVE const char* tarot_rect(const char* path) {
   engine::SceneObject* o = path ? engine::FindObjectByPath(path) : nullptr;
   engine::LayoutRect* r = o ? o->Get<engine::LayoutRect>() : nullptr;
-  engine::gAnswer.clear();
-  if (r && o->ActiveInHierarchy()) {
-    engine::RectF f = r->WorldRect();
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "%.1f %.1f %.1f %.1f", static_cast<double>(f.x), static_cast<double>(f.y),
-                  static_cast<double>(f.w), static_cast<double>(f.h));
-    engine::gAnswer = buf;
-  }
+  engine::gAnswer = r && o->ActiveInHierarchy() ? engine::RectWords(r->WorldRect()) : std::string();
   return engine::gAnswer.c_str();
 }
 }
