@@ -4,7 +4,7 @@
 
 #include "engine/core/BrowserLocale.h"
 #include "engine/core/Device.h"
-#include "engine/core/Diagnostics.h"
+#include "engine/core/Log.h"
 #include "engine/core/SafeJson.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
@@ -79,9 +79,9 @@ void RunTimer(void* arg) {
   try {
     p->task();
   } catch (const std::exception& e) {
-    Diagnostics::Report(std::string("a timer's task failed: ") + e.what());
+    Log::Error(std::string("a timer's task failed: ") + e.what());
   } catch (...) {
-    Diagnostics::Report("a timer's task failed");
+    Log::Error("a timer's task failed");
   }
   BrowserPage::Wake();
 }
