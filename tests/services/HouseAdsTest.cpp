@@ -8,8 +8,8 @@
 
 #include "engine/core/Device.h"
 #include "engine/core/Options.h"
-#include "engine/platform/ScriptRunner.h"
 #include "engine/core/Timers.h"
+#include "engine/platform/ScriptRunner.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Overlay.h"
