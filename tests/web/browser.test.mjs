@@ -16,7 +16,7 @@ import { tmpdir } from "node:os";
 import { join, dirname } from "node:path";
 import { fileURLToPath } from "node:url";
 import { launch } from "./browser.mjs";
-import { decodePng, readPng, cellColours, cellDistance } from "./png.mjs";
+import { readPng, cellColours, cellDistance } from "./png.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const root = join(here, "..", "..");
@@ -34,8 +34,8 @@ const SEED = 7;
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const INTERPRETATION = "Canvas/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
 const MENU_78 = "Canvas/BotonBaraja78/Texto";
-const CLOSE_ADVERT = { x: 970, y: 110 };  // the house advert's close control (HouseAdOverlay::kCloseCentre)
-const FORM_BUTTON = [42, 32, 104];       // the consent form's button fill
+const ACCEPT = "ConsentForm/Veil/Panel/Accept";  // the overlays are scene data too
+const CLOSE_ADVERT = "HouseAdvert/Veil/Close";
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 let server, browser, base, page;
@@ -55,22 +55,6 @@ function headless(name, lines, args) {
     if (m) texts[m[1]] = JSON.parse(m[2]);
   }
   return texts;
-}
-
-// Rows of a column where the colour runs for at least minLength pixels: the consent form's buttons.
-function runs(img, x, colour, tol, minLength) {
-  const out = [];
-  let start = -1;
-  for (let y = 0; y <= img.height; ++y) {
-    const o = (y * img.width + x) * 4;
-    const hit = y < img.height && colour.every((c, k) => Math.abs(img.pixels[o + k] - c) <= tol);
-    if (hit && start < 0) start = y;
-    if (!hit && start >= 0) {
-      if (y - start >= minLength) out.push([start, y - 1]);
-      start = -1;
-    }
-  }
-  return out;
 }
 
 // --- the page -----------------------------------------------------------------------------------
@@ -186,9 +170,7 @@ test("a phone's first launch to a reading, Back, the advert, and a language kept
     const toForm = await distance(form, ref("form")), toMenu = await distance(form, ref("menu-es"));
     metrics.formDistance = { toForm, toMenu };
     assert.ok(toForm < 12 && toForm < toMenu / 2, `the page does not show the native form (${toForm} vs ${toMenu})`);
-    const buttons = runs(readPng(ref("form")), 150, FORM_BUTTON, 8, 100);
-    assert.equal(buttons.length, 2, "the reference form should have two buttons");
-    await tapCanvas({ x: 540, y: (buttons[0][0] + buttons[0][1]) / 2 });
+    await tapPath(ACCEPT);
     await waitScene("MenuInicio", 10000);
     await sleep(500);
     const menu = await shot("2-menu-es");
@@ -231,7 +213,7 @@ test("a phone's first launch to a reading, Back, the advert, and a language kept
     await waitScene("EscenaIntermediaIntersticial", 5000);
     await sleep(400);
     await shot("5-advert");
-    await tapCanvas(CLOSE_ADVERT);
+    await tapPath(CLOSE_ADVERT);
     await waitScene("MenuInicio", 10000);
     await sleep(400);
     await shot("6-menu-after-advert");
