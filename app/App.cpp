@@ -30,6 +30,8 @@
 #include "Scripts/Comodidad/OpcionesComodidad.h"
 #include "Scripts/Comodidad/PistaTirada.h"
 #include "Scripts/Comodidad/PreferenciasComodidad.h"
+#include "Scripts/Textos/NombresBotones.h"
+#include "engine/ui/ScreenText.h"
 #include "Scripts/Comodidad/TextoAmpliable.h"
 #include "Scripts/Textos/TextoPropio.h"
 #include "ServiciosApp.h"
@@ -133,6 +135,8 @@ engine::AppInfo Describe() {
     ArchivoTextosCartas::directorio_assets = assets;
     IniciarServicios(assets, configDir);
     PreferenciasComodidad::Aplicar();
+    PreferenciasComodidad::SeguirPlataforma();
+    engine::SetUnlabelledButtonNamer(&NombreBotonSinTexto);
   };
   info.onQuit = DetenerServicios;
   info.demoScript =

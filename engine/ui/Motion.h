@@ -10,9 +10,17 @@ public:
   // The platform's preference (a browser's prefers-reduced-motion); the desktop has none to read.
   static bool PlatformPrefersReduced() { return platformPrefers_; }
   static void SetPlatformPrefersReduced(bool prefers) { platformPrefers_ = prefers; }
+  // The platform's preference changed while running (the person toggled it in the phone's
+  // settings): the app's hook decides again.
+  static void PlatformPreferenceChanged(bool prefers) {
+    platformPrefers_ = prefers;
+    if (onPlatformChange_) onPlatformChange_();
+  }
+  static void SetOnPlatformChange(void (*hook)()) { onPlatformChange_ = hook; }
 
 private:
   static inline bool reduced_ = false;
   static inline bool platformPrefers_ = false;
+  static inline void (*onPlatformChange_)() = nullptr;
 };
 }  // namespace engine

@@ -4,9 +4,11 @@
 # 1. the libraries, built once from Debian's sources into a cache outside the clone;
 # 2. the assets: DIR when given (a native build's, e.g. build/ci/assets), else a native build of
 #    just the assets in build/web-assets (the generators run here, not in the browser);
-# 3. the app for browsers and for node (build/web, the `web` preset);
-# 4. build/web/site: the page, tarot.js, tarot.wasm, tarot.data (the assets), the icon, and gzip
-#    copies that the server sends to browsers that take them.
+# 3. the app for browsers and for node (build/web, the `web` preset), with the fonts subset to our
+#    texts' characters (build/web-light-assets);
+# 4. build/web/site: the page, tarot.js, tarot.wasm, tarot.data (the assets), the icons, the
+#    manifest, the service worker stamped with the build's version (scripts/web/stamp.py), and
+#    gzip copies that the server sends to browsers that take them.
 # Prints the site folder on its last line.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -34,7 +36,9 @@ fi
 assets="$(cd "$assets" && pwd)"
 [ -f "$assets/scenes/scenes.json" ] || { echo "build.sh: $assets holds no built assets" >&2; exit 1; }
 
-export TAROT_WEB_PREFIX="$prefix" TAROT_WEB_ASSETS="$assets"
+# The browser downloads the fonts: only the characters our texts use (scripts/web/subset_fonts.py).
+light="$(python3 scripts/web/subset_fonts.py "$assets" "$root/build/web-light-assets" app services engine | tail -1)"
+export TAROT_WEB_PREFIX="$prefix" TAROT_WEB_ASSETS="$light"
 # pkg-config's answers stay in CMake's cache: another prefix needs a fresh configure.
 if [ "$(cat build/web/.prefix 2>/dev/null)" != "$prefix" ]; then
   rm -rf build/web/CMakeCache.txt build/web/CMakeFiles
@@ -50,6 +54,10 @@ rm -rf "$site.tmp"
 mkdir -p "$site.tmp"
 cp "$out/tarot.js" "$out/tarot.wasm" "$out/tarot.data" "$site.tmp/"
 cp "$assets/icons/tarot-256.png" "$site.tmp/icon.png"
+# Installable: the manifest and the icons it and the page name (drawn by tools/gen/gen_icons.cpp).
+cp app/web/manifest.webmanifest "$site.tmp/"
+mkdir -p "$site.tmp/icons"
+cp "$assets"/../web-icons/*.png "$site.tmp/icons/"
 wasm_size=$(stat -c %s "$out/tarot.wasm")
 data_size=$(stat -c %s "$out/tarot.data")
 # The page's progress bar counts against the real sizes.
@@ -64,6 +72,8 @@ if n != 1:
 open(dst, "w", encoding="utf-8").write(text)
 PY
 for f in index.html tarot.js tarot.wasm tarot.data; do gzip -9 -n -k "$site.tmp/$f"; done
+# The build's version over every file, in the page and in the service worker that caches them.
+python3 scripts/web/stamp.py "$site.tmp" app/web/sw.js >&2
 rm -rf "$site"
 mv "$site.tmp" "$site"
 echo "$root/$site"

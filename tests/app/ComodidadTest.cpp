@@ -141,6 +141,19 @@ TEST_F(ComodidadTest, ReducedMotionFollowsThePlatformUntilThePersonChooses) {
   EXPECT_FALSE(Motion::Reduced());
 }
 
+TEST_F(ComodidadTest, APlatformChangeWhileRunningAppliesUntilThePersonChooses) {
+  PreferenciasComodidad::SeguirPlataforma();
+  Motion::PlatformPreferenceChanged(true);
+  EXPECT_TRUE(Motion::Reduced()) << "no choice saved: the phone's new preference applies at once";
+  Motion::PlatformPreferenceChanged(false);
+  EXPECT_FALSE(Motion::Reduced());
+  PreferenciasComodidad::SetReducirMovimiento(true);
+  Motion::PlatformPreferenceChanged(false);
+  EXPECT_TRUE(Motion::Reduced()) << "a saved choice wins over a later change of the platform";
+  Motion::SetOnPlatformChange(nullptr);
+  Motion::SetPlatformPrefersReduced(false);
+}
+
 TEST_F(ComodidadTest, AdvertPrivacyIsOfferedWhereConsentAppliesAndAsksAgain) {
   for (const char* region : {"other", "eea"}) {
     SCOPED_TRACE(region);

@@ -1,4 +1,7 @@
-// Writes the launcher icons tarot-{16,24,32,48,64,128,256}.png and tarot.svg into OUT_DIR.
+// Writes the launcher icons tarot-{16,24,32,48,64,128,256}.png and tarot.svg into OUT_DIR, and, given
+// WEB_DIR, the web page's there: tarot-{192,512}.png, their maskable full-bleed forms and the
+// 180 px home-screen icon that phones round themselves (outside the assets: the program never
+// reads them).
 // Each size is drawn from vectors rather than downscaled, so small ones stay crisp.
 #include "../art/AppIcon.h"
 #include "../art/Canvas.h"
@@ -11,6 +14,12 @@
 #include <string>
 
 namespace {
+
+void writePng(const std::string& path, int size, void (*draw)(cairo_t*, double)) {
+    art::Canvas canvas(size, size);
+    draw(canvas.cr(), size);
+    canvas.savePng(path);
+}
 
 void writeSvg(const std::string& path, double size) {
     cairo_surface_t* surface = cairo_svg_surface_create(path.c_str(), size, size);
@@ -29,19 +38,25 @@ void writeSvg(const std::string& path, double size) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUT_DIR\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s OUT_DIR [WEB_DIR]\n", argv[0]);
         return 2;
     }
     const std::string dir = argv[1];
     try {
         art::ensureDir(dir);
         for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-            art::Canvas canvas(size, size);
-            art::drawAppIcon(canvas.cr(), size);
-            canvas.savePng(dir + "/tarot-" + std::to_string(size) + ".png");
+            writePng(dir + "/tarot-" + std::to_string(size) + ".png", size, art::drawAppIcon);
         }
         writeSvg(dir + "/tarot.svg", 256);
+        if (argc < 3) return 0;
+        const std::string web = argv[2];
+        art::ensureDir(web);
+        for (int size : {192, 512}) {
+            writePng(web + "/tarot-" + std::to_string(size) + ".png", size, art::drawAppIcon);
+            writePng(web + "/tarot-maskable-" + std::to_string(size) + ".png", size, art::drawFullBleedAppIcon);
+        }
+        writePng(web + "/apple-touch-icon.png", 180, art::drawFullBleedAppIcon);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "gen_icons: %s\n", e.what());
         return 1;

@@ -17,3 +17,5 @@ bool PreferenciasComodidad::TextoGrande() { return engine::Settings::GetInt(kCla
 void PreferenciasComodidad::SetTextoGrande(bool activo) { engine::Settings::SetInt(kClaveTextoGrande, activo ? 1 : 0); }
 
 void PreferenciasComodidad::Aplicar() { engine::Motion::SetReduced(ReducirMovimiento()); }
+
+void PreferenciasComodidad::SeguirPlataforma() { engine::Motion::SetOnPlatformChange(&PreferenciasComodidad::Aplicar); }

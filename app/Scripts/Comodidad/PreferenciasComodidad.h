@@ -17,4 +17,6 @@ public:
   static void SetTextoGrande(bool activo);
   // Hands the saved choice to the engine; at start and after each change.
   static void Aplicar();
+  // From now on a change of the platform's preference is applied at once (unless the person chose).
+  static void SeguirPlataforma();
 };

@@ -103,6 +103,10 @@ constexpr Fila kTabla[] = {
       "L'image n'a pas pu être enregistrée ({motivo})."}},
 
     // -- Web page --
+    // Read aloud for buttons that show no words (the page's live region). {n} is a card's number.
+    {"voz_boton_atras", {"Atrás", "Back", "Retour"}},
+    {"voz_boton_cerrar", {"Cerrar", "Close", "Fermer"}},
+    {"voz_carta_boca_abajo", {"Carta boca abajo {n}", "Face-down card {n}", "Carte face cachée {n}"}},
 };
 
 const TextosPropios::Entrada* Buscar(std::string_view clave) {

@@ -18,7 +18,9 @@ struct BrowserLoop {
   SdlWindowLoop loop;
   bool paused = false;
   bool shown = false;
+  int sinceScreen = 0;
 };
+constexpr int kScreenEvery = 30;  // passes: half a second at 60 frames a second
 BrowserLoop* gLoop = nullptr;
 
 void Resume() {
@@ -41,6 +43,11 @@ void Pass(void* arg) {
   if (still && !b.shown) {
     b.shown = true;
     BrowserPage::FirstFrameShown();
+  }
+  // The live region follows a moving screen too, twice a second, and each still one.
+  if (still || ++b.sinceScreen >= kScreenEvery) {
+    b.sinceScreen = 0;
+    BrowserPage::TellScreen();
   }
   if (still) {
     b.paused = true;

@@ -7,6 +7,9 @@ class BrowserPage {
 public:
   static void FirstFrameShown();
   static void CountPass();
+  // The screen's words go to the page's live region when they changed (each still screen, and
+  // now and then while one moves).
+  static void TellScreen();
   // How the page's calls wake the paused loop.
   static void SetWake(void (*wake)());
   static void Wake();

@@ -11,6 +11,7 @@
 #include "engine/core/Timers.h"
 #include "engine/platform/SceneDump.h"
 #include "engine/platform/ScriptRunner.h"
+#include "engine/platform/web/BrowserMotion.h"
 #include "engine/platform/web/BrowserPage.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
@@ -96,6 +97,7 @@ void StartPlatform() {
     emscripten_set_timeout(&RunTimer, seconds * 1000.0, new PendingTask{std::move(task)});
   });
   ApplyBrowserLocale();
+  WatchReducedMotion();
 }
 
 std::filesystem::path ProgramDir() {

@@ -1,0 +1,139 @@
+#include "engine/ui/ScreenText.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Focus.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutRect.h"
+#include "engine/ui/Overlay.h"
+#include "engine/ui/RichText.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace engine {
+namespace {
+ButtonNamer gNamer = nullptr;
+
+// A button as large as the canvas (a veil that takes any tap) is a backdrop, not a control.
+bool Backdrop(SceneObject& o) {
+  auto* rect = o.Get<LayoutRect>();
+  if (!rect) return false;
+  const RectF r = rect->WorldRect();
+  return r.w >= CanvasFit::kWidth && r.h >= CanvasFit::kHeight;
+}
+
+// The control an object belongs to, if any.
+Button* ButtonOf(SceneObject* o) {
+  for (; o; o = o->Parent())
+    if (auto* b = o->Get<Button>(); b && !Backdrop(*o)) return b;
+  return nullptr;
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
+
+void Append(std::string& to, const std::string& text) {
+  if (!to.empty()) to += ' ';
+  to += text;
+}
+}  // namespace
+
+void SetUnlabelledButtonNamer(ButtonNamer namer) { gNamer = namer; }
+
+std::string PlainText(std::string_view marked) {
+  std::string out;
+  bool space = false;
+  for (const StyledRun& run : ParseColorTags(marked, Rgba{}))
+    for (char c : run.text) {
+      if (IsSpace(c)) {
+        space = !out.empty();
+        continue;
+      }
+      if (space) out += ' ';
+      space = false;
+      out += c;
+    }
+  return out;
+}
+
+namespace {
+// The buttons a person can press now, in reading order: under an overlay made of objects its own
+// (a tap at the centre presses them, and none that merely catches every tap on the canvas), else
+// the keyboard ring's.
+std::vector<Button*> Pressable() {
+  Overlay* top = Overlays::Top();
+  if (!top) return Focus::Order();
+  Scene* tree = top->Tree();
+  if (!tree) return {};
+  const std::vector<SceneObject*> roots = tree->Roots();
+  std::vector<Button*> buttons;
+  std::vector<RectF> rects;
+  ForEachVisibleUnder(roots, [&](SceneObject& o, const RectF*) {
+    auto* b = o.Get<Button>();
+    auto* rect = o.Get<LayoutRect>();
+    if (!b || !rect || !b->ActiveAndEnabled() || !b->Interactable()) return;
+    if (Backdrop(o)) return;
+    const RectF r = rect->WorldRect();
+    SceneObject* hit = Input::HitTestUnder(roots, {r.x + r.w / 2, r.y + r.h / 2});
+    if (ButtonOf(hit) != b) return;
+    buttons.push_back(b);
+    rects.push_back(r);
+  });
+  std::vector<Button*> ordered;
+  for (std::size_t i : Focus::ReadingOrder(rects)) ordered.push_back(buttons[i]);
+  return ordered;
+}
+
+void VisitShown(const std::function<void(SceneObject&, const RectF*)>& fn) {
+  if (Overlay* top = Overlays::Top()) {
+    if (Scene* tree = top->Tree()) ForEachVisibleUnder(tree->Roots(), fn);
+    return;
+  }
+  ForEachVisible(fn);
+}
+}  // namespace
+
+ScreenText DescribeScreen() {
+  ScreenText out;
+  const std::vector<Button*> buttons = Pressable();
+  std::vector<std::string> buttonLabels(buttons.size());
+  std::vector<std::string> texts;
+  std::vector<RectF> rects;
+  VisitShown([&](SceneObject& o, const RectF* clip) {
+    auto* label = o.Get<Label>();
+    auto* rect = o.Get<LayoutRect>();
+    if (!label || !rect || !label->ActiveAndEnabled()) return;
+    std::string text = PlainText(label->Text());
+    const RectF r = rect->WorldRect();
+    if (text.empty() || (clip && r.Intersect(*clip).w * r.Intersect(*clip).h <= 0)) return;
+    // A button's own words name it; a button that cannot be pressed now says nothing.
+    if (Button* b = ButtonOf(&o)) {
+      auto at = std::find(buttons.begin(), buttons.end(), b);
+      if (at != buttons.end()) Append(buttonLabels[static_cast<std::size_t>(at - buttons.begin())], text);
+      return;
+    }
+    texts.push_back(std::move(text));
+    rects.push_back(r);
+  });
+  for (std::size_t i : Focus::ReadingOrder(rects)) out.texts.push_back(std::move(texts[i]));
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    Button* b = buttons[i];
+    std::string label = std::move(buttonLabels[i]);
+    if (label.empty() && gNamer) label = gNamer(b->Object());
+    if (label.empty()) label = b->Object().Name();
+    // Pressed later, from the page: only while it is still on screen and pressable. An overlay
+    // whose button closes it stays alive until the press is done.
+    out.actions.push_back({std::move(label), [b, life = b->Life()] {
+                             if (life.expired()) return;
+                             const std::vector<Button*> now = Pressable();
+                             if (std::find(now.begin(), now.end(), b) == now.end()) return;
+                             const std::shared_ptr<Overlay> keep = Overlays::TopShared();
+                             b->Press();
+                           }});
+  }
+  return out;
+}
+}  // namespace engine

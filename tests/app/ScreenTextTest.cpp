@@ -1,0 +1,126 @@
+// The screen's words as a screen reader gets them (the web page's live region): the labels' texts,
+// the buttons named by their own labels and pressable, and an open overlay alone.
+#include "AppTest.h"
+
+#include "Scripts/Textos/NombresBotones.h"
+#include "Scripts/Textos/TextosPropios.h"
+
+#include "engine/ui/Label.h"
+#include "engine/ui/Overlay.h"
+#include "engine/ui/ScreenText.h"
+#include "services/ads/HouseAdOverlay.h"
+#include "services/consent/FormOverlay.h"
+
+#include <algorithm>
+#include <optional>
+
+using namespace engine;
+
+namespace {
+bool Has(const std::vector<std::string>& list, const std::string& text) {
+  return std::find(list.begin(), list.end(), text) != list.end();
+}
+std::vector<std::string> Labels(const ScreenText& s) {
+  std::vector<std::string> out;
+  for (auto& a : s.actions) out.push_back(a.label);
+  return out;
+}
+}  // namespace
+
+TEST(PlainText, DropsColourMarkupAndFoldsSpace) {
+  const struct {
+    const char* marked;
+    const char* plain;
+  } cases[] = {
+      {"<color=#c9a94a>El Loco</color> invertido", "El Loco invertido"},
+      {"  two\n\nlines\t", "two lines"},
+      {"<color=#zz>typo</color>", "<color=#zz>typo</color>"},  // a bad tag stays, as it is drawn
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PlainText(c.marked), c.plain) << c.marked;
+}
+
+class ScreenTextTest : public AppTest {};
+
+TEST_F(ScreenTextTest, TheMenuNamesEachButtonByItsLabelAndPressingOnePressesIt) {
+  LaunchToMenu();
+  Frames(1);
+  ScreenText s = DescribeScreen();
+  ASSERT_FALSE(s.actions.empty());
+  for (auto& a : s.actions) EXPECT_FALSE(a.label.empty());
+  const std::string deck78 = PlainText(TextAt("Canvas/BotonBaraja78/Texto"));
+  auto labels = Labels(s);
+  auto at = std::find(labels.begin(), labels.end(), deck78);
+  ASSERT_NE(at, labels.end()) << "the 78-card button is not named by its label";
+  EXPECT_FALSE(Has(s.texts, deck78)) << "a button's label is not said twice, as a text too";
+  s.actions[static_cast<std::size_t>(at - labels.begin())].press();
+  Wait(0.5);
+  EXPECT_EQ(SceneName(), "MenuTiradas");
+  // The old screen's buttons are gone: pressing one of them does nothing.
+  s.actions.front().press();
+  Wait(0.5);
+  EXPECT_EQ(SceneName(), "MenuTiradas");
+}
+
+TEST_F(ScreenTextTest, ButtonsWithoutWordsAreNamedInTheInterfaceLanguage) {
+  SetUnlabelledButtonNamer(&NombreBotonSinTexto);
+  LaunchToMenu();
+  Tap("Canvas/BotonBaraja78");
+  Wait(0.5);
+  Frames(1);
+  Tap("Canvas/BotonTirada7");
+  Wait(0.5);
+  Frames(1);
+  ASSERT_EQ(SceneName(), "EscenaTiradaCartas");
+  auto labels = Labels(DescribeScreen());
+  SetUnlabelledButtonNamer(nullptr);
+  std::string first(TextosPropios::Texto("voz_carta_boca_abajo"));
+  first.replace(first.find("{n}"), 3, "1");
+  EXPECT_TRUE(Has(labels, first)) << "the deck's first card";
+  EXPECT_TRUE(Has(labels, std::string(TextosPropios::Texto("voz_boton_atras"))));
+  for (auto& l : labels) EXPECT_FALSE(l.starts_with("Carta") && l.size() <= 7) << "an object's name read out: " << l;
+}
+
+TEST_F(ScreenTextTest, AFinishedReadingSaysItsInterpretation) {
+  LaunchToMenu();
+  ReadSpread(1, 2);
+  Wait(3);
+  Frames(1);
+  const std::string path = "Canvas/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
+  const std::string interpretation = PlainText(TextAt(path));
+  ASSERT_FALSE(interpretation.empty());
+  EXPECT_TRUE(Has(DescribeScreen().texts, interpretation));
+}
+
+TEST_F(ScreenTextTest, AnOpenOverlayAloneSpeaksAndItsButtonsAnswerOnce) {
+  SetUnlabelledButtonNamer(&NombreBotonSinTexto);
+  LaunchToMenu();
+  std::optional<consent::Choice> answer;
+  int answers = 0;
+  auto texts = consent::FormTexts::For("fr");
+  Overlays::Open(std::make_shared<consent::FormOverlay>(texts, false, [&](consent::Choice c) {
+    answer = c;
+    ++answers;
+  }));
+  Frames(1);
+  ScreenText form = DescribeScreen();
+  EXPECT_TRUE(Has(form.texts, PlainText(texts.title)));
+  EXPECT_TRUE(Has(form.texts, PlainText(texts.body)));
+  EXPECT_FALSE(Has(form.texts, PlainText(TextAt("Canvas/BotonBaraja78/Texto")))) << "the menu under the form is silent";
+  ASSERT_EQ(Labels(form), (std::vector<std::string>{PlainText(texts.accept), PlainText(texts.decline)}));
+  form.actions[1].press();
+  EXPECT_EQ(answer, consent::Choice::Declined);
+  EXPECT_EQ(Overlays::Top(), nullptr);
+  form.actions[0].press();
+  EXPECT_EQ(answers, 1) << "a closed form answers no more";
+
+  Overlays::Open(std::make_shared<ads::HouseAdOverlay>("ads/house_0.png", "es", ads::AdEvents{}));
+  Frames(1);
+  ScreenText advert = DescribeScreen();
+  SetUnlabelledButtonNamer(nullptr);
+  EXPECT_TRUE(Has(advert.texts, ads::HouseAdOverlay::LabelFor("es")));
+  // The veil that counts a tap anywhere on the advert is no control to offer.
+  ASSERT_EQ(Labels(advert), (std::vector<std::string>{std::string(TextosPropios::Texto("voz_boton_cerrar"))}));
+  advert.actions[0].press();
+  EXPECT_EQ(Overlays::Top(), nullptr);
+}

@@ -1,0 +1,302 @@
+// The web build as an installed phone app: Chromium's installability check, the page's phone
+// metadata, an offline relaunch with the server stopped (a whole reading), the live region on each
+// screen against the labels' texts (its buttons press the canvas's), and an update from one build
+// to the next: the old one runs until the next launch, then the new one, never a mix; a file of
+// another build makes an install fail instead.
+// The next builds are copies of the built site with one file changed and stamped again
+// (scripts/web/stamp.py): no second wasm build.
+//   TAROT_WEB_SITE, TAROT_WEB_MODULES, TAROT_WEB_ART as for browser.test.mjs
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { spawn, spawnSync } from "node:child_process";
+import { appendFileSync, cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, renameSync, rmSync, symlinkSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, dirname } from "node:path";
+import { fileURLToPath } from "node:url";
+import { launch } from "./browser.mjs";
+import { decodePng } from "./png.mjs";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const root = join(here, "..", "..");
+const need = (name) => {
+  const v = process.env[name];
+  if (!v) throw new Error(`${name} is not set (run tests/web/run.sh)`);
+  return v;
+};
+const builtSite = need("TAROT_WEB_SITE"), modules = need("TAROT_WEB_MODULES");
+const art = process.env.TAROT_WEB_ART || mkdtempSync(join(tmpdir(), "tarot-web-art-"));
+mkdirSync(art, { recursive: true });
+const work = mkdtempSync(join(tmpdir(), "tarot-pwa-"));
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const MENU_78 = "Canvas/BotonBaraja78/Texto";
+const INTERPRETATION = "Canvas/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
+const NEXT_BUILD = "\n// the next build\n";
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+let browser, server, port, page;
+
+// --- the sites: this build, the next one, and one whose files do not match its worker ----------
+const served = join(work, "served");  // a link to the site the server shows now
+function stamp(site) {
+  const r = spawnSync("python3", [join(root, "scripts/web/stamp.py"), site, join(root, "app/web/sw.js")], { encoding: "utf8" });
+  assert.equal(r.status, 0, r.stderr);
+  return r.stdout.trim();
+}
+function copySite(name) {
+  const dir = join(work, name);
+  cpSync(builtSite, dir, { recursive: true, preserveTimestamps: true });
+  return dir;
+}
+function show(site) {
+  const tmp = served + ".tmp";
+  rmSync(tmp, { force: true });
+  symlinkSync(site, tmp);
+  renameSync(tmp, served);
+}
+const versionOf = (site) => /\/\*TAROT_VERSION\*\/"([0-9a-f]*)"/.exec(readFileSync(join(site, "index.html"), "utf8"))[1];
+
+async function startServer() {
+  const portFile = join(work, `port-${Date.now()}`);
+  server = spawn("python3", [join(root, "scripts/web/serve.py"), served, "--port", String(port || 0), "--port-file", portFile, "--quiet"],
+                 { stdio: ["ignore", "ignore", "inherit"] });
+  for (let i = 0; i < 100 && !existsSync(portFile); ++i) await sleep(50);
+  assert.ok(existsSync(portFile), "the site server did not start");
+  port = Number(readFileSync(portFile, "utf8").trim());
+}
+async function stopServer() {
+  const gone = new Promise((r) => server.once("exit", r));
+  server.kill();
+  await gone;
+  server = null;
+}
+const base = () => `http://127.0.0.1:${port}`;
+
+// --- the page -----------------------------------------------------------------------------------
+async function openPage(path, media = []) {
+  page = await browser.browser.newPage();
+  await page.emulateMediaFeatures(media);
+  page.on("pageerror", (e) => console.error("page error:", e.message));
+  await page.emulate({ viewport: PHONE, userAgent: "Mozilla/5.0 (Linux; Android 14; Pixel 8) Mobile" });
+  await page.emulateTimezone("Europe/Madrid");
+  await page.evaluateOnNewDocument(() => {
+    Object.defineProperty(navigator, "languages", { get: () => ["es-ES"] });
+    Object.defineProperty(navigator, "language", { get: () => "es-ES" });
+  });
+  await page.goto(`${base()}${path}`, { waitUntil: "load" });
+  await page.waitForFunction(() => window.tarotPage && window.tarotPage.marks.firstFrame, { timeout: 60000, polling: 50 });
+}
+async function closePage() {
+  await page.close();
+  page = null;
+}
+const ask = (fn, arg) => page.evaluate((f, a) => Module.UTF8ToString(a === undefined ? Module[f]() : Module.ccall(f.slice(1), "number", ["string"], [a])), fn, arg);
+const scene = () => ask("_tarot_scene");
+const text = (path) => ask("_tarot_text", path);
+async function waitScene(name, timeout = 15000) {
+  await page.waitForFunction((n) => window.Module && Module._tarot_scene && Module.UTF8ToString(Module._tarot_scene()) === n,
+                             { timeout, polling: 100 }, name).catch(async () => {
+    assert.fail(`expected the screen ${name}, found ${await scene().catch(() => "?")}`);
+  });
+}
+async function tapPath(path) {
+  const r = await ask("_tarot_rect", path);
+  assert.ok(r, `no visible object at ${path}`);
+  const [x, y, w, h] = r.split(" ").map(Number);
+  const box = await page.evaluate(() => { const b = Module.canvas.getBoundingClientRect(); return { x: b.x, y: b.y, w: b.width, h: b.height }; });
+  const scale = Math.min(box.w / 1080, box.h / 1920);
+  await page.touchscreen.tap(box.x + (box.w - 1080 * scale) / 2 + (x + w / 2) * scale, box.y + (box.h - 1920 * scale) / 2 + (y + h / 2) * scale);
+}
+// The live region as a screen reader finds it in the page: its paragraphs and its buttons.
+const region = () => page.evaluate(() => {
+  const r = document.getElementById("screen-text");
+  if (!r) return null;
+  return { live: r.getAttribute("aria-live"), texts: [...r.querySelectorAll("p")].map((p) => p.textContent),
+           buttons: [...r.querySelectorAll("button")].map((b) => b.textContent), shown: r.getBoundingClientRect().width };
+});
+async function waitRegion(check, what) {
+  for (let i = 0; i < 100; ++i) {
+    const r = await region();
+    if (r && check(r)) return r;
+    await sleep(100);
+  }
+  assert.fail(`the live region never ${what}: ${JSON.stringify(await region())}`);
+}
+const pressRegionButton = (label) => page.evaluate((l) => {
+  const b = [...document.querySelectorAll("#screen-text button")].find((x) => x.textContent === l);
+  if (!b) return false;
+  b.click();
+  return true;
+}, label);
+const plain = (t) => t.replace(/<color=#[0-9a-fA-F]{6}([0-9a-fA-F]{2})?>|<\/color>/g, "").replace(/\s+/g, " ").trim();
+const workerReady = () => page.evaluate(async () => {
+  const r = await navigator.serviceWorker.ready;
+  if (r.active.state === "activating") await new Promise((done) => r.active.addEventListener("statechange", done, { once: true }));
+  return r.active.state;
+});
+// Asks the worker to look for a new build, as a launch does; the new worker's state once it has
+// settled ("installed": it waits; "redundant": its install failed), or "none".
+const nextBuild = () => page.evaluate(async () => {
+  const r = await navigator.serviceWorker.getRegistration();
+  const found = new Promise((done) => r.addEventListener("updatefound", () => done(r.installing), { once: true }));
+  await r.update().catch(() => {});
+  const w = await Promise.race([found, new Promise((done) => setTimeout(() => done(null), 10000))]);
+  if (!w) return "none";
+  while (w.state === "installing") await new Promise((done) => w.addEventListener("statechange", done, { once: true }));
+  return w.state;
+});
+
+before(async () => {
+  show(copySite("site-a"));
+  await startServer();
+  browser = await launch(modules);
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) server.kill();
+  rmSync(work, { recursive: true, force: true });
+});
+
+test("installable: Chromium finds no installability errors; the icons and the phone metadata are there", async () => {
+  await openPage("/?seed=7&consent-region=other");
+  assert.equal(await workerReady(), "activated");
+  const cdp = await page.createCDPSession();
+  const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+  assert.deepEqual(installabilityErrors, [], JSON.stringify(installabilityErrors));
+  const { url, errors } = await cdp.send("Page.getAppManifest");
+  assert.ok(url.endsWith("/manifest.webmanifest"));
+  assert.deepEqual(errors, []);
+  const manifest = JSON.parse(readFileSync(join(builtSite, "manifest.webmanifest"), "utf8"));
+  assert.equal(manifest.display, "standalone");
+  assert.equal(manifest.orientation, "portrait");
+  // Each icon is the size the manifest says, and a maskable one comes in each size.
+  for (const icon of manifest.icons) {
+    const png = decodePng(readFileSync(join(builtSite, icon.src)));
+    assert.equal(`${png.width}x${png.height}`, icon.sizes, icon.src);
+  }
+  for (const size of ["192x192", "512x512"]) {
+    assert.ok(manifest.icons.some((i) => i.sizes === size && i.purpose === "maskable"), `no maskable ${size} icon`);
+  }
+  const meta = await page.evaluate(() => ({
+    theme: document.querySelector('meta[name="theme-color"]')?.content,
+    viewport: document.querySelector('meta[name="viewport"]')?.content,
+    apple: document.querySelector('link[rel="apple-touch-icon"]')?.href,
+  }));
+  assert.equal(meta.theme, manifest.theme_color);
+  assert.match(meta.viewport, /width=device-width/);
+  const apple = await fetch(meta.apple);
+  assert.equal(apple.status, 200);
+  const applePng = decodePng(Buffer.from(await apple.arrayBuffer()));
+  assert.equal(applePng.width, 180);
+  await page.screenshot({ path: join(art, "pwa-1-installed.png") });
+  await closePage();
+});
+
+test("offline: with the server stopped the app relaunches and reads, and the live region follows each screen", async () => {
+  await stopServer();
+  await openPage("/?seed=7&consent-region=eea&ads-latency=0.1");  // a first launch in the EEA: the consent form
+  await waitScene("Presentacion", 10000);
+
+  const form = await waitRegion((r) => r.buttons.length === 2, "showed the consent form's two buttons");
+  assert.equal(form.live, "polite");
+  assert.ok(form.shown <= 1, "the region is visually hidden");
+  assert.ok(form.texts.length >= 2 && form.texts.every((t) => t.length > 0), "the form's title and body");
+  assert.ok(await pressRegionButton(form.buttons[0]), "no button to press");  // accept
+  await waitScene("MenuInicio", 10000);
+
+  const menu78 = plain(await text(MENU_78));
+  const menu = await waitRegion((r) => r.buttons.includes(menu78), `named the 78-card button "${menu78}"`);
+  assert.ok(!menu.texts.includes(menu78), "a button's label is said once, as the button");
+  await page.screenshot({ path: join(art, "pwa-2-offline-menu.png") });
+  assert.ok(await pressRegionButton(menu78));
+  await waitScene("MenuTiradas");
+
+  await sleep(300);
+  await tapPath("Canvas/BotonTirada7");
+  await waitScene("EscenaTiradaCartas");
+  await sleep(500);
+  for (let i = 0; i < 7; ++i) {
+    await tapPath(`Canvas/PanelBaraja/Carta${i}`);
+    await sleep(150);
+  }
+  await page.waitForFunction((p) => Module.UTF8ToString(Module.ccall("tarot_rect", "number", ["string"], [p])) !== "",
+                             { timeout: 15000, polling: 100 }, INTERPRETATION);
+  const interpretation = plain(await text(INTERPRETATION));
+  assert.ok(interpretation.length > 200, "the offline reading has no interpretation");
+  await waitRegion((r) => r.texts.includes(interpretation), "read out the interpretation");
+  await page.screenshot({ path: join(art, "pwa-3-offline-reading.png") });
+
+  await page.goBack();
+  await waitScene("EscenaIntermediaIntersticial", 5000);
+  const advert = await waitRegion((r) => r.texts.includes("Anuncio"), "said it is an advert");
+  assert.deepEqual(advert.buttons, ["Cerrar"]);
+  assert.ok(await pressRegionButton("Cerrar"));
+  await waitScene("MenuInicio", 10000);
+  await closePage();
+  await startServer();  // the same port: the same origin
+});
+
+test("an update installs in the background, runs from the next launch, and never mixes builds", async () => {
+  const siteA = join(work, "site-a"), siteB = copySite("site-b"), siteC = copySite("site-c");
+  appendFileSync(join(siteB, "tarot.js"), NEXT_BUILD);
+  const a = versionOf(siteA), b = stamp(siteB);
+  assert.notEqual(a, b);
+  // A worker of build C that finds files of another build (C's tarot.js changed after stamping).
+  appendFileSync(join(siteC, "tarot.js"), NEXT_BUILD);
+  const c = stamp(siteC);
+  appendFileSync(join(siteC, "tarot.js"), "// yet another build\n");
+  rmSync(join(siteC, "tarot.js.gz"), { force: true });
+
+  await openPage("/?seed=7");
+  assert.equal(await page.evaluate(() => window.tarotPage.version), a);
+  const servedJs = () => page.evaluate(async () => (await (await fetch("tarot.js")).text()).endsWith("// the next build\n"));
+
+  show(siteC);
+  const failed = await nextBuild();
+  assert.equal(failed, "redundant", "a worker installed a build whose files are not its own");
+  assert.ok(!(await page.evaluate(() => caches.keys())).includes(`tarot-${c}`), "the failed build's files were kept");
+
+  show(siteB);
+  const waiting = await nextBuild();
+  assert.equal(waiting, "installed", "the next build did not install in the background");
+  assert.equal(await page.evaluate(() => window.tarotPage.version), a, "the running page changed build");
+  assert.equal(await servedJs(), false, "the old build's page got the next build's file");
+  // A reload is not a new launch: the old build goes on while one of its pages is open.
+  await page.reload({ waitUntil: "load" });
+  await page.waitForFunction(() => window.tarotPage && window.tarotPage.marks.firstFrame, { timeout: 60000, polling: 50 });
+  assert.equal(await page.evaluate(() => window.tarotPage.version), a);
+  assert.equal(await servedJs(), false);
+  assert.deepEqual((await page.evaluate(() => caches.keys())).sort(), [`tarot-${a}`, `tarot-${b}`].sort());
+  await closePage();
+
+  await sleep(500);  // the last page of the old build is gone: the next build takes over
+  await openPage("/?seed=7");
+  await waitScene("MenuInicio", 10000);
+  assert.equal(await page.evaluate(() => window.tarotPage.version), b, "the next launch still runs the old build");
+  assert.equal(await servedJs(), true);
+  assert.deepEqual(await page.evaluate(() => caches.keys()), [`tarot-${b}`], "the old build's files were not cleared");
+  await page.screenshot({ path: join(art, "pwa-4-updated.png") });
+  await closePage();
+});
+
+test("the phone's reduced-motion preference is the app's until the person chooses, also when it changes", async () => {
+  const MARK = "Canvas/BotonReducirMovimiento/Interruptor/Marca";
+  const optionsShowReduced = async () => {
+    await tapPath("Canvas/BotonOpciones");
+    await waitScene("EscenaOpciones");
+    await sleep(300);
+    const on = (await ask("_tarot_rect", MARK)) !== "";
+    await page.goBack();
+    await waitScene("MenuInicio", 10000);
+    await sleep(300);
+    return on;
+  };
+  await openPage("/?seed=7", [{ name: "prefers-reduced-motion", value: "reduce" }]);
+  await waitScene("MenuInicio", 10000);
+  await sleep(300);
+  assert.equal(await optionsShowReduced(), true, "a phone that asks for reduced motion at start");
+  await page.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: "no-preference" }]);
+  await sleep(200);
+  assert.equal(await optionsShowReduced(), false, "the phone's preference changed while the app ran");
+  await closePage();
+});
