@@ -69,7 +69,7 @@ float MeasureWithTable(std::string_view utf8) {
     return table;
   }();
   float width = 0;
-  for (unsigned char c : utf8) width += advances[c];
+  for (char c : utf8) width += advances[static_cast<unsigned char>(c)];
   return width;
 }
 

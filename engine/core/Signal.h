@@ -26,7 +26,8 @@ public:
   }
   std::size_t LiveCount() const {
     std::size_t n = 0;
-    for (auto& s : subscribers_) n += s.owner.expired() ? 0 : 1;
+    for (auto& s : subscribers_)
+      if (!s.owner.expired()) ++n;
     return n;
   }
   void Clear() { subscribers_.clear(); }

@@ -21,7 +21,7 @@ long long Time::Frame() { return S().frame; }
 void Time::BeginFrame(double realDelta) {
   double d = std::clamp(realDelta, 0.0, kMaxDelta);
   S().unscaled = static_cast<float>(d);
-  S().delta = static_cast<float>(d * S().scale);
+  S().delta = static_cast<float>(d * static_cast<double>(S().scale));
   S().gameTime += static_cast<double>(S().delta);
   ++S().frame;
 }

@@ -107,7 +107,7 @@ int RunScript(ScriptTarget& t, const std::string& script, const std::string& nam
       Input::QueuePointerDown({static_cast<float>(a), static_cast<float>(b)});
       t.Step(dt);
       for (int i = 1; i <= steps; ++i) {
-        float f = static_cast<float>(i) / steps;
+        const double f = static_cast<double>(i) / steps;
         Input::QueuePointerMove({static_cast<float>(a + (c - a) * f), static_cast<float>(b + (d - b) * f)});
         t.Step(dt);
       }

@@ -61,7 +61,7 @@ double Session::SleepSeconds() const {
   if (MainThread::HasPending() || gliding_) return 0;
   const double due = Scenes::SecondsUntilDue();
   if (due == 0) return 0;
-  return Time::Scale() > 0 ? due / Time::Scale() : kNever;
+  return Time::Scale() > 0 ? due / static_cast<double>(Time::Scale()) : kNever;
 }
 
 bool Session::Stale() const { return Changes::Count() != drawnAt_; }

@@ -88,8 +88,9 @@ void Label::Draw(Graphics& g, const RectF& r) {
   // [top + i*lh, top + (i+1)*lh), so the last one showing is ceil((bottom - top) / lh) - 1.
   long first = 0, last = static_cast<long>(lay.lines.size()) - 1;
   if (lay.lineHeight > 0) {  // the division below needs it; a backend might report 0
-    double lh = lay.lineHeight;
-    double from = std::floor((visible.y - top) / lh), to = std::ceil((visible.y + visible.h - top) / lh) - 1;
+    const double lh = static_cast<double>(lay.lineHeight);
+    const double from = std::floor(static_cast<double>(visible.y - top) / lh);
+    const double to = std::ceil(static_cast<double>(visible.y + visible.h - top) / lh) - 1;
     first = static_cast<long>(std::clamp(from, 0.0, static_cast<double>(last) + 1));
     last = static_cast<long>(std::clamp(to, -1.0, static_cast<double>(last)));
   }

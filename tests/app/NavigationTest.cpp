@@ -46,7 +46,7 @@ TEST_F(AppTest, EveryEdgeOfTheNavigationGraphWorksFromTapsAndTheBackKey) {
   // The pause screen returns to the main menu after 2 seconds, without the guard; the loop's wait
   // above ran 0.45 s less the clip's length of them, and one frame.
   ASSERT_GT(clip, 0.0f);
-  Wait(2.0 - (0.45 - clip) - 1.0 / 60 - 0.1);
+  Wait(2.0 - (0.45 - static_cast<double>(clip)) - 1.0 / 60 - 0.1);
   EXPECT_EQ(SceneName(), "EscenaIntermediaIntersticial");
   Wait(0.2);
   EXPECT_EQ(SceneName(), "MenuInicio");

@@ -245,7 +245,7 @@ Difference Compare(const std::vector<float>& ga, const std::vector<float>& gb, i
   for (std::size_t i = 0; i < cells; ++i) {
     if (gb[i * 4 + 3] < 250) continue;
     double v = 0;
-    for (std::size_t c = 0; c < 3; ++c) v += std::fabs(ga[i * 4 + c] - gb[i * 4 + c]);
+    for (std::size_t c = 0; c < 3; ++c) v += static_cast<double>(std::fabs(ga[i * 4 + c] - gb[i * 4 + c]));
     v /= 3;
     total += v;
     ++counted;
@@ -270,7 +270,8 @@ int Mean(const char* path, const Options& o) {
     box = o.region ? Box{o.region->x, o.region->y, o.region->w, o.region->h} : Whole(img);
     if (box.x + box.w > img.w || box.y + box.h > img.h) Fail("--region leaves the image");
   }
-  auto cell = Grid(img, box, 1, 1);
+  const auto grid = Grid(img, box, 1, 1);
+  const double cell[3] = {grid[0], grid[1], grid[2]};
   std::printf("%.1f %.1f %.1f\n", cell[0], cell[1], cell[2]);
   if (!o.near) return 0;
   if (!o.tol) Fail("--near needs --tol");

@@ -21,7 +21,7 @@
 namespace {
 float Measure(std::string_view s) {
   float w = 0;
-  for (unsigned char c : s) w += static_cast<float>(1 + (c & 3));
+  for (char c : s) w += static_cast<float>(1 + (static_cast<unsigned char>(c) & 3));
   return w;
 }
 

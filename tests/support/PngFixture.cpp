@@ -9,8 +9,8 @@ void Be32(std::string& s, std::uint32_t v) {
 }
 std::uint32_t Crc(const std::string& bytes) {
   std::uint32_t c = 0xFFFFFFFFu;
-  for (unsigned char b : bytes) {
-    c ^= b;
+  for (char byte : bytes) {
+    c ^= static_cast<unsigned char>(byte);
     for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
   }
   return c ^ 0xFFFFFFFFu;
@@ -30,8 +30,8 @@ std::string Zlib(const std::string& raw) {
     at += n;
   } while (at < raw.size());
   std::uint32_t a = 1, b = 0;
-  for (unsigned char c : raw) {
-    a = (a + c) % 65521;
+  for (char byte : raw) {
+    a = (a + static_cast<unsigned char>(byte)) % 65521;
     b = (b + a) % 65521;
   }
   Be32(z, (b << 16) | a);

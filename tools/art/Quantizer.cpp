@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <stdexcept>
 #include <utility>
@@ -11,7 +12,7 @@ namespace {
 
 // Work happens in premultiplied RGBA, the space the pixels are blended in,
 // so an error on a faint edge pixel counts as little as it shows.
-constexpr int kChannels = 4;  // r, g, b, a
+constexpr std::size_t kChannels = 4;  // r, g, b, a
 // Green carries most of the perceived lightness, blue the least; alpha is
 // weighted like a colour because it moves every channel at once.
 constexpr double kWeight[kChannels] = {1.0, 1.2, 0.8, 1.0};
@@ -61,13 +62,13 @@ Vec unpack(std::uint32_t p) {
 
 double distance(const Vec& a, const Vec& b) {
     double d = 0;
-    for (int c = 0; c < kChannels; ++c) d += kWeight[c] * (a[c] - b[c]) * (a[c] - b[c]);
+    for (std::size_t c = 0; c < kChannels; ++c) d += kWeight[c] * (a[c] - b[c]) * (a[c] - b[c]);
     return d;
 }
 
 double largestChannelError(const Vec& a, const Vec& b) {
     double m = 0;
-    for (int c = 0; c < kChannels; ++c) m = std::max(m, std::fabs(a[c] - b[c]));
+    for (std::size_t c = 0; c < kChannels; ++c) m = std::max(m, std::fabs(a[c] - b[c]));
     return m;
 }
 
@@ -82,7 +83,7 @@ struct Sums {
     Vec s{}, q{};
     void add(const Colour& c) {
         n += c.weight;
-        for (int k = 0; k < kChannels; ++k) {
+        for (std::size_t k = 0; k < kChannels; ++k) {
             s[k] += c.weight * c.v[k];
             q[k] += c.weight * c.v[k] * c.v[k];
         }
@@ -90,12 +91,12 @@ struct Sums {
     double error() const {
         if (n <= 0) return 0;
         double e = 0;
-        for (int k = 0; k < kChannels; ++k) e += kWeight[k] * (q[k] - s[k] * s[k] / n);
+        for (std::size_t k = 0; k < kChannels; ++k) e += kWeight[k] * (q[k] - s[k] * s[k] / n);
         return std::max(0.0, e);
     }
     Vec mean() const {
         Vec m{};
-        for (int k = 0; k < kChannels; ++k) m[k] = s[k] / n;
+        for (std::size_t k = 0; k < kChannels; ++k) m[k] = s[k] / n;
         return m;
     }
 };
@@ -119,9 +120,9 @@ Sums sumsOf(const std::vector<Colour>& colours, std::size_t begin, std::size_t e
 bool split(std::vector<Colour>& colours, const Box& box, Box& lo, Box& hi) {
     if (box.end - box.begin < 2) return false;
     const Sums all = sumsOf(colours, box.begin, box.end);
-    int axis = 0;
+    std::size_t axis = 0;
     double widest = -1;
-    for (int k = 0; k < kChannels; ++k) {
+    for (std::size_t k = 0; k < kChannels; ++k) {
         const double spread = kWeight[k] * (all.q[k] - all.s[k] * all.s[k] / all.n);
         if (spread > widest) {
             widest = spread;
@@ -141,7 +142,7 @@ bool split(std::vector<Colour>& colours, const Box& box, Box& lo, Box& hi) {
         if (colours[i].v[axis] == colours[i + 1].v[axis]) continue;
         Sums right;
         right.n = all.n - left.n;
-        for (int k = 0; k < kChannels; ++k) {
+        for (std::size_t k = 0; k < kChannels; ++k) {
             right.s[k] = all.s[k] - left.s[k];
             right.q[k] = all.q[k] - left.q[k];
         }
@@ -189,7 +190,7 @@ public:
     int find(const Vec& want, bool translucent) {
         std::uint32_t key = 0;
         Vec rounded{};
-        for (int k = 0; k < kChannels; ++k) {
+        for (std::size_t k = 0; k < kChannels; ++k) {
             rounded[k] = std::round(want[k]);
             key = (key << 8) | static_cast<std::uint32_t>(rounded[k]);
         }
@@ -233,9 +234,9 @@ public:
     const std::array<std::uint8_t, 4>& find(const Vec& target) {
         Vec goal{0, 0, 0, 255};
         std::uint32_t key = 1;  // a set top bit marks a filled slot
-        for (int c = 0; c < 3; ++c) {
+        for (std::size_t c = 0; c < 3; ++c) {
             const long q = std::lround(std::clamp(target[c], 0.0, 255.0) * 4);
-            goal[c] = q / 4.0;
+            goal[c] = static_cast<double>(q) / 4.0;
             key = (key << 10) | static_cast<std::uint32_t>(q);
         }
         const std::uint32_t slot = (key * 2654435761u) >> (32 - kBits);
@@ -244,9 +245,9 @@ public:
         Vec err{};
         for (std::uint8_t& m : mix) {
             Vec attempt = goal;
-            for (int c = 0; c < 3; ++c) attempt[c] = std::clamp(goal[c] + err[c] * kMixError, 0.0, 255.0);
+            for (std::size_t c = 0; c < 3; ++c) attempt[c] = std::clamp(goal[c] + err[c] * kMixError, 0.0, 255.0);
             m = static_cast<std::uint8_t>(nearest_.find(attempt, false));
-            for (int c = 0; c < 3; ++c) err[c] += goal[c] - pal_[m].pm[c];
+            for (std::size_t c = 0; c < 3; ++c) err[c] += goal[c] - pal_[m].pm[c];
         }
         std::sort(mix.begin(), mix.end());  // opaque entries are stored darkest first
         keys_[slot] = key;
@@ -456,7 +457,7 @@ IndexedImage quantize(const std::uint32_t* argb, int width, int height, std::siz
             for (std::size_t xx = x0; xx <= x1; ++xx) {
                 const std::uint32_t q = img.at(xx, y);
                 if (xx != x && !close(p, q)) continue;
-                for (int c = 0; c < 3; ++c) sum[c] += int((q >> (16 - 8 * c)) & 0xff);
+                for (std::size_t c = 0; c < 3; ++c) sum[c] += int((q >> (16 - 8 * c)) & 0xff);
                 ++n;
             }
             for (std::size_t c = 0; c < 3; ++c) across[y * W + x][c] = float(sum[c]) / float(n);
@@ -474,7 +475,7 @@ IndexedImage quantize(const std::uint32_t* argb, int width, int height, std::siz
             int n = 0;
             for (std::size_t yy = y0; yy <= y1; ++yy) {
                 if (yy != y && !close(p, img.at(x, yy))) continue;
-                for (std::size_t c = 0; c < 3; ++c) sum[c] += across[yy * W + x][c];
+                for (std::size_t c = 0; c < 3; ++c) sum[c] += static_cast<double>(across[yy * W + x][c]);
                 ++n;
             }
             blurred[y * W + x] = {sum[0] / n, sum[1] / n, sum[2] / n, 255.0};
@@ -498,7 +499,7 @@ IndexedImage quantize(const std::uint32_t* argb, int width, int height, std::siz
                 int n = 0;
                 for (std::size_t yy = stripTop; yy < stripEnd; ++yy) {
                     if (!smooth[yy * W + x]) continue;
-                    for (int c = 0; c < 3; ++c) {
+                    for (std::size_t c = 0; c < 3; ++c) {
                         goal[c] += blurred[yy * W + x][c];
                         lo[c] = std::min(lo[c], blurred[yy * W + x][c]);
                         hi[c] = std::max(hi[c], blurred[yy * W + x][c]);
@@ -506,8 +507,8 @@ IndexedImage quantize(const std::uint32_t* argb, int width, int height, std::siz
                     ++n;
                 }
                 double spread = 0;
-                for (int c = 0; c < 3; ++c) spread = std::max(spread, hi[c] - lo[c]);
-                for (int c = 0; c < 3; ++c) goal[c] = spread <= kStripFlat ? goal[c] / n : blurred[y * W + x][c];
+                for (std::size_t c = 0; c < 3; ++c) spread = std::max(spread, hi[c] - lo[c]);
+                for (std::size_t c = 0; c < 3; ++c) goal[c] = spread <= kStripFlat ? goal[c] / n : blurred[y * W + x][c];
                 const std::array<std::uint8_t, 4>& mix = mixes.find(goal);
                 slot = mix[static_cast<std::size_t>(kThreshold[y % 2][x % 2])];
                 continue;

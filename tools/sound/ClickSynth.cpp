@@ -66,7 +66,7 @@ std::vector<std::int16_t> synthesizeClick(const ClickParams& p) {
 
     // Fade the last 15 ms so the file ends on silence.
     const auto fade = static_cast<std::size_t>(0.015 * rate);
-    for (std::size_t k = 0; k < fade && k < n; ++k) mix[n - 1 - k] *= 0.5 - 0.5 * std::cos(kPi * k / fade);
+    for (std::size_t k = 0; k < fade && k < n; ++k) mix[n - 1 - k] *= 0.5 - 0.5 * std::cos(kPi * static_cast<double>(k) / static_cast<double>(fade));
 
     double peak = 0;
     for (double v : mix) peak = std::max(peak, std::abs(v));

@@ -1,6 +1,7 @@
 // Reads the header and samples of a 16-bit PCM WAVE file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -30,7 +31,7 @@ inline WavInfo readWav(const std::string& path) {
         return static_cast<std::uint32_t>(b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) |
                                           (static_cast<std::uint32_t>(b[at + 3]) << 24));
     };
-    auto tag = [&](std::size_t at, const char* t) { return std::string(b.begin() + at, b.begin() + at + 4) == t; };
+    auto tag = [&](std::size_t at, const char* t) { return std::string(b.begin() + static_cast<std::ptrdiff_t>(at), b.begin() + static_cast<std::ptrdiff_t>(at + 4)) == t; };
     if (b.size() < 12 || !tag(0, "RIFF") || !tag(8, "WAVE")) {
         w.problem = "not a RIFF WAVE file";
         return w;

@@ -25,8 +25,8 @@ public:
   std::optional<RectF> Clip() const override { return std::nullopt; }
   float Measure(const FontKey& f, std::string_view t) override {
     float n = 0;
-    for (unsigned char c : t)
-      if ((c & 0xC0) != 0x80) n += 1;
+    for (char c : t)
+      if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) n += 1;
     return n * f.size / 2;
   }
   float LineHeight(const FontKey& f) override { return f.size * 1.25f; }

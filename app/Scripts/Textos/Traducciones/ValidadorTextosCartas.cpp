@@ -57,8 +57,8 @@ bool TipografiaFrancesa(const std::string& t) {
 
 std::size_t ValidadorTextosCartas::PuntosDeCodigo(const std::string& s) {
   std::size_t n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
+  for (char c : s)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
   return n;
 }
 
