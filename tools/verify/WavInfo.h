@@ -28,10 +28,13 @@ inline WavInfo readWav(const std::string& path) {
     const std::vector<unsigned char> b((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     auto u16 = [&](std::size_t at) { return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8)); };
     auto u32 = [&](std::size_t at) {
-        return static_cast<std::uint32_t>(b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) |
-                                          (static_cast<std::uint32_t>(b[at + 3]) << 24));
+        return static_cast<std::uint32_t>(b[at]) | (static_cast<std::uint32_t>(b[at + 1]) << 8) |
+               (static_cast<std::uint32_t>(b[at + 2]) << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
     };
-    auto tag = [&](std::size_t at, const char* t) { return std::string(b.begin() + static_cast<std::ptrdiff_t>(at), b.begin() + static_cast<std::ptrdiff_t>(at + 4)) == t; };
+    auto tag = [&](std::size_t at, const char* t) {
+        const auto from = b.begin() + static_cast<std::ptrdiff_t>(at);
+        return std::string(from, from + 4) == t;
+    };
     if (b.size() < 12 || !tag(0, "RIFF") || !tag(8, "WAVE")) {
         w.problem = "not a RIFF WAVE file";
         return w;
