@@ -20,6 +20,7 @@ public:
   void StepTimed(std::uint32_t micros, bool drew, const std::string& scene);
   void Stepped() { ++steps_; }
   void Drawn(const Screen& screen);
+  long long FramesDrawn() const { return drawn_; }
   // A press (its input event) was answered by a frame now shown, `ms` after the event.
   void PressShown(double ms) { pressToShown_.push_back(ms); }
   void Write(const Screen& screen) const;

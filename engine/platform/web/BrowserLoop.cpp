@@ -40,7 +40,8 @@ void Pass(void* arg) {
   BrowserPage::CountPass();
   b.loop.RunOnce(false);
   const bool still = !b.session.WantsFrame() && !b.session.Stale();
-  if (still && !b.shown) {
+  // The first frame on the canvas, whatever follows it (the start-up screen waits while drawn).
+  if (!b.shown && b.session.Measures().FramesDrawn() > 0) {
     b.shown = true;
     BrowserPage::FirstFrameShown();
   }
