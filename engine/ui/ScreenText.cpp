@@ -2,8 +2,8 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Focus.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
@@ -12,6 +12,7 @@
 #include "engine/ui/RichText.h"
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 
 namespace engine {
@@ -35,6 +36,13 @@ Button* ButtonOf(SceneObject* o) {
 
 bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
 
+// Signs and pictographs (punctuation, arrows, stars, dingbats, emoji) read aloud as their Unicode
+// names, which say nothing about what a control does.
+bool IsSign(char32_t c) {
+  return (c >= 0xA0 && c <= 0xBF) || c == 0xD7 || c == 0xF7 || (c >= 0x2000 && c <= 0x2BFF) ||
+         (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0x1F000 && c <= 0x1FAFF);
+}
+
 void Append(std::string& to, const std::string& text) {
   if (!to.empty()) to += ' ';
   to += text;
@@ -42,6 +50,25 @@ void Append(std::string& to, const std::string& text) {
 }  // namespace
 
 void SetUnlabelledButtonNamer(ButtonNamer namer) { gNamer = namer; }
+
+bool SaysWords(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80) {
+      if (std::isalnum(lead)) return true;
+      ++i;
+      continue;
+    }
+    // The labels' texts are checked well-formed UTF-8 when loaded; a stray byte counts as a sign.
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    char32_t c = length == 1 ? 0 : static_cast<char32_t>(lead & (0x7F >> length));
+    for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+      c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+    if (length > 1 && !IsSign(c)) return true;
+    i += length;
+  }
+  return false;
+}
 
 std::string PlainText(std::string_view marked) {
   std::string out;
@@ -108,7 +135,8 @@ ScreenText DescribeScreen() {
     if (!label || !rect || !label->ActiveAndEnabled()) return;
     std::string text = PlainText(label->Text());
     const RectF r = rect->WorldRect();
-    if (text.empty() || (clip && r.Intersect(*clip).w * r.Intersect(*clip).h <= 0)) return;
+    // Ornaments (stars, a fleuron) are not read; a button showing only a sign gets the app's name.
+    if (!SaysWords(text) || (clip && r.Intersect(*clip).w * r.Intersect(*clip).h <= 0)) return;
     // A button's own words name it; a button that cannot be pressed now says nothing.
     if (Button* b = ButtonOf(&o)) {
       auto at = std::find(buttons.begin(), buttons.end(), b);

@@ -25,6 +25,8 @@ class SceneObject;
 // object's name. The app sets it: only it knows its words.
 using ButtonNamer = std::string (*)(const SceneObject& button);
 void SetUnlabelledButtonNamer(ButtonNamer namer);
+// Whether a text holds a letter or digit of any script, not only signs and pictographs ("⚙").
+bool SaysWords(std::string_view text);
 // A label's text as read aloud: colour markup gone, runs of white space one space.
 std::string PlainText(std::string_view marked);
 }  // namespace engine

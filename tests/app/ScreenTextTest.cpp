@@ -40,7 +40,37 @@ TEST(PlainText, DropsColourMarkupAndFoldsSpace) {
   for (const auto& c : cases) EXPECT_EQ(PlainText(c.marked), c.plain) << c.marked;
 }
 
+TEST(SaysWords, LettersAndDigitsOfAnyScriptAreWordsSignsAreNot) {
+  const struct {
+    const char* text;
+    bool words;
+  } cases[] = {
+      {"Tarot", true}, {"7", true},  {"Ñ", true},        {"été", true},      {"日", true}, {"⚙", false},
+      {"✕", false},    {"❦", false}, {"✦  ☽  ✦", false}, {"— « » ©", false}, {"", false},  {"⚙ Options", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SaysWords(c.text), c.words) << c.text;
+}
+
 class ScreenTextTest : public AppTest {};
+
+TEST_F(ScreenTextTest, ASignOnlyButtonIsNamedByTheAppAndOrnamentsAreNotRead) {
+  SetUnlabelledButtonNamer(&NombreBotonSinTexto);
+  LaunchToMenu();
+  Frames(1);
+  ScreenText menu = DescribeScreen();
+  ASSERT_EQ(PlainText(TextAt("Canvas/BotonOpciones/Texto")), "⚙") << "the fixture: a gear, no words";
+  EXPECT_TRUE(Has(Labels(menu), std::string(TextosPropios::Texto("voz_boton_opciones"))));
+  EXPECT_FALSE(Has(Labels(menu), "⚙"));
+  Tap("Canvas/BotonBaraja78");
+  Wait(0.5);
+  Frames(1);
+  ASSERT_EQ(SceneName(), "MenuTiradas");
+  ScreenText spreads = DescribeScreen();
+  SetUnlabelledButtonNamer(nullptr);
+  ASSERT_EQ(PlainText(TextAt("Canvas/Separador")), "❦") << "the fixture: a fleuron between the spreads";
+  for (auto& t : spreads.texts) EXPECT_TRUE(SaysWords(t)) << "an ornament read out: " << t;
+  EXPECT_FALSE(Labels(spreads).empty());
+}
 
 TEST_F(ScreenTextTest, TheMenuNamesEachButtonByItsLabelAndPressingOnePressesIt) {
   LaunchToMenu();

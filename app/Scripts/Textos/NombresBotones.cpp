@@ -10,6 +10,8 @@ std::string NombreBotonSinTexto(const engine::SceneObject& boton) {
   const std::string& nombre = boton.Name();
   if (nombre == "BotonAtras") return std::string(TextosPropios::Texto("voz_boton_atras"));
   if (nombre == "Close") return std::string(TextosPropios::Texto("voz_boton_cerrar"));  // an advert's
+  if (nombre == "BotonOpciones") return std::string(TextosPropios::Texto("voz_boton_opciones"));
+  if (nombre == "Borrar") return std::string(TextosPropios::Texto("voz_boton_borrar_lectura"));  // a journal row's
   // The deck's cards: Carta0, Carta1... in the deck panel, counted from one as a person counts.
   constexpr std::string_view kCarta = "Carta";
   if (boton.Parent() && boton.Parent()->Name() == "PanelBaraja" && nombre.starts_with(kCarta)) {

@@ -106,6 +106,8 @@ constexpr Fila kTabla[] = {
     // Read aloud for buttons that show no words (the page's live region). {n} is a card's number.
     {"voz_boton_atras", {"Atrás", "Back", "Retour"}},
     {"voz_boton_cerrar", {"Cerrar", "Close", "Fermer"}},
+    {"voz_boton_opciones", {"Opciones", "Options", "Options"}},
+    {"voz_boton_borrar_lectura", {"Borrar esta lectura", "Delete this reading", "Supprimer ce tirage"}},
     {"voz_carta_boca_abajo", {"Carta boca abajo {n}", "Face-down card {n}", "Carte face cachée {n}"}},
 };
 

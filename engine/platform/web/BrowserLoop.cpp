@@ -3,9 +3,11 @@
 // main-thread wake-up that timers and services send) resumes it.
 #include "engine/platform/Platform.h"
 
+#include "engine/core/Scenes.h"
 #include "engine/platform/Session.h"
 #include "engine/platform/sdl/SdlWindowLoop.h"
 #include "engine/platform/web/BrowserPage.h"
+#include "engine/ui/Overlay.h"
 
 #include <SDL.h>
 #include <emscripten.h>
@@ -19,6 +21,9 @@ struct BrowserLoop {
   bool paused = false;
   bool shown = false;
   int sinceScreen = 0;
+  // What the live region last described: a new screen or overlay is told at once, even moving.
+  Scene* toldScene = nullptr;
+  Overlay* toldOverlay = nullptr;
 };
 constexpr int kScreenEvery = 30;  // passes: half a second at 60 frames a second
 BrowserLoop* gLoop = nullptr;
@@ -46,8 +51,11 @@ void Pass(void* arg) {
     BrowserPage::FirstFrameShown();
   }
   // The live region follows a moving screen too, twice a second, and each still one.
-  if (still || ++b.sinceScreen >= kScreenEvery) {
+  const bool other = Scenes::Active() != b.toldScene || Overlays::Top() != b.toldOverlay;
+  if (still || other || ++b.sinceScreen >= kScreenEvery) {
     b.sinceScreen = 0;
+    b.toldScene = Scenes::Active();
+    b.toldOverlay = Overlays::Top();
     BrowserPage::TellScreen();
   }
   if (still) {
