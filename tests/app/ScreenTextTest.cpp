@@ -2,9 +2,12 @@
 // the buttons named by their own labels and pressable, and an open overlay alone.
 #include "AppTest.h"
 
+#include "Scripts/CartasTarot.h"
 #include "Scripts/Textos/NombresBotones.h"
 #include "Scripts/Textos/TextosPropios.h"
 
+#include "engine/core/SceneObject.h"
+#include "engine/core/Scenes.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Overlay.h"
 #include "engine/ui/ScreenText.h"
@@ -13,6 +16,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 using namespace engine;
 
@@ -109,6 +113,58 @@ TEST_F(ScreenTextTest, ButtonsWithoutWordsAreNamedInTheInterfaceLanguage) {
   EXPECT_TRUE(Has(labels, first)) << "the deck's first card";
   EXPECT_TRUE(Has(labels, std::string(TextosPropios::Texto("voz_boton_atras"))));
   for (auto& l : labels) EXPECT_FALSE(l.starts_with("Carta") && l.size() <= 7) << "an object's name read out: " << l;
+}
+
+// Every screen a person can reach: no button is offered under an object's own name, which is no
+// word of any language ("Carta12", "BotonGaleria").
+TEST_F(ScreenTextTest, EveryButtonOnEveryScreenIsNamedInWords) {
+  SetUnlabelledButtonNamer(&NombreBotonSinTexto);
+  std::vector<std::string> visited;
+  auto check = [&] {
+    Frames(1);
+    std::set<std::string> names;
+    Scenes::ForEachObject([&](SceneObject& o) { names.insert(o.Name()); });
+    for (auto& a : DescribeScreen().actions) {
+      EXPECT_TRUE(SaysWords(a.label)) << SceneName() << ": " << a.label;
+      EXPECT_EQ(names.count(a.label), 0u) << SceneName() << ": a button read as its object's name " << a.label;
+    }
+    visited.push_back(SceneName());
+  };
+  auto go = [&](const std::string& path, const std::string& scene) {
+    Tap(path);
+    Wait(1);
+    ASSERT_EQ(SceneName(), scene) << "after tapping " << path;
+    check();
+  };
+  LaunchToMenu();
+  check();
+  go("Canvas/BotonOpciones", "EscenaOpciones");
+  go("Canvas/BarraSuperior/BotonAtras", "MenuInicio");
+  go("Canvas/BotonArcanos", "EscenaExplicacionArcanos");
+  go("Canvas/BarraSuperior/BotonGaleria", "EscenaGaleria");
+  ASSERT_TRUE(CartasTarot::baraja);
+  EXPECT_TRUE(Has(Labels(DescribeScreen()), (*CartasTarot::baraja)[0].GetNombre())) << "the gallery's first card";
+  Tap("Canvas/Rejilla/Contenido/Carta0");
+  Wait(0.5);
+  check();  // the card's closer look open
+  auto home = [&] {
+    for (int i = 0; i < 4 && SceneName() != "MenuInicio"; ++i) {
+      Back();
+      Wait(3);
+    }
+    ASSERT_EQ(SceneName(), "MenuInicio");
+  };
+  home();
+  go("Canvas/BotonCartaDelDia", "EscenaCartaDelDia");
+  home();
+  ReadSpread(1, 2);
+  Wait(3);
+  check();  // the finished reading
+  home();
+  go("Canvas/BotonDiario", "EscenaDiario");  // one reading kept: a row with its delete button
+  go("Canvas/Panel/Vista/Contenido/Fila0", "EscenaLecturaGuardada");
+  SetUnlabelledButtonNamer(nullptr);
+  EXPECT_GE(visited.size(), 9u);
 }
 
 TEST_F(ScreenTextTest, AFinishedReadingSaysItsInterpretation) {

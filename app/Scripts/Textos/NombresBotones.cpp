@@ -1,7 +1,9 @@
 #include "Scripts/Textos/NombresBotones.h"
 
+#include "Scripts/CartasTarot.h"
 #include "Scripts/Textos/TextosPropios.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
 
 #include <charconv>
 #include <string_view>
@@ -12,6 +14,11 @@ std::string NombreBotonSinTexto(const engine::SceneObject& boton) {
   if (nombre == "Close") return std::string(TextosPropios::Texto("voz_boton_cerrar"));  // an advert's
   if (nombre == "BotonOpciones") return std::string(TextosPropios::Texto("voz_boton_opciones"));
   if (nombre == "Borrar") return std::string(TextosPropios::Texto("voz_boton_borrar_lectura"));  // a journal row's
+  if (nombre == "BotonGaleria") return std::string(TextosPropios::Texto("boton_galeria"));
+  // A card's face (the gallery, a kept reading) is read as the card's name in the current language.
+  if (const auto* imagen = boton.Get<engine::Image>(); imagen && imagen->GetPicture() && CartasTarot::baraja)
+    for (const auto& carta : *CartasTarot::baraja)
+      if (carta.GetSprite() == imagen->GetPicture()) return carta.GetNombre();
   // The deck's cards: Carta0, Carta1... in the deck panel, counted from one as a person counts.
   constexpr std::string_view kCarta = "Carta";
   if (boton.Parent() && boton.Parent()->Name() == "PanelBaraja" && nombre.starts_with(kCarta)) {
