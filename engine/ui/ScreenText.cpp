@@ -121,11 +121,26 @@ void VisitShown(const std::function<void(SceneObject&, const RectF*)>& fn) {
   }
   ForEachVisible(fn);
 }
+
+// What the page offers: the pressable buttons; a layer whose only way out is its veil (a card
+// shown large) offers the veil, or a person who cannot see it would have no way back. An advert's
+// veil, which counts a tap on the advert, stays out: its close control is there.
+std::vector<Button*> Offered() {
+  std::vector<Button*> buttons = Pressable();
+  if (!buttons.empty()) return buttons;
+  Button* veil = nullptr;
+  VisitShown([&](SceneObject& o, const RectF*) {
+    auto* b = o.Get<Button>();
+    if (b && b->ActiveAndEnabled() && b->Interactable() && Backdrop(o)) veil = b;  // the topmost
+  });
+  if (veil) buttons.push_back(veil);
+  return buttons;
+}
 }  // namespace
 
 ScreenText DescribeScreen() {
   ScreenText out;
-  const std::vector<Button*> buttons = Pressable();
+  const std::vector<Button*> buttons = Offered();
   std::vector<std::string> buttonLabels(buttons.size());
   std::vector<std::string> texts;
   std::vector<RectF> rects;
@@ -156,7 +171,7 @@ ScreenText DescribeScreen() {
     // whose button closes it stays alive until the press is done.
     out.actions.push_back({std::move(label), [b, life = b->Life()] {
                              if (life.expired()) return;
-                             const std::vector<Button*> now = Pressable();
+                             const std::vector<Button*> now = Offered();
                              if (std::find(now.begin(), now.end(), b) == now.end()) return;
                              const std::shared_ptr<Overlay> keep = Overlays::TopShared();
                              b->Press();

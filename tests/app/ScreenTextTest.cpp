@@ -146,7 +146,16 @@ TEST_F(ScreenTextTest, EveryButtonOnEveryScreenIsNamedInWords) {
   EXPECT_TRUE(Has(Labels(DescribeScreen()), (*CartasTarot::baraja)[0].GetNombre())) << "the gallery's first card";
   Tap("Canvas/Rejilla/Contenido/Carta0");
   Wait(0.5);
-  check();  // the card's closer look open
+  check();  // the card's closer look open: its veil is its way out
+  {
+    ScreenText closer = DescribeScreen();
+    ASSERT_EQ(Labels(closer), (std::vector<std::string>{std::string(TextosPropios::Texto("voz_boton_cerrar"))}));
+    closer.actions[0].press();
+    Frames(1);
+    EXPECT_FALSE(Object("Canvas/Detalle")->ActiveSelf()) << "pressing the offered close closes the closer look";
+    Tap("Canvas/Rejilla/Contenido/Carta0");
+    Wait(0.5);
+  }
   auto home = [&] {
     for (int i = 0; i < 4 && SceneName() != "MenuInicio"; ++i) {
       Back();

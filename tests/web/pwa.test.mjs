@@ -300,3 +300,69 @@ test("the phone's reduced-motion preference is the app's until the person choose
   assert.equal(await optionsShowReduced(), false, "the phone's preference changed while the app ran");
   await closePage();
 });
+
+test("the live region on every screen says its labels' texts and offers its buttons, which lead on", async () => {
+  await openPage("/?seed=7&consent-region=other&ads-latency=0.1");
+  await waitScene("MenuInicio", 10000);
+  await sleep(300);  // a new screen's labels get their words as it starts
+  const ROW = "Canvas/Panel/Vista/Contenido/Fila0";
+  const says = async (paths) => Promise.all(paths.map(async (p) => plain(await text(p))));
+  // Each screen: how it is reached (a region button's words, or a label whose words the button
+  // has), the labels it must read as texts and as buttons, and the app's names for wordless ones.
+  const SCREENS = [
+    { scene: "MenuInicio", buttons: ["Canvas/BotonBaraja22/Texto", MENU_78, "Canvas/BotonArcanos/Texto",
+                                     "Canvas/BotonDiario/Texto", "Canvas/BotonCartaDelDia/Texto"], named: ["Opciones"] },
+    { by: "Opciones", scene: "EscenaOpciones", named: ["Atrás"],
+      buttons: ["Canvas/BotonEs/Texto", "Canvas/BotonEn/Texto", "Canvas/BotonFr/Texto",
+                "Canvas/BotonReducirMovimiento/Texto", "Canvas/BotonTextoGrande/Texto"] },
+    { byLabel: "Canvas/BotonArcanos/Texto", scene: "EscenaExplicacionArcanos", named: ["Atrás", "Ver todas las cartas"],
+      texts: ["Canvas/BarraSuperior/Titulo", "Canvas/Panel/Vista/Contenido/Texto"] },
+    { byLabel: "Canvas/BotonCartaDelDia/Texto", scene: "EscenaCartaDelDia", named: ["Atrás"],
+      texts: ["Canvas/Nombre", "Canvas/Fecha", "Canvas/Panel/Vista/Contenido/Texto"] },
+    // The journal: a kept reading's row is one button named by its date, title and cards, with
+    // its delete button; an empty journal says so.
+    { byLabel: "Canvas/BotonDiario/Texto", scene: "EscenaDiario", named: ["Atrás"],
+      then: async () => (await ask("_tarot_rect", `${ROW}`)) === "" ? { texts: ["Canvas/Vacio"] }
+        : { rowLabel: (await says([`${ROW}/Fecha`, `${ROW}/Titulo`, `${ROW}/Cartas`])).join(" "), named: ["Borrar esta lectura"] } },
+  ];
+  const home = async () => {
+    for (let i = 0; i < 6 && (await scene()) !== "MenuInicio"; ++i) {
+      // A pause screen's advert closes, a screen goes back by its arrow; a closer look by the phone's back.
+      const r = await region();
+      const out = ["Cerrar", "Atrás"].find((b) => r.buttons.includes(b));
+      if (out) await pressRegionButton(out);
+      else await page.goBack();
+      await sleep(700);
+    }
+    await waitScene("MenuInicio", 10000);
+  };
+  for (const s of SCREENS) {
+    if (s.by || s.byLabel) {
+      const words = s.by || plain(await text(s.byLabel));
+      await waitRegion((r) => r.buttons.includes(words), `offered "${words}"`);
+      assert.ok(await pressRegionButton(words));
+      await waitScene(s.scene);
+      await sleep(300);
+    }
+    const more = s.then ? await s.then() : {};
+    const texts = await says([...(s.texts || []), ...(more.texts || [])]);
+    const buttons = [...(await says(s.buttons || [])), ...s.named, ...(more.named || []), ...(more.rowLabel ? [more.rowLabel] : [])];
+    assert.ok(texts.every((t) => t.length > 0) && buttons.every((b) => b.length > 0), `${s.scene}: a label without words: ${JSON.stringify({ texts, buttons })}`);
+    await waitRegion((x) => texts.every((t) => x.texts.includes(t)) && buttons.every((b) => x.buttons.includes(b)),
+                               `read ${s.scene} as its labels say: ${JSON.stringify({ texts, buttons })}`);
+    if (s.scene === "EscenaExplicacionArcanos") {
+      // The gallery: its first card's button says the name its closer look then shows.
+      assert.ok(await pressRegionButton("Ver todas las cartas"));
+      await waitScene("EscenaGaleria");
+      const gallery = await waitRegion((x) => x.buttons.length > 10, "offered the gallery's cards");
+      const first = gallery.buttons.find((b) => b !== "Atrás");
+      assert.ok(await pressRegionButton(first));
+      await page.waitForFunction(() => Module.UTF8ToString(Module.ccall("tarot_rect", "number", ["string"], ["Canvas/Detalle/Caja/Nombre"])) !== "",
+                                 { timeout: 5000, polling: 100 });
+      assert.equal(plain(await text("Canvas/Detalle/Caja/Nombre")), first);
+      await waitRegion((x) => x.texts.includes(first), "read the card's closer look");
+    }
+    if (s.scene !== "MenuInicio") await home();
+  }
+  await closePage();
+});

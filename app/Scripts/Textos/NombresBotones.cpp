@@ -11,7 +11,8 @@
 std::string NombreBotonSinTexto(const engine::SceneObject& boton) {
   const std::string& nombre = boton.Name();
   if (nombre == "BotonAtras") return std::string(TextosPropios::Texto("voz_boton_atras"));
-  if (nombre == "Close") return std::string(TextosPropios::Texto("voz_boton_cerrar"));  // an advert's
+  // An advert's close control, and the veil that closes a card shown large or a notice.
+  if (nombre == "Close" || nombre == "Velo") return std::string(TextosPropios::Texto("voz_boton_cerrar"));
   if (nombre == "BotonOpciones") return std::string(TextosPropios::Texto("voz_boton_opciones"));
   if (nombre == "Borrar") return std::string(TextosPropios::Texto("voz_boton_borrar_lectura"));  // a journal row's
   if (nombre == "BotonGaleria") return std::string(TextosPropios::Texto("boton_galeria"));
