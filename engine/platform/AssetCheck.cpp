@@ -3,6 +3,7 @@
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Scenes.h"
 #include "engine/platform/AssetFilesCheck.h"
+#include "engine/platform/OnDemandIndex.h"
 
 #include <cstdio>
 
@@ -21,6 +22,9 @@ int RunCheck(const fs::path& assets, const AppInfo& app, FileStore& store) {
   std::vector<std::string> faults;
   if (auto missing = MissingFont(assets, app.fonts)) faults.push_back("missing font " + missing->string());
   CheckAssetFiles(assets, faults);
+  std::string why;
+  if (auto index = ReadOnDemandIndex(assets, &why)) CheckOnDemandFiles(assets, *index, faults);
+  else faults.push_back(why);
   for (const auto& name : Scenes::Names()) {
     Scene scratch(name);
     try {

@@ -114,6 +114,11 @@ const BuiltIn kBuiltIns[] = {
        a.check = true;
        return true;
      }},
+    {"--list-pictures", "SCENES", "print the pictures the scenes (A,B,...) draw and every placeholder, then exit",
+     [](HostArgs& a, const std::string& v, std::string&) {
+       a.listPictures = v;
+       return true;
+     }},
     {"--help", nullptr, nullptr, [](HostArgs& a, const std::string&, std::string&) {
        a.help = true;
        return true;

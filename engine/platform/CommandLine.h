@@ -17,7 +17,7 @@ struct WindowSize {
 
 struct HostArgs {
   bool headless = false, check = false, help = false, version = false, drawEveryFrame = false, verbose = false;
-  std::optional<std::string> script, assets, configDir, dataDir, log, deviceLanguage;
+  std::optional<std::string> script, assets, configDir, dataDir, log, deviceLanguage, listPictures;
   std::optional<WindowSize> window;
   double dt = 1.0 / 60.0;
   std::optional<std::uint64_t> seed;

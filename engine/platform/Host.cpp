@@ -12,6 +12,8 @@
 #include "engine/platform/AppPaths.h"
 #include "engine/platform/AssetCheck.h"
 #include "engine/platform/CommandLine.h"
+#include "engine/platform/OnDemandIndex.h"
+#include "engine/platform/PictureList.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SceneCatalogue.h"
 #include "engine/platform/Session.h"
@@ -138,10 +140,14 @@ int RunHost(int argc, char** argv, const AppInfo& app) {
   if (!fs::is_directory(assets, ec))
     return Fail(app, 1, "the assets folder is missing (looked for " + assets.string() + ", and share/" + app.name +
                             "/assets beside the program's folder); reinstall the app or pass --assets DIR");
+  auto index = ReadOnDemandIndex(assets, &error);
+  if (!index) return Fail(app, 1, "the assets are unusable: " + error);
+  OnDemandFiles::Use(OpenFileSource(assets), std::move(*index));
   RegisterUiTypes();
   if (app.registerTypes) app.registerTypes();
   if (!LoadSceneCatalogue(assets, store, error)) return Fail(app, 1, "the scene list is unusable: " + error);
   if (args.check) return RunCheck(assets, app, store);
+  if (args.listPictures) return ListPictures(*args.listPictures);
   LoadContext::SetAssetsRequired(false);
   if (auto missing = MissingFont(assets, app.fonts)) return Fail(app, 1, "a font is missing from the assets: " + missing->string());
   if (app.startupCheck && !app.startupCheck(assets, &error)) return Fail(app, 1, error);

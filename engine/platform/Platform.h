@@ -2,6 +2,7 @@
 // What differs between the platforms the host runs on. Each is defined by the backend the build
 // links: the desktop's (desktop/) or the browser's (web/); the rest of the host is the same.
 #include "engine/core/FileStore.h"
+#include "engine/core/OnDemandFiles.h"
 
 #include <filesystem>
 #include <memory>
@@ -17,6 +18,9 @@ void StartPlatform();
 std::filesystem::path ProgramDir();
 // The files the app reads and writes.
 std::unique_ptr<FileStore> OpenFileStore();
+// Who gets the asset files that arrive on demand (OnDemandFiles.h), or null where every file is
+// local (the desktop). Lives as long as the program.
+FileSource* OpenFileSource(const std::filesystem::path& assets);
 // The window's loop until the window closes, with its exit code. In a browser the loop belongs to
 // the page: this hands it over and does not return, so what it uses must not live on the stack.
 int RunWindowLoop(Session& session, SdlScreen& screen);

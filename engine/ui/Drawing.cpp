@@ -31,8 +31,8 @@ void DrawObject(Graphics& g, SceneObject& o, const RectF* clip, bool pressedLook
   }
   if (drawImage) {
     const Rgba tint = pressedLook && PressedButtonOf(o) ? PressedTint(img->Tint()) : img->Tint();
-    if (img->GetPicture())
-      g.DrawPicture(*img->GetPicture(), r, tint);
+    if (const Picture& shown = img->Shown())
+      g.DrawPicture(*shown, r, tint);
     else
       g.FillRect(r, tint);
   }

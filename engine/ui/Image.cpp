@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include "engine/core/Changes.h"
+#include "engine/core/OnDemandFiles.h"
 
 #include <filesystem>
 
@@ -10,6 +11,15 @@ void Image::SetPicture(Picture p) {
   if (p == picture_) return;
   picture_ = std::move(p);
   Changes::Mark();
+}
+void Image::SetPlaceholder(Picture p) {
+  if (p == placeholder_) return;
+  placeholder_ = std::move(p);
+  Changes::Mark();
+}
+const Picture& Image::Shown() const {
+  if (picture_ && !OnDemandFiles::Ready(picture_->path) && placeholder_) return placeholder_;
+  return picture_;
 }
 void Image::SetTint(Rgba t) {
   if (t == tint_) return;
@@ -28,7 +38,7 @@ Picture ReadPicture(const Json& v, LoadContext& ctx) {
   // In a running app the drawing backend reports a picture it cannot load, once, when first drawn.
   std::error_code ec;
   if (LoadContext::AssetsRequired() && !ctx.AssetsDir().empty() &&
-      !std::filesystem::is_regular_file(ctx.AssetsDir() / rel, ec))
+      !std::filesystem::is_regular_file(ctx.AssetsDir() / rel, ec) && !OnDemandFiles::Find(path))
     ctx.Fail("picture \"" + path + "\" is missing from the assets");
   return PictureNamed(path);
 }
@@ -43,6 +53,7 @@ Rgba ReadColor(const Json& v, LoadContext& ctx) {
 void Image::Register() {
   Registry::Define<Image>("Image")
       .Custom("picture", [](Image& i, const Json& v, LoadContext& c) { i.picture_ = ReadPicture(v, c); })
+      .Custom("placeholder", [](Image& i, const Json& v, LoadContext& c) { i.placeholder_ = ReadPicture(v, c); })
       .Custom("tint", [](Image& i, const Json& v, LoadContext& c) { i.tint_ = ReadColor(v, c); })
       .Field("catchesTaps", &Image::catchesTaps_);
 }

@@ -10,6 +10,11 @@ class Image : public Component {
 public:
   const Picture& GetPicture() const { return picture_; }
   void SetPicture(Picture p);
+  // Drawn instead while the picture's file has not arrived (OnDemandFiles.h); none: nothing is.
+  const Picture& Placeholder() const { return placeholder_; }
+  void SetPlaceholder(Picture p);
+  // What to draw now: the picture, or its placeholder until the picture's file is local (asking for it).
+  const Picture& Shown() const;
   Rgba Tint() const { return tint_; }
   void SetTint(Rgba t);
   bool CatchesTaps() const { return catchesTaps_; }
@@ -18,10 +23,12 @@ public:
 
 private:
   Picture picture_;  // none: a plain rectangle in the tint
+  Picture placeholder_;
   Rgba tint_{255, 255, 255, 255};
   bool catchesTaps_ = true;
 };
-// A picture field in a scene file: a path inside the assets folder, checked to exist.
+// A picture field in a scene file: a path inside the assets folder, checked to exist (locally, or
+// in the index of files that arrive on demand).
 Picture ReadPicture(const Json& v, LoadContext& ctx);
 // "#RRGGBB" or "#RRGGBBAA".
 Rgba ReadColor(const Json& v, LoadContext& ctx);

@@ -1,11 +1,9 @@
 #include "engine/ui/Preparation.h"
 
-#include "engine/core/Scene.h"
+#include "engine/core/OnDemandFiles.h"
 #include "engine/core/Scenes.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/LayoutRect.h"
+#include "engine/ui/ScenePictures.h"
 
-#include <algorithm>
 #include <deque>
 #include <map>
 #include <utility>
@@ -30,18 +28,7 @@ State& S() {
 
 std::vector<Item> PicturesOf(const std::string& name) {
   std::vector<Item> out;
-  Scene scene(name);
-  if (!Scenes::BuildDetached(name, scene)) return out;
-  for (const auto& o : scene.Objects()) {
-    auto* image = o->Get<Image>();
-    auto* rect = o->Get<LayoutRect>();
-    if (!image || !rect || !image->GetPicture()) continue;
-    const RectF r = rect->WorldRect();
-    const bool seen = std::any_of(out.begin(), out.end(), [&](const Item& i) {
-      return i.picture == image->GetPicture() && i.rect.w == r.w && i.rect.h == r.h;
-    });
-    if (!seen) out.push_back({image->GetPicture(), r});
-  }
+  for (auto& d : PicturesDrawnBy(name)) out.push_back({std::move(d.picture), d.rect});
   return out;
 }
 }  // namespace
@@ -70,6 +57,8 @@ void Preparation::Step(Graphics& g) {
   while (!S().queue.empty()) {
     Item item = std::move(S().queue.front());
     S().queue.pop_front();
+    // A file still to arrive is asked for now (that is no work here) and prepared when drawn.
+    if (!OnDemandFiles::Want(item.picture->path)) continue;
     if (g.Prepare(*item.picture, item.rect)) return;
   }
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/FileStore.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/OnDemandFiles.h"
 #include "engine/core/RunClock.h"
 #include "engine/core/Timers.h"
 #include "engine/core/SafeJson.h"
@@ -279,7 +280,10 @@ void HouseSource::Fill(const std::string& unitId, const LoadRequest&, FillReply 
     if (NextDraw() < unit->second.fill) {
       const auto& list = unit->second.creatives;
       std::size_t& turn = turn_[unitId];
-      result.creative = std::make_shared<HouseCreative>(assets_, unitId, list[turn % list.size()]);
+      const HouseCreativeEntry& entry = list[turn % list.size()];
+      // Where pictures arrive on demand, this one is asked for now: it is needed when the advert shows.
+      engine::OnDemandFiles::Want(entry.picture);
+      result.creative = std::make_shared<HouseCreative>(assets_, unitId, entry);
       ++turn;
     } else {
       result.failure = Failure{kNoFill, "no fill"};
@@ -373,6 +377,9 @@ void CheckHouseCatalogue(engine::FileStore& store, const fs::path& assetsDir, st
     if (unit.creatives.empty()) faults.push_back(name + ": unit " + id + " has no usable creative");
     for (const auto& creative : unit.creatives) {
       std::string why;
+      // A picture that arrives on demand is checked when it arrives (its digest), not here.
+      std::error_code ec;
+      if (!fs::exists(assetsDir / creative.picture, ec) && engine::OnDemandFiles::Find(creative.picture)) continue;
       if (!CreativeUsable(assetsDir / creative.picture, &why))
         faults.push_back(name + ": unit " + id + ": creative " + creative.picture + " cannot be shown: " + why);
     }

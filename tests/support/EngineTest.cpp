@@ -4,6 +4,7 @@
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/OnDemandFiles.h"
 #include "engine/core/Options.h"
 #include "engine/core/RunClock.h"
 #include "engine/core/SceneLoader.h"
@@ -33,6 +34,7 @@ void EngineTest::SetUp() {
   MainThread::Clear();
   Input::Reset();
   Preparation::Reset();
+  OnDemandFiles::Reset();
   Input::Install();
   Time::Reset();
   RunClock::Reset();
@@ -65,6 +67,7 @@ void EngineTest::TearDown() {
   MainThread::Clear();
   Input::Reset();
   Preparation::Reset();
+  OnDemandFiles::Reset();
   Settings::Close();
   Audio::SetDevice(nullptr);
   Graphics::SetCurrent(nullptr);

@@ -1,9 +1,11 @@
 #include "Scripts/LogicaEscenas/LogicaEscenaTiradaCartas.h"
 
+#include "Scripts/CartasTarot.h"
 #include "Scripts/DatosGenerales.h"
 #include "Scripts/Diario/DiarioLecturas.h"
 #include "Scripts/EfectoCarta.h"
 #include "Scripts/InterpretacionTirada.h"
+#include "engine/core/OnDemandFiles.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/Image.h"
@@ -32,6 +34,18 @@ void LogicaEscenaTiradaCartas::OnStart() {
   }
   for (std::size_t i = 0; i < tiradas.size(); ++i)
     if (tiradas[i]) tiradas[i]->SetActive(i == disposicion);
+  // The spread's cards are drawn now, in position order, so that where faces arrive over a network
+  // each is asked for while the person is still tapping and is there when its card lands.
+  cartas_previstas.clear();
+  for (std::int32_t k = 0; k < DatosGenerales::GetNumeroCartasTirada(); ++k) {
+    std::int32_t a = engine::Random::Range(0, numero_cartas_baraja);
+    while (std::find(cartas_previstas.begin(), cartas_previstas.end(), a) != cartas_previstas.end())
+      a = engine::Random::Range(0, numero_cartas_baraja);
+    cartas_previstas.push_back(a);
+    if (CartasTarot::baraja && a < static_cast<std::int32_t>(CartasTarot::baraja->size()))
+      if (const engine::Picture& cara = (*CartasTarot::baraja)[static_cast<std::size_t>(a)].GetSprite())
+        engine::OnDemandFiles::Want(cara->path);
+  }
 }
 
 void LogicaEscenaTiradaCartas::BotonCarta() {
@@ -58,7 +72,11 @@ void LogicaEscenaTiradaCartas::BotonCarta() {
 }
 
 std::int32_t LogicaEscenaTiradaCartas::SeleccionarCarta(std::int32_t numero_cartas) {
-  std::int32_t a = engine::Random::Range(0, numero_cartas);
+  const auto posicion = static_cast<std::size_t>(contador_cartas_seleccionadas);
+  // The card drawn for this position at the start, unless it does not fit this deck.
+  std::int32_t a = posicion < cartas_previstas.size() && cartas_previstas[posicion] < numero_cartas
+                       ? cartas_previstas[posicion]
+                       : engine::Random::Range(0, numero_cartas);
   while (std::find(cartas_seleccionadas.begin(), cartas_seleccionadas.end(), a) != cartas_seleccionadas.end())
     a = engine::Random::Range(0, numero_cartas);
   cartas_seleccionadas.push_back(a);

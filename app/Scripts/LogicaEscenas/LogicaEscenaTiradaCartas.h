@@ -1,6 +1,6 @@
 #pragma once
-// The spread screen: shows the chosen layout, draws a new card index for each tapped face-down card
-// and sends that card to the next slot; after the last card it composes the interpretation and, two
+// The spread screen: shows the chosen layout, draws the spread's card indexes at the start (their
+// faces asked for ahead) and sends the next one to the next slot for each tapped face-down card; after the last card it composes the interpretation and, two
 // seconds later, swaps the deck panel for the interpretation panel.
 #include "engine/core/Component.h"
 #include "engine/core/Sequence.h"
@@ -39,6 +39,7 @@ protected:
 
 private:
   std::vector<std::int32_t> cartas_seleccionadas;
+  std::vector<std::int32_t> cartas_previstas;  // drawn at the start, one per position
   std::int32_t numero_cartas_baraja = 22;
   std::int32_t contador_cartas_seleccionadas = 0;
   bool tirada_completada = false;

@@ -15,5 +15,8 @@ std::filesystem::path ProgramDir() {
 
 std::unique_ptr<FileStore> OpenFileStore() { return std::make_unique<PosixFileStore>(); }
 
+// Installed programs carry all their assets.
+FileSource* OpenFileSource(const std::filesystem::path&) { return nullptr; }
+
 int RunWindowLoop(Session& session, SdlScreen& screen) { return SdlWindowLoop(session, screen).Run(); }
 }  // namespace engine

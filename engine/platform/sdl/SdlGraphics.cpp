@@ -1,8 +1,9 @@
 #include "engine/platform/sdl/SdlGraphics.h"
 
 #include "engine/core/Log.h"
-#include "engine/ui/PngFile.h"
+#include "engine/core/OnDemandFiles.h"
 #include "engine/platform/sdl/PictureBudget.h"
+#include "engine/ui/PngFile.h"
 
 #include <png.h>
 
@@ -376,6 +377,8 @@ SdlGraphics::Tex* SdlGraphics::Entry(const std::string& path) {
   auto it = textures_.find(path);
   if (it != textures_.end()) return &it->second;
   if (failed_.count(path)) return nullptr;
+  // A file still on its way is drawn as nothing, not as a failure: it shows once it arrives.
+  if (!OnDemandFiles::Ready(path)) return nullptr;
   Tex t;
   if (!Decode(path, t)) return nullptr;
   t.lastUsed = frame_;

@@ -1,5 +1,6 @@
 // Decoded pictures kept within a byte budget: the least recently drawn go first, what the current
 // frame drew stays even above the budget, and the real backend keeps to it with the real assets.
+#include "engine/core/OnDemandFiles.h"
 #include "engine/platform/sdl/PictureBudget.h"
 #include "engine/platform/sdl/SdlGraphics.h"
 #include "support/EngineTest.h"
@@ -105,5 +106,29 @@ TEST_F(SdlPictureCacheTest, PicturesPreparedBetweenDrawingsKeepToTheBudgetAndWha
   EXPECT_EQ(Decoded(), "011") << "the button, prepared first, made room; the border is on screen";
   Frame({button, topbar});
   EXPECT_EQ(Decoded(), "110") << "once off screen the border goes";
+}
+}  // namespace
+
+namespace {
+class PassiveSource final : public FileSource {
+public:
+  void Fetch(const OnDemandFile& file) override { asked.push_back(file.path); }
+  std::vector<std::string> asked;
+};
+
+// A picture whose file is still on its way is not a broken one: nothing is decoded or drawn for
+// it, it is asked for, and once it has arrived it decodes like any other.
+TEST_F(SdlPictureCacheTest, APictureStillOnItsWayIsAskedForAndDecodedOnceItArrives) {
+  PassiveSource source;
+  OnDemandFiles::Use(&source, {{"ui/button.png", 1, std::string(64, 'a')}});
+  Make(SdlGraphics::kPictureBudget);
+  Frame({button, topbar});
+  EXPECT_EQ(Decoded(), "010");
+  EXPECT_EQ(source.asked, std::vector<std::string>{"ui/button.png"});
+  EXPECT_FALSE(graphics_->Prepare(PictureAsset{"ui/button.png"}, button.second)) << "nothing to prepare yet";
+  OnDemandFiles::Arrived("ui/button.png");
+  Frame({button, topbar});
+  EXPECT_EQ(Decoded(), "110");
+  OnDemandFiles::Reset();
 }
 }  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+// What a scene's images draw, read from its file: every image's picture at the size drawn (hidden
+// objects too, a panel the screen shows later) and its placeholder. Preparation gets a screen's
+// pictures ready with it; the web build keeps the first screens' pictures in its first download.
+#include "engine/ui/Graphics.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+struct DrawnPicture {
+  Picture picture;  // never null
+  RectF rect;
+  Picture placeholder;  // may be null
+};
+// Each picture once per size drawn, in file order; nothing for an unknown or faulty scene.
+std::vector<DrawnPicture> PicturesDrawnBy(const std::string& scene);
+}  // namespace engine
