@@ -3,6 +3,8 @@
 # on the build machine, not in the browser).
 set(TAROT_WEB_PREFIX "" CACHE PATH "Library prefix built by scripts/web/build-prefix.sh")
 set(TAROT_WEB_ASSETS "" CACHE PATH "Assets folder of a native build (its generated art and sound)")
+# What the browser's first download packs: the assets less the pictures fetched on demand.
+set(TAROT_WEB_PACKED "${TAROT_WEB_ASSETS}" CACHE PATH "Assets folder packed into tarot.data (scripts/web/split_assets.py)")
 if(NOT IS_DIRECTORY "${TAROT_WEB_PREFIX}/lib/pkgconfig")
   message(FATAL_ERROR "TAROT_WEB_PREFIX='${TAROT_WEB_PREFIX}' is not a library prefix; build with scripts/web/build.sh")
 endif()

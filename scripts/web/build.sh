@@ -5,10 +5,13 @@
 # 2. the assets: DIR when given (a native build's, e.g. build/ci/assets), else a native build of
 #    just the assets in build/web-assets (the generators run here, not in the browser);
 # 3. the app for browsers and for node (build/web, the `web` preset), with the fonts subset to our
-#    texts' characters (build/web-light-assets);
-# 4. build/web/site: the page, tarot.js, tarot.wasm, tarot.data (the assets), the icons, the
-#    manifest, the service worker stamped with the build's version (scripts/web/stamp.py), and
-#    gzip copies that the server sends to browsers that take them.
+#    texts' characters (build/web-light-assets); node's build reads all of them;
+# 4. the split (scripts/web/split_assets.py): the first download keeps the pictures the start-up
+#    screen and the menu draw and every placeholder (the program's --list-pictures, run under
+#    node); the other pictures are fetched when needed, from the site's assets/ folder;
+# 5. build/web/site: the page, tarot.js, tarot.wasm, tarot.data (the first download), assets/, the
+#    icons, the manifest, the service worker stamped with the build's version
+#    (scripts/web/stamp.py), and gzip copies that the server sends to browsers that take them.
 # Prints the site folder on its last line.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -44,8 +47,16 @@ if [ "$(cat build/web/.prefix 2>/dev/null)" != "$prefix" ]; then
   rm -rf build/web/CMakeCache.txt build/web/CMakeFiles
 fi
 echo "web: building the app (build/web)" >&2
-cmake --preset web >/dev/null
+core="$root/build/web-core-assets"
+later="$root/build/web-later-assets"
+# The packed folder must exist at configure time; the split below fills it before tarot links.
+[ -f "$core/scenes/scenes.json" ] || { rm -rf "$core"; cp -al "$light" "$core"; }
+cmake --preset web -DTAROT_WEB_PACKED="$core" >/dev/null
 echo "$prefix" > build/web/.prefix
+cmake --build --preset web -j "$jobs" --target tarot_node >&2
+# The first screens' pictures and the placeholders, as the program itself lists them.
+build/web/tarot-node --list-pictures Presentacion,MenuInicio --assets "$light" > build/web/first-pictures.txt
+python3 scripts/web/split_assets.py "$light" build/web/first-pictures.txt "$core" "$later" >&2
 cmake --build --preset web -j "$jobs" >&2
 
 out="build/web"
@@ -53,6 +64,8 @@ site="$out/site"
 rm -rf "$site.tmp"
 mkdir -p "$site.tmp"
 cp "$out/tarot.js" "$out/tarot.wasm" "$out/tarot.data" "$site.tmp/"
+# Pictures on demand: PNGs, already compressed (no gzip copies); copies, not links into the assets.
+cp -r "$later" "$site.tmp/assets"
 cp "$assets/icons/tarot-256.png" "$site.tmp/icon.png"
 # Installable: the manifest and the icons it and the page name (drawn by tools/gen/gen_icons.cpp).
 cp app/web/manifest.webmanifest "$site.tmp/"

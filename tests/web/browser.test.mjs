@@ -11,7 +11,7 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { spawn, spawnSync } from "node:child_process";
-import { mkdtempSync, mkdirSync, readFileSync, writeFileSync, existsSync } from "node:fs";
+import { mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync, existsSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, dirname } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -112,6 +112,7 @@ async function openPage(path) {
 
 before(async () => {
   const portFile = join(art, "port");
+  rmSync(portFile, { force: true });  // a folder of screenshots used again holds the last run's
   server = spawn("python3", [join(root, "scripts/web/serve.py"), site, "--port", "0", "--port-file", portFile, "--quiet"],
                  { stdio: ["ignore", "ignore", "inherit"] });
   for (let i = 0; i < 100 && !existsSync(portFile); ++i) await sleep(50);

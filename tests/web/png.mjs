@@ -1,12 +1,12 @@
-// Just enough PNG for comparing screenshots: 8-bit RGB or RGBA, not interlaced (what Chromium and
-// the engine's shot writer produce). Pixels come back as RGBA.
+// Just enough PNG for comparing screenshots: 8-bit RGB, RGBA or palette, not interlaced (what
+// Chromium and the engine's shot writer produce, and the card pictures). Pixels come back as RGBA.
 import { readFileSync } from "node:fs";
 import { inflateSync } from "node:zlib";
 
 export function decodePng(bytes) {
   const sig = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a];
   if (!sig.every((b, i) => bytes[i] === b)) throw new Error("not a PNG");
-  let at = 8, width = 0, height = 0, type = 0;
+  let at = 8, width = 0, height = 0, type = 0, palette = null, alpha = null;
   const data = [];
   while (at < bytes.length) {
     const len = bytes.readUInt32BE(at), kind = bytes.toString("ascii", at + 4, at + 8);
@@ -14,12 +14,14 @@ export function decodePng(bytes) {
     if (kind === "IHDR") {
       width = body.readUInt32BE(0); height = body.readUInt32BE(4);
       const depth = body[8]; type = body[9];
-      if (depth !== 8 || (type !== 2 && type !== 6) || body[12] !== 0) throw new Error("unsupported PNG kind");
-    } else if (kind === "IDAT") data.push(body);
+      if (depth !== 8 || (type !== 2 && type !== 3 && type !== 6) || body[12] !== 0) throw new Error("unsupported PNG kind");
+    } else if (kind === "PLTE") palette = body;
+    else if (kind === "tRNS") alpha = body;
+    else if (kind === "IDAT") data.push(body);
     else if (kind === "IEND") break;
     at += 12 + len;
   }
-  const channels = type === 6 ? 4 : 3, stride = width * channels;
+  const channels = type === 6 ? 4 : type === 3 ? 1 : 3, stride = width * channels;
   const raw = inflateSync(Buffer.concat(data));
   const out = new Uint8Array(width * height * 4);
   let prev = new Uint8Array(stride), line = new Uint8Array(stride);
@@ -39,6 +41,12 @@ export function decodePng(bytes) {
     }
     for (let x = 0; x < width; ++x) {
       const o = (y * width + x) * 4, i = x * channels;
+      if (type === 3) {
+        const e = line[i];
+        out[o] = palette[e * 3]; out[o + 1] = palette[e * 3 + 1]; out[o + 2] = palette[e * 3 + 2];
+        out[o + 3] = alpha && e < alpha.length ? alpha[e] : 255;
+        continue;
+      }
       out[o] = line[i]; out[o + 1] = line[i + 1]; out[o + 2] = line[i + 2];
       out[o + 3] = channels === 4 ? line[i + 3] : 255;
     }

@@ -9,7 +9,7 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { spawn, spawnSync } from "node:child_process";
-import { appendFileSync, cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, renameSync, rmSync, symlinkSync } from "node:fs";
+import { appendFileSync, cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, renameSync, rmSync, statSync, symlinkSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, dirname } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -189,6 +189,15 @@ test("installable: Chromium finds no installability errors; the icons and the ph
   const applePng = decodePng(Buffer.from(await apple.arrayBuffer()));
   assert.equal(applePng.width, 180);
   await page.screenshot({ path: join(art, "pwa-1-installed.png") });
+  // The pictures the page has not asked for yet are filled in behind it: once the cache holds
+  // every file of the build, the app runs whole offline.
+  const version = await page.evaluate(() => window.tarotPage.version);
+  const files = readdirSync(builtSite, { recursive: true }).filter((f) => !f.endsWith(".gz") && f !== "sw.js" &&
+                                                                    statSync(join(builtSite, f)).isFile());
+  assert.ok(files.some((f) => f.startsWith("assets/cards/")), "the site has no pictures on demand");
+  await page.waitForFunction(async (v, n) => (await (await caches.open("tarot-" + v)).keys()).length >= n,
+                             { timeout: 60000, polling: 250 }, version, files.length)
+    .catch(async () => assert.fail(`the worker's cache holds ${await page.evaluate(async (v) => (await (await caches.open("tarot-" + v)).keys()).length, version)} of ${files.length} files`));
   await closePage();
 });
 
@@ -204,6 +213,9 @@ test("offline: with the server stopped the app relaunches and reads, and the liv
   assert.ok(await pressRegionButton(form.buttons[0]), "no button to press");  // accept
   await waitScene("MenuInicio", 10000);
 
+  // The label takes its text as the menu starts: asked for once it has one.
+  await page.waitForFunction((p) => Module.UTF8ToString(Module.ccall("tarot_text", "number", ["string"], [p])) !== "",
+                             { timeout: 10000, polling: 100 }, MENU_78);
   const menu78 = plain(await text(MENU_78));
   const menu = await waitRegion((r) => r.buttons.includes(menu78), `named the 78-card button "${menu78}"`);
   assert.ok(!menu.texts.includes(menu78), "a button's label is said once, as the button");

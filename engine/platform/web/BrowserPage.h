@@ -6,6 +6,8 @@ namespace engine {
 class BrowserPage {
 public:
   static void FirstFrameShown();
+  // Files on demand asked for before the first frame are fetched from then on.
+  static void FetchFromNowOn();
   static void CountPass();
   // The screen's words go to the page's live region when they changed (each still screen, and
   // now and then while one moves).

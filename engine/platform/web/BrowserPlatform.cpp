@@ -48,6 +48,10 @@ EM_JS(char*, ProgramFolder, (), {
 
 EM_JS(void, PageFirstFrame, (), {
   if (Module.tarotFirstFrame) Module.tarotFirstFrame();
+  // The pictures on demand not asked for yet are cached in the background, behind the page's own
+  // requests (app/web/sw.js), once the worker runs.
+  if (typeof navigator === "object" && navigator.serviceWorker)
+    navigator.serviceWorker.ready.then(function (r) { if (r.active) r.active.postMessage({tarot: "fill"}); });
 });
 
 void ApplyBrowserLocale() {
@@ -107,7 +111,10 @@ std::filesystem::path ProgramDir() {
   return dir;
 }
 
-void BrowserPage::FirstFrameShown() { PageFirstFrame(); }
+void BrowserPage::FirstFrameShown() {
+  PageFirstFrame();
+  FetchFromNowOn();
+}
 void BrowserPage::CountPass() { ++gPasses; }
 void BrowserPage::SetWake(void (*wake)()) { gWake = wake; }
 void BrowserPage::Wake() {

@@ -1,0 +1,136 @@
+// Pictures on demand, on a throttled phone link (1.5 Mbit/s, 150 ms): the first frame downloads no
+// card face; a 7-card reading asks for its faces as the spread starts; a face held back by the
+// test leaves its card showing the back (compared with the back's own pixels) and, once let go,
+// the face (compared with the face's). The page's requests skip the service worker here, so each
+// one is seen and can be held.
+//   TAROT_WEB_SITE, TAROT_WEB_MODULES, TAROT_WEB_ART as for browser.test.mjs
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, dirname } from "node:path";
+import { fileURLToPath } from "node:url";
+import { launch } from "./browser.mjs";
+import { cellColours, cellDistance, decodePng, readPng } from "./png.mjs";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const root = join(here, "..", "..");
+const need = (name) => {
+  const v = process.env[name];
+  if (!v) throw new Error(`${name} is not set (run tests/web/run.sh)`);
+  return v;
+};
+const site = need("TAROT_WEB_SITE"), modules = need("TAROT_WEB_MODULES");
+const art = process.env.TAROT_WEB_ART || mkdtempSync(join(tmpdir(), "tarot-web-art-"));
+mkdirSync(art, { recursive: true });
+const work = mkdtempSync(join(tmpdir(), "tarot-ondemand-"));
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const FACE = /\/assets\/cards\/\d\d\.png$/;
+const HELD = 2;  // the position whose face the test holds back
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+let server, browser, base, page;
+before(async () => {
+  const portFile = join(work, "port");
+  server = spawn("python3", [join(root, "scripts/web/serve.py"), site, "--port", "0", "--port-file", portFile, "--quiet"],
+                 { stdio: ["ignore", "ignore", "inherit"] });
+  for (let i = 0; i < 100 && !existsSync(portFile); ++i) await sleep(50);
+  assert.ok(existsSync(portFile), "the site server did not start");
+  base = `http://127.0.0.1:${readFileSync(portFile, "utf8").trim()}`;
+  browser = await launch(modules);
+});
+after(async () => {
+  if (browser) await browser.close();
+  if (server) server.kill();
+  rmSync(work, { recursive: true, force: true });
+});
+
+const ask = (f, a) => page.evaluate((fn, arg) => Module.UTF8ToString(Module.ccall(fn, "number", ["string"], [arg])), f, a);
+async function waitScene(name, timeout = 30000) {
+  await page.waitForFunction((n) => window.Module && Module._tarot_scene && Module.UTF8ToString(Module._tarot_scene()) === n,
+                             { timeout, polling: 100 }, name);
+}
+// An object's rectangle in the page's CSS pixels.
+async function cssRect(path) {
+  const r = await ask("tarot_rect", path);
+  assert.ok(r, `no visible object at ${path}`);
+  const [x, y, w, h] = r.split(" ").map(Number);
+  const box = await page.evaluate(() => { const b = Module.canvas.getBoundingClientRect(); return { x: b.x, y: b.y, w: b.width, h: b.height }; });
+  const s = Math.min(box.w / 1080, box.h / 1920);
+  return { x: box.x + (box.w - 1080 * s) / 2 + x * s, y: box.y + (box.h - 1920 * s) / 2 + y * s, width: w * s, height: h * s };
+}
+async function tapPath(path) {
+  const r = await cssRect(path);
+  await page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
+}
+// How far the slot's pixels on screen are from a picture file drawn into it (0 to 255).
+async function distanceTo(slot, file) {
+  const shot = decodePng(Buffer.from(await page.screenshot({ clip: await cssRect(slot) })));
+  const whole = { x: 0.1, y: 0.1, w: 0.8, h: 0.8 };  // the inside: the edges blend with the table
+  return cellDistance(cellColours(shot, whole, 6), cellColours(readPng(file), whole, 6));
+}
+
+test("on a slow link the first frame needs no card face, and a reading shows each card's back until its face is there", async () => {
+  page = await browser.browser.newPage();
+  page.on("pageerror", (e) => console.error("page error:", e.message));
+  await page.emulate({ viewport: PHONE, userAgent: "Mozilla/5.0 (Linux; Android 14; Pixel 8) Mobile" });
+  const cdp = await page.createCDPSession();
+  await cdp.send("Network.enable");
+  await cdp.send("Network.setBypassServiceWorker", { bypass: true });
+  const bytes = 1.5e6 / 8;
+  await cdp.send("Network.emulateNetworkConditions", { offline: false, latency: 150, downloadThroughput: bytes, uploadThroughput: bytes });
+  const requests = [];
+  let held = null, faces = 0;
+  await page.setRequestInterception(true);
+  page.on("request", (r) => {
+    requests.push(r.url());
+    if (FACE.test(r.url()) && faces++ === HELD) held = r;
+    else r.continue();
+  });
+  await page.goto(`${base}/?seed=7&consent-region=other`, { waitUntil: "load", timeout: 120000 });
+  await page.waitForFunction(() => window.tarotPage && window.tarotPage.marks.firstFrame, { timeout: 120000, polling: 50 });
+  // What the page asked for before its first frame, by the page's own clock.
+  const before = await page.evaluate(() => performance.getEntriesByType("resource")
+    .filter((e) => e.startTime <= window.tarotPage.marks.firstFrame).map((e) => e.name));
+  assert.ok(before.some((u) => u.endsWith("/tarot.data")), "the first download was not seen");
+  assert.deepEqual(before.filter((u) => u.includes("/assets/")), [], "a picture on demand was fetched before the first frame");
+
+  await waitScene("MenuInicio");
+  await sleep(300);
+  await tapPath("Canvas/BotonBaraja78");
+  await waitScene("MenuTiradas");
+  await sleep(300);
+  await tapPath("Canvas/BotonTirada7");
+  await waitScene("EscenaTiradaCartas");
+  // The spread's faces are asked for as it starts, before any card is tapped.
+  for (let i = 0; i < 100 && faces < 3; ++i) await sleep(100);
+  assert.ok(held, `the spread asked for ${faces} faces before a tap`);
+  const heldFace = join(site, "assets", "cards", held.url().split("/").pop());
+  await sleep(300);
+  for (let i = 0; i < 7; ++i) {
+    await tapPath(`Canvas/PanelBaraja/Carta${i}`);
+    await sleep(150);
+  }
+  await sleep(1500);  // every card has landed, the interpretation not shown yet
+  const faceUrls = requests.filter((u) => FACE.test(u));
+  assert.equal(faceUrls.length, 7, `the reading asked for ${faceUrls.length} faces: ${faceUrls.join(" ")}`);
+  assert.equal(new Set(faceUrls).size, 7, "a face was asked for twice");
+  const slot = `Canvas/PanelTirada/Tirada7/Hueco${HELD}`;
+  // The back is in the first download: the native build's assets hold the same file.
+  const back = await distanceTo(slot, join(need("TAROT_ASSETS"), "cards", "back.png"));
+  writeFileSync(join(art, "ondemand-1-back.png"), await page.screenshot());
+  const backFromFace = await distanceTo(slot, heldFace);
+  assert.ok(back < 12, `the held card does not show the back (distance ${back.toFixed(1)})`);
+  assert.ok(backFromFace > back + 10, `the back and the face ${heldFace} look alike here (${backFromFace.toFixed(1)})`);
+
+  await held.continue();
+  let face = Infinity;
+  for (let i = 0; i < 50 && face >= 12; ++i) {
+    await sleep(200);
+    face = await distanceTo(slot, heldFace);
+  }
+  writeFileSync(join(art, "ondemand-2-face.png"), await page.screenshot());
+  assert.ok(face < 12, `the face ${heldFace} did not replace the back once it arrived (distance ${face.toFixed(1)})`);
+  await page.close();
+});
