@@ -35,9 +35,17 @@ try {
                        userAgent: "Mozilla/5.0 (Linux; Android 14; Pixel 8) Mobile" });
   const cdp = await page.createCDPSession();
   await cdp.send("Network.enable");
-  await cdp.send("Network.setBypassServiceWorker", { bypass: true });  // a first visit: all from the network
+  // A first visit before any worker runs: every picture comes over the throttled link, none from a
+  // worker's background fill (whose own requests the page's throttling does not slow).
+  await page.evaluateOnNewDocument(() => { delete Navigator.prototype.serviceWorker; });
   const bytes = 1.5e6 / 8;
   await cdp.send("Network.emulateNetworkConditions", { offline: false, latency: 150, downloadThroughput: bytes, uploadThroughput: bytes });
+  // The network's own times of each face (the throttled link's), as the page's clock gives them.
+  const net = new Map();
+  cdp.on("Network.requestWillBeSent", (e) => {
+    if (/\/assets\/cards\/\d\d\.png$/.test(e.request.url)) net.set(e.requestId, { url: e.request.url, wall: e.wallTime * 1000, mono: e.timestamp * 1000 });
+  });
+  cdp.on("Network.loadingFinished", (e) => { const r = net.get(e.requestId); if (r) { r.end = e.timestamp * 1000; r.bytes = e.encodedDataLength; } });
   await page.goto(`${base}/?seed=7&consent-region=other`, { waitUntil: "load", timeout: 180000 });
   const scene = (n) => page.waitForFunction((s) => window.Module && Module._tarot_scene && Module.UTF8ToString(Module._tarot_scene()) === s,
                                             { timeout: 180000, polling: 50 }, n);
@@ -53,6 +61,7 @@ try {
     await page.touchscreen.tap(box.x + (box.w - 1080 * s) / 2 + (r.x + r.w / 2) * s, box.y + (box.h - 1920 * s) / 2 + (r.y + r.h / 2) * s);
   };
   await scene("MenuInicio");
+  const firstFrameMs = Math.round(await page.evaluate(() => window.tarotPage.marks.firstFrame));
   await sleep(300);
   await tap("Canvas/BotonBaraja78");
   await scene("MenuTiradas");
@@ -70,12 +79,15 @@ try {
     cards.push({ position: i, tappedMs: Math.round(at - spreadAt), flightMs: Math.round(flight) });
     await sleep(gap);
   }
-  // The faces in the order they were asked for: the spread asks in position order.
+  // The faces in the order they were asked for (the spread asks in position order), in the page's
+  // clock: a network time is wall time less the page's time origin.
+  const origin = await page.evaluate(() => performance.timeOrigin);
   let faces = [];
-  for (let i = 0; i < 100 && faces.length < 7; ++i) {
-    faces = await page.evaluate(() => performance.getEntriesByType("resource").filter((e) => /\/assets\/cards\/\d\d\.png$/.test(e.name))
-      .sort((a, b) => a.startTime - b.startTime).map((e) => ({ name: e.name.split("/").pop(), start: e.startTime, end: e.responseEnd })));
-    if (faces.length < 7) await sleep(200);
+  for (let i = 0; i < 100; ++i) {
+    faces = [...net.values()].filter((r) => r.end).sort((a, b) => a.wall - b.wall)
+      .map((r) => ({ name: r.url.split("/").pop(), bytes: r.bytes, start: r.wall - origin, end: r.wall - origin + (r.end - r.mono) }));
+    if (faces.length >= 7) break;
+    await sleep(200);
   }
   let worst = 0;
   cards.forEach((c, i) => {
@@ -83,10 +95,10 @@ try {
     const arrived = f ? f.end - spreadAt : NaN;
     const wait = Math.max(0, arrived - c.tappedMs);
     worst = Math.max(worst, wait - c.flightMs);
-    console.log(JSON.stringify({ ...c, face: f && f.name, askedMs: f && Math.round(f.start - spreadAt), arrivedMs: Math.round(arrived),
+    console.log(JSON.stringify({ ...c, face: f && f.name, faceBytes: f && f.bytes, askedMs: f && Math.round(f.start - spreadAt), arrivedMs: Math.round(arrived),
                                  waitAfterFlightBeganMs: Math.round(wait), withinFlight: wait <= c.flightMs }));
   });
-  console.log(JSON.stringify({ link: "1.5 Mbit/s 150 ms", tapGapMs: gap, faces: faces.length,
+  console.log(JSON.stringify({ link: "1.5 Mbit/s 150 ms", firstFrameMs, tapGapMs: gap, faces: faces.length,
                                longestWaitBeyondFlightMs: Math.round(Math.max(0, worst)) }));
 } finally {
   await browser.close();

@@ -1,8 +1,9 @@
 // Pictures on demand, on a throttled phone link (1.5 Mbit/s, 150 ms): the first frame downloads no
-// card face; a 7-card reading asks for its faces as the spread starts; a face held back by the
-// test leaves its card showing the back (compared with the back's own pixels) and, once let go,
-// the face (compared with the face's). The page's requests skip the service worker here, so each
-// one is seen and can be held.
+// picture on demand (checked before the link is slowed); a 7-card reading asks for its faces as
+// the spread starts; a face whose fetch fails is logged once and asked for again, and held back by
+// the test leaves its card showing the back (compared with the back's own pixels) and, once let
+// go, the face (compared with the face's). No service worker runs here (the worker's tests are
+// pwa.test.mjs): each picture is the page's own request, seen and held by the test.
 //   TAROT_WEB_SITE, TAROT_WEB_MODULES, TAROT_WEB_ART as for browser.test.mjs
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
@@ -71,21 +72,27 @@ async function distanceTo(slot, file) {
   return cellDistance(cellColours(shot, whole, 6), cellColours(readPng(file), whole, 6));
 }
 
-test("on a slow link the first frame needs no card face, and a reading shows each card's back until its face is there", async () => {
+test("on a slow link the first frame needs no card face, and a reading shows each card's back until its face is there, also after a failed fetch", async () => {
   page = await browser.browser.newPage();
   page.on("pageerror", (e) => console.error("page error:", e.message));
   await page.emulate({ viewport: PHONE, userAgent: "Mozilla/5.0 (Linux; Android 14; Pixel 8) Mobile" });
   const cdp = await page.createCDPSession();
   await cdp.send("Network.enable");
-  await cdp.send("Network.setBypassServiceWorker", { bypass: true });
-  const bytes = 1.5e6 / 8;
-  await cdp.send("Network.emulateNetworkConditions", { offline: false, latency: 150, downloadThroughput: bytes, uploadThroughput: bytes });
-  const requests = [];
-  let held = null, faces = 0;
+  // A first visit before any worker runs: every picture comes over the throttled link, none from a
+  // worker's background fill (whose own requests the page's throttling does not slow).
+  await page.evaluateOnNewDocument(() => { delete Navigator.prototype.serviceWorker; });
+  // The face of one position fails the first time (the link dropped it), and is held back when
+  // the page asks for it again.
+  const requests = [], log = [];
+  let held = null, dropped = null, faces = 0;
+  page.on("console", (m) => log.push(m.text()));
   await page.setRequestInterception(true);
   page.on("request", (r) => {
     requests.push(r.url());
-    if (FACE.test(r.url()) && faces++ === HELD) held = r;
+    if (FACE.test(r.url()) && faces++ === HELD) {
+      dropped = r.url();
+      r.abort("failed");
+    } else if (r.url() === dropped) held = r;
     else r.continue();
   });
   await page.goto(`${base}/?seed=7&consent-region=other`, { waitUntil: "load", timeout: 120000 });
@@ -96,6 +103,10 @@ test("on a slow link the first frame needs no card face, and a reading shows eac
   assert.ok(before.some((u) => u.endsWith("/tarot.data")), "the first download was not seen");
   assert.deepEqual(before.filter((u) => u.includes("/assets/")), [], "a picture on demand was fetched before the first frame");
 
+  // The slow link from here on: the first download's 2 MB at 1.5 Mbit/s would only cost the test
+  // time (bench_first_frame.mjs measures it); what arrives on demand comes over it.
+  const bytes = 1.5e6 / 8;
+  await cdp.send("Network.emulateNetworkConditions", { offline: false, latency: 150, downloadThroughput: bytes, uploadThroughput: bytes });
   await waitScene("MenuInicio");
   await sleep(300);
   await tapPath("Canvas/BotonBaraja78");
@@ -105,17 +116,22 @@ test("on a slow link the first frame needs no card face, and a reading shows eac
   await waitScene("EscenaTiradaCartas");
   // The spread's faces are asked for as it starts, before any card is tapped.
   for (let i = 0; i < 100 && faces < 3; ++i) await sleep(100);
-  assert.ok(held, `the spread asked for ${faces} faces before a tap`);
-  const heldFace = join(site, "assets", "cards", held.url().split("/").pop());
+  assert.ok(dropped, `the spread asked for ${faces} faces before a tap`);
+  const heldFace = join(site, "assets", "cards", dropped.split("/").pop());
   await sleep(300);
   for (let i = 0; i < 7; ++i) {
     await tapPath(`Canvas/PanelBaraja/Carta${i}`);
     await sleep(150);
   }
   await sleep(1500);  // every card has landed, the interpretation not shown yet
+  // The failed face is asked for again a few seconds later, while its card shows the back.
+  for (let i = 0; i < 100 && !held; ++i) await sleep(100);
+  assert.ok(held, "the face that failed was not asked for again");
   const faceUrls = requests.filter((u) => FACE.test(u));
-  assert.equal(faceUrls.length, 7, `the reading asked for ${faceUrls.length} faces: ${faceUrls.join(" ")}`);
-  assert.equal(new Set(faceUrls).size, 7, "a face was asked for twice");
+  assert.equal(new Set(faceUrls).size, 7, `the reading asked for other faces than its seven: ${faceUrls.join(" ")}`);
+  assert.equal(faceUrls.length, 8, "a face other than the failed one was asked for twice");
+  const name = dropped.split("/").pop();
+  assert.equal(log.filter((l) => l.includes("cannot fetch cards/" + name)).length, 1, `the failure is not logged once: ${log.join("\n")}`);
   const slot = `Canvas/PanelTirada/Tirada7/Hueco${HELD}`;
   // The back is in the first download: the native build's assets hold the same file.
   const back = await distanceTo(slot, join(need("TAROT_ASSETS"), "cards", "back.png"));
