@@ -13,9 +13,12 @@ if(NOT EXISTS "${TAROT_WEB_ASSETS}/scenes/scenes.json")
 endif()
 set(TAROT_SKIP_TOOLS ON CACHE BOOL "" FORCE)
 set(TAROT_ASSETS_DIR "${TAROT_WEB_ASSETS}")
-# Exceptions on: the engine catches what escapes a component's hook. (-fwasm-exceptions cannot
-# build libpng's setjmp error path.) Its libc++ has coroutines only as std::experimental, which
-# clang 14 warns will go: engine/core/CoroutineSupport.h picks <coroutine> wherever it exists.
-add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions)
+# Exceptions on: the engine catches what escapes a component's hook. They are WebAssembly's own
+# instructions, and so is setjmp/longjmp (libpng's and FreeType's error paths): no JavaScript
+# trampoline around every call that may throw, which made the code a good part bigger and slower.
+# The library prefix is built the same way (scripts/web/build-prefix.sh); the two modes cannot mix.
+# Its libc++ has coroutines only as std::experimental, which clang 14 warns will go:
+# engine/core/CoroutineSupport.h picks <coroutine> wherever it exists.
+add_compile_options(-fwasm-exceptions -sSUPPORT_LONGJMP=wasm -Wno-deprecated-experimental-coroutine)
+add_link_options(-fwasm-exceptions -sSUPPORT_LONGJMP=wasm)
 list(APPEND CMAKE_FIND_ROOT_PATH "${TAROT_WEB_PREFIX}")

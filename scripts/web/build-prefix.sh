@@ -83,14 +83,21 @@ src_dir() {  # the unpacked tree of a source package
 
 export PKG_CONFIG_LIBDIR="$stage/lib/pkgconfig"   # never the host's .pc files
 export PKG_CONFIG_PATH=""
+# Exceptions and setjmp/longjmp as WebAssembly instructions, as the app is built (cmake/Web.cmake):
+# one mode for every object, since the two cannot be mixed. The first download is mostly code, so
+# the libraries are built for size; zlib and libpng keep -O2, they unpack every picture at start.
+eh=(-fwasm-exceptions -sSUPPORT_LONGJMP=wasm)
+fast="-O2 ${eh[*]}"
+small="-Os ${eh[*]}"
 common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$stage"
         -DCMAKE_PREFIX_PATH="$stage" -DCMAKE_FIND_ROOT_PATH="$stage" -DBUILD_SHARED_LIBS=OFF
-        -DCMAKE_C_FLAGS="-O2" -DCMAKE_CXX_FLAGS="-O2 -fexceptions")
+        -DCMAKE_C_FLAGS_RELEASE="-DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-DNDEBUG")
 
-cmake_build() {  # folder, then cmake options
-  local dir="$1"; shift
+cmake_build() {  # folder, compile flags, then cmake options
+  local dir="$1" flags="$2"; shift 2
   echo "web prefix: building $(basename "$dir")" >&2
-  emcmake cmake -S "$dir" -B "$dir/_web" "${common[@]}" "$@" >"$dir/_web.log" 2>&1 \
+  emcmake cmake -S "$dir" -B "$dir/_web" "${common[@]}" -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
+    "$@" >"$dir/_web.log" 2>&1 \
     || { tail -30 "$dir/_web.log" >&2; exit 1; }
   cmake --build "$dir/_web" -j "$jobs" >>"$dir/_web.log" 2>&1 || { tail -30 "$dir/_web.log" >&2; exit 1; }
   cmake --install "$dir/_web" >>"$dir/_web.log" 2>&1 || { tail -30 "$dir/_web.log" >&2; exit 1; }
@@ -99,41 +106,59 @@ cmake_build() {  # folder, then cmake options
 # zlib: its configure, since Debian's source drops a file its CMake wants.
 d="$(src_dir zlib)"
 echo "web prefix: building zlib" >&2
-(cd "$d" && CFLAGS="-O2" emconfigure ./configure --static --prefix="$stage" >"$d/_web.log" 2>&1 \
+(cd "$d" && CFLAGS="$fast" emconfigure ./configure --static --prefix="$stage" >"$d/_web.log" 2>&1 \
   && emmake make -j "$jobs" libz.a >>"$d/_web.log" 2>&1 && emmake make install >>"$d/_web.log" 2>&1) \
   || { tail -30 "$d/_web.log" >&2; exit 1; }
 
-cmake_build "$(src_dir libpng1.6)" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
+cmake_build "$(src_dir libpng1.6)" "$fast" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
   -DPNG_HARDWARE_OPTIMIZATIONS=OFF -DZLIB_ROOT="$stage" -DSKIP_INSTALL_EXECUTABLES=ON \
   -DSKIP_INSTALL_PROGRAMS=ON -DSKIP_INSTALL_FILES=OFF
 
-cmake_build "$(src_dir freetype)" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON \
+# FreeType with the modules our two fonts (TrueType, CFF-flavoured OpenType) go through, in the
+# stock order; the other drivers and renderers stay out of the link.
+d="$(src_dir freetype)"
+sed -i -E '/\b(t1|t1cid|pfr|t42|winfnt|pcf|bdf)_driver_class|\bft_(sdf|bitmap_sdf|svg)_renderer_class/d' \
+  "$d/include/freetype/config/ftmodule.h"
+cmake_build "$d" "$small" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON \
   -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON -DZLIB_ROOT="$stage"
 
-cmake_build "$(src_dir harfbuzz)" -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF \
+# HarfBuzz without what SDL_ttf never asks (it shapes through FreeType's font functions): no
+# threads, no CFF/colour/bitmap/math/vertical/AAT/variation tables (neither font has them), no
+# debugging or serialising. Kerning, device tables and fallbacks stay as the native library has them.
+hb_lean="-DHB_NO_MT -DHB_NDEBUG -DHB_NO_ATEXIT -DHB_NO_BUFFER_MESSAGE -DHB_NO_BUFFER_SERIALIZE
+ -DHB_NO_BUFFER_VERIFY -DHB_NO_BITMAP -DHB_NO_CFF -DHB_NO_COLOR -DHB_NO_DRAW -DHB_NO_ERRNO
+ -DHB_NO_FACE_COLLECT_UNICODES -DHB_NO_GETENV -DHB_NO_LAYOUT_FEATURE_PARAMS -DHB_NO_LAYOUT_COLLECT_GLYPHS
+ -DHB_NO_MATH -DHB_NO_META -DHB_NO_METRICS -DHB_NO_MMAP -DHB_NO_NAME -DHB_NO_OPEN -DHB_NO_SETLOCALE
+ -DHB_NO_OT_FONT_GLYPH_NAMES -DHB_NO_STYLE -DHB_NO_VERTICAL -DHB_NO_VAR -DHB_NO_AAT"
+cmake_build "$(src_dir harfbuzz)" "$small ${hb_lean//$'\n'/}" -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF \
   -DHB_HAVE_GOBJECT=OFF -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF -DHB_BUILD_TESTS=OFF
 # harfbuzz.pc asks for -pthread, which would make every object need shared memory.
 sed -i 's/ *-pthread//g' "$stage"/lib/pkgconfig/harfbuzz*.pc
 
-cmake_build "$(src_dir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF \
-  -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
+# SDL without the subsystems the engine never starts (it asks for video, events and audio).
+cmake_build "$(src_dir libsdl2)" "$small" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF \
+  -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF \
+  -DSDL_SENSOR=OFF -DSDL_POWER=OFF
 
-cmake_build "$(src_dir libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON \
+cmake_build "$(src_dir libsdl2-ttf)" "$small" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON \
   -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_INSTALL=ON
 
-cmake_build "$(src_dir libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
+cmake_build "$(src_dir libsdl2-mixer)" "$small" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
   -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF \
   -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OPUS=OFF \
   -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_INSTALL=ON
 
 # SQLite: the amalgamation, made from Debian's source tree and compiled here once (it takes minutes)
-# with the options the journal asks for (cmake/Sqlite.cmake); the build links it through
-# pkg-config like the system library. The source stays beside it.
+# with the options the journal asks for (cmake/Sqlite.cmake) and without what it never uses
+# (deprecated and shared-cache interfaces, progress callbacks, JSON, memory statistics); the build
+# links it through pkg-config like the system library. The source stays beside it.
 d="$(src_dir sqlite3)"
 echo "web prefix: building sqlite3" >&2
 (cd "$d" && mkdir -p _web && cd _web && ../configure --disable-tcl >"$d/_web.log" 2>&1 \
   && make sqlite3.c >>"$d/_web.log" 2>&1 \
-  && emcc -O2 -w -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=0 -DSQLITE_DQS=0 -c sqlite3.c -o sqlite3.o >>"$d/_web.log" 2>&1 \
+  && emcc $small -w -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_THREADSAFE=0 -DSQLITE_DQS=0 \
+       -DSQLITE_OMIT_DEPRECATED -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_PROGRESS_CALLBACK \
+       -DSQLITE_OMIT_JSON -DSQLITE_DEFAULT_MEMSTATUS=0 -DSQLITE_OMIT_DECLTYPE -c sqlite3.c -o sqlite3.o >>"$d/_web.log" 2>&1 \
   && emar rcs "$stage/lib/libsqlite3.a" sqlite3.o \
   && cp sqlite3.h "$stage/include/" \
   && mkdir -p "$stage/src/sqlite" && cp sqlite3.c sqlite3.h "$stage/src/sqlite/") \
