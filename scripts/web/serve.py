@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Serves the web build's site folder on this machine, with the right types (.wasm must be
 application/wasm for streaming compilation) and the gzip copies the site layout made when the
-browser accepts them. Only files inside the folder are served."""
+browser accepts them. Only files inside the folder are served. Every file carries a tag of its
+content (ETag), and a request naming the tag it has gets 304 Not Modified."""
 import argparse
+import hashlib
 import http.server
 import os
 import sys
+import threading
 
 TYPES = {
     ".html": "text/html; charset=utf-8",
@@ -21,29 +24,80 @@ TYPES = {
 }
 
 
+# Content digests by file identity, so a file is read once per change, not once per request; the
+# change time is in the key too, as a rewrite may keep the size and the modification time.
+_digests = {}
+_digests_lock = threading.Lock()
+
+
+def etag_of(path, st):
+    key = (path, st.st_ino, st.st_size, st.st_mtime_ns, st.st_ctime_ns)
+    with _digests_lock:
+        tag = _digests.get(key)
+    if tag is None:
+        h = hashlib.sha256()
+        with open(path, "rb") as f:
+            for block in iter(lambda: f.read(1 << 20), b""):
+                h.update(block)
+        tag = '"' + h.hexdigest()[:32] + '"'
+        with _digests_lock:
+            _digests[key] = tag
+    return tag
+
+
+def matches(if_none_match, tag):
+    """If-None-Match against a strong tag, compared weakly as the header asks."""
+    if if_none_match.strip() == "*":
+        return True
+    return any(t.strip().removeprefix("W/") == tag for t in if_none_match.split(","))
+
+
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {"": "application/octet-stream", **TYPES}
 
     def send_head(self):
         path = self.translate_path(self.path)
         if os.path.isdir(path):
+            if not self.path.split("?", 1)[0].split("#", 1)[0].endswith("/"):
+                return super().send_head()  # its redirect to the folder's address
             path = os.path.join(path, "index.html")
-        accepts = "gzip" in self.headers.get("Accept-Encoding", "")
-        gz = path + ".gz"
-        if accepts and os.path.isfile(gz) and os.path.isfile(path):
-            try:
-                f = open(gz, "rb")
-            except OSError:
-                return super().send_head()
-            size = os.fstat(f.fileno()).st_size
-            self.send_response(200)
-            self.send_header("Content-Type", self.guess_type(path))
-            self.send_header("Content-Encoding", "gzip")
-            self.send_header("Content-Length", str(size))
+        if not os.path.isfile(path):
+            return super().send_head()  # its 404
+        # The gzip copy when the browser takes it; each encoding has its own tag, as it is
+        # another body.
+        sent, encoding = path, None
+        if "gzip" in self.headers.get("Accept-Encoding", "") and os.path.isfile(path + ".gz"):
+            sent, encoding = path + ".gz", "gzip"
+        try:
+            f = open(sent, "rb")
+        except OSError:
+            self.send_error(404, "File not found")
+            return None
+        try:
+            st = os.fstat(f.fileno())
+            tag = etag_of(sent, st)
+        except OSError:
+            f.close()
+            raise
+        # Revalidation of an unchanged file costs a 304 and no body: a service worker's install
+        # after the first visit's downloads moves no bytes again.
+        if matches(self.headers.get("If-None-Match", ""), tag):
+            f.close()
+            self.send_response(304)
+            self.send_header("ETag", tag)
             self.send_header("Vary", "Accept-Encoding")
             self.end_headers()
-            return f
-        return super().send_head()
+            return None
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        if encoding:
+            self.send_header("Content-Encoding", encoding)
+        self.send_header("Content-Length", str(st.st_size))
+        self.send_header("ETag", tag)
+        self.send_header("Last-Modified", self.date_time_string(int(st.st_mtime)))
+        self.send_header("Vary", "Accept-Encoding")
+        self.end_headers()
+        return f
 
     def end_headers(self):
         # Always revalidate: a new build must never run with files of the old one.

@@ -4,7 +4,7 @@
 # 1. builds the web version once (the library prefix comes from its cache outside the clone);
 # 2. runs the whole-program script tests against the wasm build under node (the spelling check
 #    stays with the native build: the web build has no spelling library);
-# 3. drives the site in Debian's chromium through puppeteer-core (tests/web/browser.test.mjs, and
+# 3. checks the site server's answers (tests/web/serve.test.mjs), then drives the site in Debian's chromium through puppeteer-core (tests/web/browser.test.mjs, and
 #    tests/web/pwa.test.mjs: installed, offline, updated, read aloud; tests/web/ondemand.test.mjs:
 #    pictures on demand on a throttled link).
 # Screenshots and measurements go to TAROT_WEB_ART (default: a folder it names at the end).
@@ -29,7 +29,7 @@ for t in tests/scripts/headless_script.sh tests/scripts/bad_files.sh; do
 done
 
 if TAROT_WEB_SITE="$site" TAROT_NATIVE="$native/tarot" TAROT_ASSETS="$native/assets" TAROT_WEB_MODULES="$modules" \
-   TAROT_WEB_ART="$art" node --test --test-concurrency=1 tests/web/browser.test.mjs tests/web/pwa.test.mjs tests/web/ondemand.test.mjs; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+   TAROT_WEB_ART="$art" node --test --test-concurrency=1 tests/web/serve.test.mjs tests/web/browser.test.mjs tests/web/pwa.test.mjs tests/web/ondemand.test.mjs; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
 
 echo "web tests: screenshots and measurements in $art"
 echo "web: $passed passed, $failed failed"
