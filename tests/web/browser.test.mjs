@@ -238,3 +238,42 @@ test("a phone's first launch to a reading, Back, the advert, and a language kept
     assert.ok((await distance(menu, ref("menu-en"))) < 12);
   });
 });
+
+test("a file that does not arrive stops the loading screen with the message to reload, not a blank page", async () => {
+  // A fresh profile for each case: no offline copy answers in the server's place.
+  const cases = [
+    // [file, what the server does with it]
+    ["tarot.wasm", "missing"], ["tarot.data", "missing"], ["tarot.js", "missing"],
+    ["tarot.wasm", "cut"], ["tarot.data", "cut"], ["tarot.wasm", "not wasm"],
+  ];
+  for (const [file, how] of cases) {
+    const context = await browser.browser.createBrowserContext();
+    try {
+      const p = await context.newPage();
+      await p.evaluateOnNewDocument(() => {
+        Object.defineProperty(navigator, "languages", { get: () => ["fr-FR"] });
+      });
+      await p.setRequestInterception(true);
+      p.on("request", (r) => {
+        if (new URL(r.url()).pathname !== `/${file}`) return r.continue();
+        if (how === "cut") return r.abort("connectionreset");
+        if (how === "not wasm") return r.respond({ status: 200, contentType: "application/wasm", body: "<html>a portal page</html>" });
+        return r.respond({ status: 404, contentType: "text/plain", body: "not found" });
+      });
+      await p.goto(`${base}/?seed=${SEED}`, { waitUntil: "load" });
+      await p.waitForFunction(() => document.getElementById("loading").classList.contains("failed"), { timeout: 30000, polling: 50 })
+        .catch(() => assert.fail(`${file} ${how}: the page never said the loading failed`));
+      const shown = await p.evaluate(() => ({
+        status: document.getElementById("status").textContent,
+        visible: !document.getElementById("loading").hidden,
+        frame: Boolean(window.tarotPage.marks.firstFrame),
+      }));
+      assert.deepEqual(shown, {
+        status: "L’application n’a pas pu être chargée. Vérifiez la connexion et rechargez la page.",
+        visible: true, frame: false,
+      }, `${file} ${how}`);
+    } finally {
+      await context.close();
+    }
+  }
+});
