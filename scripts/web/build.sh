@@ -84,7 +84,10 @@ if n != 1:
     sys.exit("build.sh: the page has no /*TAROT_FILES*/ marker")
 open(dst, "w", encoding="utf-8").write(text)
 PY
-for f in index.html tarot.js tarot.wasm tarot.data; do gzip -9 -n -k "$site.tmp/$f"; done
+# zopfli: gzip that any browser reads, a few percent smaller; one iteration has nearly all of it.
+command -v zopfli >/dev/null || { echo "build.sh: zopfli is missing: apt-get install -y zopfli" >&2; exit 1; }
+for f in index.html tarot.js tarot.wasm tarot.data; do zopfli --i1 "$site.tmp/$f" & done
+wait
 # The build's version over every file, in the page and in the service worker that caches them.
 python3 scripts/web/stamp.py "$site.tmp" app/web/sw.js >&2
 rm -rf "$site"

@@ -4,7 +4,8 @@
 # 1. builds the web version once (the library prefix comes from its cache outside the clone);
 # 2. runs the whole-program script tests against the wasm build under node (the spelling check
 #    stays with the native build: the web build has no spelling library);
-# 3. checks the site server's answers (tests/web/serve.test.mjs), then drives the site in Debian's chromium through puppeteer-core (tests/web/browser.test.mjs, and
+# 3. checks the site server's answers (tests/web/serve.test.mjs), then drives the site in Debian's
+#    chromium through puppeteer-core (tests/web/browser.test.mjs, and
 #    tests/web/pwa.test.mjs: installed, offline, updated, read aloud; tests/web/ondemand.test.mjs:
 #    pictures on demand on a throttled link).
 # Screenshots and measurements go to TAROT_WEB_ART (default: a folder it names at the end).
