@@ -260,9 +260,12 @@ test("a file that does not arrive stops the loading screen with the message to r
         if (how === "not wasm") return r.respond({ status: 200, contentType: "application/wasm", body: "<html>a portal page</html>" });
         return r.respond({ status: 404, contentType: "text/plain", body: "not found" });
       });
-      await p.goto(`${base}/?seed=${SEED}`, { waitUntil: "load" });
+      // Every other download finished too, and a moment for what follows them: the message must
+      // still be there after the rest of the loader has run.
+      await p.goto(`${base}/?seed=${SEED}`, { waitUntil: "networkidle0" });
       await p.waitForFunction(() => document.getElementById("loading").classList.contains("failed"), { timeout: 30000, polling: 50 })
         .catch(() => assert.fail(`${file} ${how}: the page never said the loading failed`));
+      await sleep(500);
       const shown = await p.evaluate(() => ({
         status: document.getElementById("status").textContent,
         visible: !document.getElementById("loading").hidden,
