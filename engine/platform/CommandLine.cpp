@@ -114,7 +114,7 @@ const BuiltIn kBuiltIns[] = {
        a.check = true;
        return true;
      }},
-    {"--list-pictures", "SCENES", "print the pictures the scenes (A,B,...) draw and every placeholder, then exit",
+    {"--list-pictures", "SCENES", "print the pictures the scenes (A,B,...) draw, every placeholder and the window icon, then exit",
      [](HostArgs& a, const std::string& v, std::string&) {
        a.listPictures = v;
        return true;

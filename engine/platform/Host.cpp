@@ -147,7 +147,7 @@ int RunHost(int argc, char** argv, const AppInfo& app) {
   if (app.registerTypes) app.registerTypes();
   if (!LoadSceneCatalogue(assets, store, error)) return Fail(app, 1, "the scene list is unusable: " + error);
   if (args.check) return RunCheck(assets, app, store);
-  if (args.listPictures) return ListPictures(*args.listPictures);
+  if (args.listPictures) return ListPictures(*args.listPictures, {app.windowIcon});
   LoadContext::SetAssetsRequired(false);
   if (auto missing = MissingFont(assets, app.fonts)) return Fail(app, 1, "a font is missing from the assets: " + missing->string());
   if (app.startupCheck && !app.startupCheck(assets, &error)) return Fail(app, 1, error);

@@ -8,9 +8,11 @@
 #include <sstream>
 
 namespace engine {
-int ListPictures(const std::string& scenes) {
+int ListPictures(const std::string& scenes, const std::vector<std::string>& readByHost) {
   std::set<std::string> wanted;
   std::set<std::string> paths;
+  for (const auto& p : readByHost)
+    if (!p.empty()) paths.insert(p);
   std::istringstream list(scenes);
   for (std::string name; std::getline(list, name, ',');) {
     if (name.empty()) continue;

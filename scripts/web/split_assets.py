@@ -3,8 +3,9 @@
 without the pictures that arrive on demand, with their index (ondemand.json: path, size, SHA-256)
 so the program knows them; those pictures go to LATER (the site's assets/ folder, fetched by the
 program when first drawn or asked for ahead). KEEP lists, one path a line, the pictures that stay in
-the first download: what the first screens draw and every placeholder (the program's
---list-pictures). The icons folder stays too: the host reads it at start, outside the scenes.
+the first download: what the first screens draw, every placeholder and the window icon (the
+program's --list-pictures). The icons folder's other files are the desktop's (the site has icons
+of its own) and are left out.
    python3 scripts/web/split_assets.py ASSETS KEEP CORE LATER
 Prints the number of pictures left for later and their bytes."""
 import hashlib
@@ -13,7 +14,7 @@ import os
 import shutil
 import sys
 
-STAYS = ("icons/",)
+DESKTOP_ONLY = "icons/"
 
 
 def main():
@@ -36,7 +37,12 @@ def main():
         for n in sorted(names):
             full = os.path.join(folder, n)
             rel = os.path.relpath(full, core + ".tmp").replace(os.sep, "/")
-            if not n.endswith(".png") or rel in keep or rel.startswith(STAYS):
+            if rel in keep:
+                continue
+            if rel.startswith(DESKTOP_ONLY):
+                os.unlink(full)
+                continue
+            if not n.endswith(".png"):
                 continue
             with open(full, "rb") as f:
                 data = f.read()
