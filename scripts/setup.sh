@@ -20,7 +20,7 @@ TAROT_RUN_PACKAGES=(
 # declarations against it), the X11 tools of the end-to-end runs, clang for the fuzzers, the
 # metadata and manual page checks, the spelling dictionaries of the content check, the Debian
 # package's build, lint and fresh root; the web build's compiler, the tools that make its
-# libraries from Debian's sources, its gzip copies' compressor, the browser, and the font subsetter.
+# libraries from Debian's sources, its compressors (zopfli, brotli), the browser, and the font subsetter.
 TAROT_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libsdl2-mixer-dev
   xvfb xdotool x11-utils libx11-dev
@@ -28,7 +28,7 @@ TAROT_TEST_PACKAGES=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream groff-base
   debhelper lintian debootstrap
-  emscripten tcl dpkg-dev zopfli chromium python3-fonttools
+  emscripten tcl dpkg-dev zopfli brotli chromium python3-fonttools
 )
 
 # Prints the packages of the given lists (names of arrays) that are not installed.

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Serves the web build's site folder on this machine, with the right types (.wasm must be
-application/wasm for streaming compilation) and the gzip copies the site layout made when the
-browser accepts them. Only files inside the folder are served. Every file carries a tag of its
+application/wasm for streaming compilation) and the brotli or gzip copies the site layout made
+when the browser accepts them. Only files inside the folder are served. Every file carries a tag of its
 content (ETag), and a request naming the tag it has gets 304 Not Modified."""
 import argparse
 import hashlib
@@ -45,6 +45,24 @@ def etag_of(path, st):
     return tag
 
 
+# Compressed copies the site layout makes, smallest first.
+ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
+
+
+def accepted(accept_encoding):
+    """The encodings an Accept-Encoding header takes (those not refused with q=0)."""
+    taken = set()
+    for item in accept_encoding.split(","):
+        name, _, params = item.strip().partition(";")
+        q = params.strip().removeprefix("q=").strip() if params.strip().startswith("q=") else "1"
+        try:
+            if float(q) > 0:
+                taken.add(name.strip().lower())
+        except ValueError:
+            pass
+    return taken
+
+
 def matches(if_none_match, tag):
     """If-None-Match against a strong tag, compared weakly as the header asks."""
     if if_none_match.strip() == "*":
@@ -63,11 +81,16 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
             path = os.path.join(path, "index.html")
         if not os.path.isfile(path):
             return super().send_head()  # its 404
-        # The gzip copy when the browser takes it; each encoding has its own tag, as it is
-        # another body.
+        # The smallest copy the browser takes; each encoding has its own tag, as it is another
+        # body. A copy older than its file is stale (the file changed after the layout) and is
+        # passed over.
         sent, encoding = path, None
-        if "gzip" in self.headers.get("Accept-Encoding", "") and os.path.isfile(path + ".gz"):
-            sent, encoding = path + ".gz", "gzip"
+        taken = accepted(self.headers.get("Accept-Encoding", ""))
+        for name, suffix in ENCODINGS:
+            copy = path + suffix
+            if name in taken and os.path.isfile(copy) and os.stat(copy).st_mtime_ns >= os.stat(path).st_mtime_ns:
+                sent, encoding = copy, name
+                break
         try:
             f = open(sent, "rb")
         except OSError:

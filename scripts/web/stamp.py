@@ -27,7 +27,7 @@ def served_files(site):
     for folder, _, names in os.walk(site):
         for n in names:
             rel = os.path.relpath(os.path.join(folder, n), site).replace(os.sep, "/")
-            if not rel.endswith(".gz") and rel != WORKER:
+            if not rel.endswith((".gz", ".br")) and rel != WORKER:  # copies, not files of their own
                 out.append(rel)
     return sorted(out)
 

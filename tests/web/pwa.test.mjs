@@ -192,7 +192,7 @@ test("installable: Chromium finds no installability errors; the icons and the ph
   // The pictures the page has not asked for yet are filled in behind it: once the cache holds
   // every file of the build, the app runs whole offline.
   const version = await page.evaluate(() => window.tarotPage.version);
-  const files = readdirSync(builtSite, { recursive: true }).filter((f) => !f.endsWith(".gz") && f !== "sw.js" &&
+  const files = readdirSync(builtSite, { recursive: true }).filter((f) => !/\.(gz|br)$/.test(f) && f !== "sw.js" &&
                                                                     statSync(join(builtSite, f)).isFile());
   assert.ok(files.some((f) => f.startsWith("assets/cards/")), "the site has no pictures on demand");
   await page.waitForFunction(async (v, n) => (await (await caches.open("tarot-" + v)).keys()).length >= n,

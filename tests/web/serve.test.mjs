@@ -1,5 +1,6 @@
 // The site server (scripts/web/serve.py) on a small fixture folder: every file carries a tag of
-// its content, a request naming that tag gets 304 with no body, the gzip copy has a tag of its own,
+// its content, a request naming that tag gets 304 with no body, the compressed copies (the
+// smallest the browser takes) have tags of their own, a copy older than its file is passed over,
 // and a file changed in place (same size, same time) gets a new tag.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
@@ -9,7 +10,7 @@ import { request } from "node:http";
 import { tmpdir } from "node:os";
 import { join, dirname } from "node:path";
 import { fileURLToPath } from "node:url";
-import { gzipSync } from "node:zlib";
+import { brotliCompressSync, brotliDecompressSync, gunzipSync, gzipSync } from "node:zlib";
 
 const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
 const site = mkdtempSync(join(tmpdir(), "tarot-serve-"));
@@ -20,6 +21,10 @@ const WASM = Buffer.from("\0asm\x01\0\0\0" + "code ".repeat(200));
 writeFileSync(join(site, "index.html"), "<!doctype html><p>page</p>");
 writeFileSync(join(site, "tarot.wasm"), WASM);
 writeFileSync(join(site, "tarot.wasm.gz"), gzipSync(WASM));
+const SCRIPT = Buffer.from("console.log('program');\n".repeat(50));
+writeFileSync(join(site, "tarot.js"), SCRIPT);
+writeFileSync(join(site, "tarot.js.gz"), gzipSync(SCRIPT));
+writeFileSync(join(site, "tarot.js.br"), brotliCompressSync(SCRIPT));
 
 function get(path, headers = {}) {
   return new Promise((done, fail) => {
@@ -102,4 +107,40 @@ test("a file rewritten with the same size and time gets a new tag", async () => 
   assert.equal(r.status, 200);
   assert.notEqual(r.headers.etag, before.headers.etag);
   assert.equal(r.body.toString(), "<!doctype html><p>PAGE</p>");
+});
+
+test("the smallest copy the browser takes is sent, and never one older than its file", async () => {
+  const cases = [
+    // [Accept-Encoding, encoding expected]
+    ["gzip, deflate, br, zstd", "br"],
+    ["br;q=1.0, gzip;q=0.8", "br"],
+    ["gzip, br;q=0", "gzip"],
+    ["gzip", "gzip"],
+    ["identity", undefined],
+    ["", undefined],
+  ];
+  const tags = new Set();
+  for (const [accept, encoding] of cases) {
+    const r = await get("/tarot.js", accept ? { "Accept-Encoding": accept } : {});
+    assert.equal(r.status, 200, accept);
+    assert.equal(r.headers["content-encoding"], encoding, accept);
+    assert.equal(Number(r.headers["content-length"]), r.body.length);
+    const decode = { br: brotliDecompressSync, gzip: gunzipSync }[encoding] ?? ((b) => b);
+    assert.deepEqual(decode(r.body), SCRIPT, accept);
+    tags.add(`${encoding}:${r.headers.etag}`);
+  }
+  assert.equal(new Set([...tags].map((t) => t.split(":")[1])).size, 3, "one tag per body");
+
+  // The file changes after the layout made its copies (as a next build's stamp does): the brotli
+  // copy is stale and the gzip one, written again, is sent.
+  const later = Date.now() / 1000 + 5;
+  const changed = Buffer.concat([SCRIPT, Buffer.from("// the next build\n")]);
+  writeFileSync(join(site, "tarot.js"), changed);
+  writeFileSync(join(site, "tarot.js.gz"), gzipSync(changed));
+  utimesSync(join(site, "tarot.js"), later, later);
+  utimesSync(join(site, "tarot.js.gz"), later, later);
+  const r = await get("/tarot.js", { "Accept-Encoding": "br, gzip" });
+  assert.equal(r.headers["content-encoding"], "gzip");
+  assert.equal(Number(r.headers["content-length"]), r.body.length);
+  assert.deepEqual(gunzipSync(r.body), changed);
 });
