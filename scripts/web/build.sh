@@ -86,12 +86,13 @@ open(dst, "w", encoding="utf-8").write(text)
 PY
 # zopfli: gzip that any browser reads, a few percent smaller; one iteration has nearly all of it.
 # Brotli copies too, another sixth smaller, for the browsers that take them (all current ones),
-# of the big files the stamp below leaves as they are.
+# of the big files the stamp below leaves as they are; written after their files and dated so
+# (-n: not the file's time, which brotli would keep to the second), as the server checks.
 for tool in zopfli brotli; do
   command -v "$tool" >/dev/null || { echo "build.sh: $tool is missing: apt-get install -y $tool" >&2; exit 1; }
 done
 for f in index.html tarot.js tarot.wasm tarot.data; do zopfli --i1 "$site.tmp/$f" & done
-for f in tarot.js tarot.wasm tarot.data; do brotli -q 11 -w 24 -k "$site.tmp/$f" & done
+for f in tarot.js tarot.wasm tarot.data; do brotli -q 11 -w 24 -k -n "$site.tmp/$f" & done
 wait
 # The build's version over every file, in the page and in the service worker that caches them.
 python3 scripts/web/stamp.py "$site.tmp" app/web/sw.js >&2

@@ -11,7 +11,7 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { spawn, spawnSync } from "node:child_process";
-import { mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync, existsSync } from "node:fs";
+import { mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync, existsSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, dirname } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -137,12 +137,16 @@ after(async () => {
   console.log(`browser screenshots and measurements: ${art}`);
 });
 
-test("the site serves the wasm with its type and gzip to browsers that take it", async () => {
-  const r = await fetch(`${base}/tarot.wasm`, { headers: { "Accept-Encoding": "gzip" } });
-  assert.equal(r.status, 200);
-  assert.equal(r.headers.get("content-type"), "application/wasm");
-  const body = Buffer.from(await r.arrayBuffer());  // fetch undoes the gzip
-  assert.deepEqual([...body.subarray(0, 4)], [0x00, 0x61, 0x73, 0x6d]);
+test("the site serves the wasm with its type, in brotli or gzip to browsers that take them", async () => {
+  for (const encoding of ["br", "gzip"]) {
+    const r = await fetch(`${base}/tarot.wasm`, { headers: { "Accept-Encoding": encoding } });
+    assert.equal(r.status, 200);
+    assert.equal(r.headers.get("content-type"), "application/wasm");
+    assert.equal(r.headers.get("content-encoding"), encoding, "the layout's copy is sent (not stale, not missing)");
+    const body = Buffer.from(await r.arrayBuffer());  // fetch undoes the compression
+    assert.deepEqual([...body.subarray(0, 4)], [0x00, 0x61, 0x73, 0x6d]);
+    assert.equal(body.length, statSync(join(site, "tarot.wasm")).size);
+  }
   const outside = await fetch(`${base}/..%2f..%2fetc/passwd`);
   assert.equal(outside.status, 404);
 });
