@@ -66,7 +66,6 @@ mkdir -p "$site.tmp"
 cp "$out/tarot.js" "$out/tarot.wasm" "$out/tarot.data" "$site.tmp/"
 # Pictures on demand: PNGs, already compressed (no gzip copies); copies, not links into the assets.
 cp -r "$later" "$site.tmp/assets"
-cp "$assets/icons/tarot-256.png" "$site.tmp/icon.png"
 # Installable: the manifest and the icons it and the page name (drawn by tools/gen/gen_icons.cpp).
 cp app/web/manifest.webmanifest "$site.tmp/"
 mkdir -p "$site.tmp/icons"
