@@ -138,6 +138,7 @@ engine::AppInfo Describe() {
     PreferenciasComodidad::SeguirPlataforma();
     engine::SetUnlabelledButtonNamer(&NombreBotonSinTexto);
   };
+  info.onFirstFrame = AbrirDiario;
   info.onQuit = DetenerServicios;
   info.demoScript =
       "wait 2.5\n"

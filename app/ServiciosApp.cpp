@@ -1,7 +1,7 @@
 #include "ServiciosApp.h"
 
-#include "Scripts/Diario/DiarioLecturas.h"
 #include "Scripts/DatosGenerales.h"
+#include "Scripts/Diario/DiarioLecturas.h"
 #include "Scripts/Publicidad/AdManager.h"
 #include "Scripts/Publicidad/GestionGDPR.h"
 #include "engine/core/Options.h"
@@ -34,6 +34,9 @@ void IniciarServicios(const std::filesystem::path& assets, const std::filesystem
     return std::string(codigos[idioma == 0 || idioma == 1 ? idioma : 2]);
   });
   consent::Configure(Disk(), configDir, assets);
+}
+
+void AbrirDiario() {
   // The host always names the data folder (a temporary one for headless runs).
   if (auto datos = engine::Options::Get("data-dir")) DiarioLecturas::Abrir(*datos);
 }

@@ -70,9 +70,10 @@ int RunApp(const Run& run, bool window) {
   auto screen = window ? SdlScreen::Window(app.title, run.args.window, run.assets, app.windowIcon, app.fonts, problem)
                        : SdlScreen::Offscreen(run.assets, app.fonts, problem);
   if (!screen) return Fail(app, 1, std::string("cannot create the ") + (window ? "window" : "offscreen surface") + ": " + problem);
-  auto audio = SdlSystem::OpenAudio(window, run.assets);
+  // The sound device opens once the first frame shows (the start-up screen plays nothing): it
+  // takes a browser a tenth of a second. Held here, so it outlives the scenes' clips (below).
+  auto audio = std::make_shared<std::unique_ptr<AudioDevice>>();
   RunClock::UseRealTime(window);
-  Audio::SetDevice(audio.get());
   // On the heap: a browser's window loop outlives this call's stack (Platform.h).
   auto measurements = std::make_unique<Measurements>(app.name, app.pictureCounters);
   auto sharing = std::make_unique<SdlSharing>(run.assets, app.fonts);
@@ -80,6 +81,11 @@ int RunApp(const Run& run, bool window) {
   int rc = 0;
   {
     auto session = std::make_unique<Session>(*screen, app.background, *measurements);
+    session->AfterFirstFrame([audio, window, assets = run.assets] {
+      *audio = SdlSystem::OpenAudio(window, assets);
+      Audio::SetDevice(audio->get());
+    });
+    session->AfterFirstFrame(app.onFirstFrame);
     if (app.onStart) app.onStart(run.assets, run.configDir);
     if (!Scenes::LoadImmediately(Scenes::Names().front())) rc = Fail(app, 1, "the start-up scene cannot be loaded");
     else if (window) rc = RunWindowLoop(*session, *screen);

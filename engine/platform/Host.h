@@ -29,6 +29,9 @@ struct AppInfo {
   std::function<bool(const std::filesystem::path& assets, std::string* problem)> startupCheck;
   // Runs once before the first scene (services set up here).
   std::function<void(const std::filesystem::path& assets, const std::filesystem::path& configDir)> onStart;
+  // Runs once the first frame is on screen (Session::AfterFirstFrame): what the first screens do
+  // not need, so the app shows sooner.
+  std::function<void()> onFirstFrame;
   std::function<void()> onQuit;
   // A short script for the demo that runs when there is no display ("$OUT/" names its folder), and
   // the options it runs with unless the command line gives them.

@@ -6,6 +6,8 @@
 #include "engine/platform/Screen.h"
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace engine {
 class Session {
@@ -32,6 +34,11 @@ public:
   double SleepSeconds() const;
   // Something visible changed since the last drawing.
   bool Stale() const;
+  // Work that can wait until the first frame is on screen (opening a sound device, a store): it
+  // runs at the start of the step after the first drawing, so in a window or a browser that frame
+  // has been presented (headless without drawing: after the first step); a frame is wanted until
+  // it has run.
+  void AfterFirstFrame(std::function<void()> work);
   Screen& Output() { return screen_; }
   Measurements& Measures() { return measurements_; }
 
@@ -41,5 +48,8 @@ private:
   Measurements& measurements_;
   std::uint64_t drawnAt_ = 0;
   bool gliding_ = false;
+  bool stepped_ = false;
+  bool shown_ = false;  // a frame has been drawn
+  std::vector<std::function<void()>> later_;
 };
 }  // namespace engine

@@ -90,9 +90,12 @@ PY
 for tool in zopfli brotli; do
   command -v "$tool" >/dev/null || { echo "build.sh: $tool is missing: apt-get install -y $tool" >&2; exit 1; }
 done
-for f in index.html tarot.js tarot.wasm tarot.data; do zopfli --i1 "$site.tmp/$f" & done
-for f in tarot.js tarot.wasm tarot.data; do brotli -q 11 -w 24 -k -n "$site.tmp/$f" & done
-wait
+pids=()
+for f in index.html tarot.js tarot.wasm tarot.data; do zopfli --i1 "$site.tmp/$f" & pids+=($!); done
+for f in tarot.js tarot.wasm tarot.data; do brotli -q 11 -w 24 -k -n "$site.tmp/$f" & pids+=($!); done
+for p in "${pids[@]}"; do wait "$p" || { echo "build.sh: compressing the site failed" >&2; exit 1; }; done
+# brotli writes its copies readable by their owner alone; a web server runs as another user.
+chmod 644 "$site.tmp"/*.br
 # The build's version over every file, in the page and in the service worker that caches them.
 python3 scripts/web/stamp.py "$site.tmp" app/web/sw.js >&2
 rm -rf "$site"

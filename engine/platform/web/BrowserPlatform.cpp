@@ -33,8 +33,11 @@ EM_JS(char*, BrowserLocaleJson, (), {
   if (typeof process === "object" && process.versions && process.versions.node) return 0;
   if (typeof navigator !== "object") return 0;
   var list = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
-  var zone = "";
-  try { zone = Intl.DateTimeFormat().resolvedOptions().timeZone || ""; } catch (e) {}
+  // The page asks for the time zone while the program downloads (app/web/index.html).
+  var zone = typeof tarotPage === "object" && typeof tarotPage.timeZone === "string" ? tarotPage.timeZone : null;
+  if (zone === null) {
+    try { zone = Intl.DateTimeFormat().resolvedOptions().timeZone || ""; } catch (e) { zone = ""; }
+  }
   var text = JSON.stringify({languages: Array.prototype.slice.call(list, 0, 16).map(String), timeZone: String(zone)});
   return allocateUTF8(text);
 });
