@@ -11,32 +11,22 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { spawn, spawnSync } from "node:child_process";
-import { mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync, existsSync, statSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join, dirname } from "node:path";
-import { fileURLToPath } from "node:url";
+import { join } from "node:path";
 import { launch } from "./browser.mjs";
+import { PHONE, artFolder, need, root, sleep } from "./setting.mjs";
 import { readPng, cellColours, cellDistance } from "./png.mjs";
 
-const here = dirname(fileURLToPath(import.meta.url));
-const root = join(here, "..", "..");
-const need = (name) => {
-  const v = process.env[name];
-  if (!v) throw new Error(`${name} is not set (run tests/web/run.sh)`);
-  return v;
-};
 const site = need("TAROT_WEB_SITE"), native = need("TAROT_NATIVE"), assets = need("TAROT_ASSETS");
 const modules = need("TAROT_WEB_MODULES");
-const art = process.env.TAROT_WEB_ART || mkdtempSync(join(tmpdir(), "tarot-web-art-"));
-mkdirSync(art, { recursive: true });
+const art = artFolder();
 
 const SEED = 7;
-const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const INTERPRETATION = "Canvas/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
 const MENU_78 = "Canvas/BotonBaraja78/Texto";
 const ACCEPT = "ConsentForm/Veil/Panel/Accept";  // the overlays are scene data too
 const CLOSE_ADVERT = "HouseAdvert/Veil/Close";
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 let server, browser, base, page;
 const metrics = {};

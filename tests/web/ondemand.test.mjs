@@ -8,28 +8,18 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join, dirname } from "node:path";
-import { fileURLToPath } from "node:url";
+import { join } from "node:path";
 import { launch } from "./browser.mjs";
+import { PHONE, artFolder, need, root, sleep } from "./setting.mjs";
 import { cellColours, cellDistance, decodePng, readPng } from "./png.mjs";
 
-const here = dirname(fileURLToPath(import.meta.url));
-const root = join(here, "..", "..");
-const need = (name) => {
-  const v = process.env[name];
-  if (!v) throw new Error(`${name} is not set (run tests/web/run.sh)`);
-  return v;
-};
 const site = need("TAROT_WEB_SITE"), modules = need("TAROT_WEB_MODULES");
-const art = process.env.TAROT_WEB_ART || mkdtempSync(join(tmpdir(), "tarot-web-art-"));
-mkdirSync(art, { recursive: true });
+const art = artFolder();
 const work = mkdtempSync(join(tmpdir(), "tarot-ondemand-"));
-const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const FACE = /\/assets\/cards\/\d\d\.png$/;
 const HELD = 2;  // the position whose face the test holds back
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 let server, browser, base, page;
 before(async () => {

@@ -9,29 +9,19 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { spawn, spawnSync } from "node:child_process";
-import { appendFileSync, cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, renameSync, rmSync, statSync, symlinkSync } from "node:fs";
+import { appendFileSync, cpSync, existsSync, mkdtempSync, readFileSync, readdirSync, renameSync, rmSync, statSync, symlinkSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join, dirname } from "node:path";
-import { fileURLToPath } from "node:url";
+import { join } from "node:path";
 import { launch } from "./browser.mjs";
+import { PHONE, artFolder, need, root, sleep } from "./setting.mjs";
 import { decodePng } from "./png.mjs";
 
-const here = dirname(fileURLToPath(import.meta.url));
-const root = join(here, "..", "..");
-const need = (name) => {
-  const v = process.env[name];
-  if (!v) throw new Error(`${name} is not set (run tests/web/run.sh)`);
-  return v;
-};
 const builtSite = need("TAROT_WEB_SITE"), modules = need("TAROT_WEB_MODULES");
-const art = process.env.TAROT_WEB_ART || mkdtempSync(join(tmpdir(), "tarot-web-art-"));
-mkdirSync(art, { recursive: true });
+const art = artFolder();
 const work = mkdtempSync(join(tmpdir(), "tarot-pwa-"));
-const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const MENU_78 = "Canvas/BotonBaraja78/Texto";
 const INTERPRETATION = "Canvas/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
 const NEXT_BUILD = "\n// the next build\n";
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 let browser, server, port, page;
 
