@@ -10,12 +10,13 @@
 //   TAROT_WEB_ART   where screenshots and measurements go (a temporary folder by default)
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { spawn, spawnSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync, statSync } from "node:fs";
+import { spawnSync } from "node:child_process";
+import { mkdtempSync, writeFileSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { launch } from "./browser.mjs";
-import { PHONE, artFolder, need, root, sleep } from "./setting.mjs";
+import { PHONE, artFolder, need, sleep } from "./setting.mjs";
+import { ask as askApp, serveSite, tapPath as tapPathOf, toPage as toPageOf, waitScene as waitSceneOf } from "./app_page.mjs";
 import { readPng, cellColours, cellDistance } from "./png.mjs";
 
 const site = need("TAROT_WEB_SITE"), native = need("TAROT_NATIVE"), assets = need("TAROT_ASSETS");
@@ -48,40 +49,17 @@ function headless(name, lines, args) {
 }
 
 // --- the page -----------------------------------------------------------------------------------
-const ask = (fn, arg) => page.evaluate((f, a) => (a === undefined ? Module.UTF8ToString(Module[f]())
-                                                                 : Module.UTF8ToString(Module.ccall(f.slice(1), "number", ["string"], [a]))), fn, arg);
-const scene = () => ask("_tarot_scene");
-const text = (path) => ask("_tarot_text", path);
-
-async function waitScene(name, timeout = 15000) {
-  await page.waitForFunction((n) => window.Module && Module._tarot_scene && Module.UTF8ToString(Module._tarot_scene()) === n,
-                             { timeout, polling: 100 }, name).catch(async () => {
-    assert.fail(`expected the screen ${name}, found ${await scene().catch(() => "?")}`);
-  });
-}
-
-// Canvas units to page points: the engine fits its 1080 x 1920 canvas into the canvas element,
-// centred (engine/ui/Canvas.h).
-async function toPage(p) {
-  const box = await page.evaluate(() => { const r = Module.canvas.getBoundingClientRect(); return { x: r.x, y: r.y, w: r.width, h: r.height }; });
-  const scale = Math.min(box.w / 1080, box.h / 1920);
-  return { x: box.x + (box.w - 1080 * scale) / 2 + p.x * scale, y: box.y + (box.h - 1920 * scale) / 2 + p.y * scale };
-}
+const ask = (name, arg) => askApp(page, name, arg);
+const scene = () => ask("tarot_scene");
+const text = (path) => ask("tarot_text", path);
+const waitScene = (name, timeout) => waitSceneOf(page, name, timeout);
+const toPage = (p) => toPageOf(page, p);
 // The canvas's part of a viewport screenshot, as fractions of it.
 async function canvasArea() {
   const a = await toPage({ x: 0, y: 0 }), b = await toPage({ x: 1080, y: 1920 });
   return { x: a.x / PHONE.width, y: a.y / PHONE.height, w: (b.x - a.x) / PHONE.width, h: (b.y - a.y) / PHONE.height };
 }
-async function tapCanvas(p) {
-  const q = await toPage(p);
-  await page.touchscreen.tap(q.x, q.y);
-}
-async function tapPath(path) {
-  const r = await ask("_tarot_rect", path);
-  assert.ok(r, `no visible object at ${path}`);
-  const [x, y, w, h] = r.split(" ").map(Number);
-  await tapCanvas({ x: x + w / 2, y: y + h / 2 });
-}
+const tapPath = (path) => tapPathOf(page, path);
 async function shot(name) {
   const file = join(art, `browser-${name}.png`);
   await page.screenshot({ path: file });
@@ -101,13 +79,7 @@ async function openPage(path) {
 }
 
 before(async () => {
-  const portFile = join(art, "port");
-  rmSync(portFile, { force: true });  // a folder of screenshots used again holds the last run's
-  server = spawn("python3", [join(root, "scripts/web/serve.py"), site, "--port", "0", "--port-file", portFile, "--quiet"],
-                 { stdio: ["ignore", "ignore", "inherit"] });
-  for (let i = 0; i < 100 && !existsSync(portFile); ++i) await sleep(50);
-  assert.ok(existsSync(portFile), "the site server did not start");
-  base = `http://127.0.0.1:${readFileSync(portFile, "utf8").trim()}`;
+  ({ server, base } = await serveSite(site, join(art, "port")));
   browser = await launch(modules);
   page = await browser.browser.newPage();
   page.on("pageerror", (e) => console.error("page error:", e.message));

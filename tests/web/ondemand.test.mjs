@@ -7,12 +7,12 @@
 //   TAROT_WEB_SITE, TAROT_WEB_MODULES, TAROT_WEB_ART as for browser.test.mjs
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
-import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { launch } from "./browser.mjs";
-import { PHONE, artFolder, need, root, sleep } from "./setting.mjs";
+import { PHONE, artFolder, need, sleep } from "./setting.mjs";
+import { objectRect, serveSite, tapPath as tapPathOf, waitScene as waitSceneOf } from "./app_page.mjs";
 import { cellColours, cellDistance, decodePng, readPng } from "./png.mjs";
 
 const site = need("TAROT_WEB_SITE"), modules = need("TAROT_WEB_MODULES");
@@ -23,12 +23,7 @@ const HELD = 2;  // the position whose face the test holds back
 
 let server, browser, base, page;
 before(async () => {
-  const portFile = join(work, "port");
-  server = spawn("python3", [join(root, "scripts/web/serve.py"), site, "--port", "0", "--port-file", portFile, "--quiet"],
-                 { stdio: ["ignore", "ignore", "inherit"] });
-  for (let i = 0; i < 100 && !existsSync(portFile); ++i) await sleep(50);
-  assert.ok(existsSync(portFile), "the site server did not start");
-  base = `http://127.0.0.1:${readFileSync(portFile, "utf8").trim()}`;
+  ({ server, base } = await serveSite(site, join(work, "port")));
   browser = await launch(modules);
 });
 after(async () => {
@@ -37,24 +32,10 @@ after(async () => {
   rmSync(work, { recursive: true, force: true });
 });
 
-const ask = (f, a) => page.evaluate((fn, arg) => Module.UTF8ToString(Module.ccall(fn, "number", ["string"], [arg])), f, a);
-async function waitScene(name, timeout = 30000) {
-  await page.waitForFunction((n) => window.Module && Module._tarot_scene && Module.UTF8ToString(Module._tarot_scene()) === n,
-                             { timeout, polling: 100 }, name);
-}
+const waitScene = (name, timeout = 30000) => waitSceneOf(page, name, timeout);
 // An object's rectangle in the page's CSS pixels.
-async function cssRect(path) {
-  const r = await ask("tarot_rect", path);
-  assert.ok(r, `no visible object at ${path}`);
-  const [x, y, w, h] = r.split(" ").map(Number);
-  const box = await page.evaluate(() => { const b = Module.canvas.getBoundingClientRect(); return { x: b.x, y: b.y, w: b.width, h: b.height }; });
-  const s = Math.min(box.w / 1080, box.h / 1920);
-  return { x: box.x + (box.w - 1080 * s) / 2 + x * s, y: box.y + (box.h - 1920 * s) / 2 + y * s, width: w * s, height: h * s };
-}
-async function tapPath(path) {
-  const r = await cssRect(path);
-  await page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
-}
+const cssRect = (path) => objectRect(page, path);
+const tapPath = (path) => tapPathOf(page, path);
 // How far the slot's pixels on screen are from a picture file drawn into it (0 to 255).
 async function distanceTo(slot, file) {
   const shot = decodePng(Buffer.from(await page.screenshot({ clip: await cssRect(slot) })));

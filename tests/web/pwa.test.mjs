@@ -8,12 +8,13 @@
 //   TAROT_WEB_SITE, TAROT_WEB_MODULES, TAROT_WEB_ART as for browser.test.mjs
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { spawn, spawnSync } from "node:child_process";
-import { appendFileSync, cpSync, existsSync, mkdtempSync, readFileSync, readdirSync, renameSync, rmSync, statSync, symlinkSync } from "node:fs";
+import { spawnSync } from "node:child_process";
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, readdirSync, renameSync, rmSync, statSync, symlinkSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { launch } from "./browser.mjs";
 import { PHONE, artFolder, need, root, sleep } from "./setting.mjs";
+import { ask as askApp, serveSite, tapPath as tapPathOf, waitScene as waitSceneOf } from "./app_page.mjs";
 import { decodePng } from "./png.mjs";
 
 const builtSite = need("TAROT_WEB_SITE"), modules = need("TAROT_WEB_MODULES");
@@ -46,12 +47,7 @@ function show(site) {
 const versionOf = (site) => /\/\*TAROT_VERSION\*\/"([0-9a-f]*)"/.exec(readFileSync(join(site, "index.html"), "utf8"))[1];
 
 async function startServer() {
-  const portFile = join(work, `port-${Date.now()}`);
-  server = spawn("python3", [join(root, "scripts/web/serve.py"), served, "--port", String(port || 0), "--port-file", portFile, "--quiet"],
-                 { stdio: ["ignore", "ignore", "inherit"] });
-  for (let i = 0; i < 100 && !existsSync(portFile); ++i) await sleep(50);
-  assert.ok(existsSync(portFile), "the site server did not start");
-  port = Number(readFileSync(portFile, "utf8").trim());
+  ({ server, port } = await serveSite(served, join(work, `port-${Date.now()}`), port || 0));
 }
 async function stopServer() {
   const gone = new Promise((r) => server.once("exit", r));
@@ -79,23 +75,11 @@ async function closePage() {
   await page.close();
   page = null;
 }
-const ask = (fn, arg) => page.evaluate((f, a) => Module.UTF8ToString(a === undefined ? Module[f]() : Module.ccall(f.slice(1), "number", ["string"], [a])), fn, arg);
-const scene = () => ask("_tarot_scene");
-const text = (path) => ask("_tarot_text", path);
-async function waitScene(name, timeout = 15000) {
-  await page.waitForFunction((n) => window.Module && Module._tarot_scene && Module.UTF8ToString(Module._tarot_scene()) === n,
-                             { timeout, polling: 100 }, name).catch(async () => {
-    assert.fail(`expected the screen ${name}, found ${await scene().catch(() => "?")}`);
-  });
-}
-async function tapPath(path) {
-  const r = await ask("_tarot_rect", path);
-  assert.ok(r, `no visible object at ${path}`);
-  const [x, y, w, h] = r.split(" ").map(Number);
-  const box = await page.evaluate(() => { const b = Module.canvas.getBoundingClientRect(); return { x: b.x, y: b.y, w: b.width, h: b.height }; });
-  const scale = Math.min(box.w / 1080, box.h / 1920);
-  await page.touchscreen.tap(box.x + (box.w - 1080 * scale) / 2 + (x + w / 2) * scale, box.y + (box.h - 1920 * scale) / 2 + (y + h / 2) * scale);
-}
+const ask = (name, arg) => askApp(page, name, arg);
+const scene = () => ask("tarot_scene");
+const text = (path) => ask("tarot_text", path);
+const waitScene = (name, timeout) => waitSceneOf(page, name, timeout);
+const tapPath = (path) => tapPathOf(page, path);
 // The live region as a screen reader finds it in the page: its paragraphs and its buttons.
 const region = () => page.evaluate(() => {
   const r = document.getElementById("screen-text");
@@ -287,7 +271,7 @@ test("the phone's reduced-motion preference is the app's until the person choose
     await tapPath("Canvas/BotonOpciones");
     await waitScene("EscenaOpciones");
     await sleep(300);
-    const on = (await ask("_tarot_rect", MARK)) !== "";
+    const on = (await ask("tarot_rect", MARK)) !== "";
     await page.goBack();
     await waitScene("MenuInicio", 10000);
     await sleep(300);
@@ -324,7 +308,7 @@ test("the live region on every screen says its labels' texts and offers its butt
     // The journal: a kept reading's row is one button named by its date, title and cards, with
     // its delete button; an empty journal says so.
     { byLabel: "Canvas/BotonDiario/Texto", scene: "EscenaDiario", named: ["Atrás"],
-      then: async () => (await ask("_tarot_rect", `${ROW}`)) === "" ? { texts: ["Canvas/Vacio"] }
+      then: async () => (await ask("tarot_rect", `${ROW}`)) === "" ? { texts: ["Canvas/Vacio"] }
         : { rowLabel: (await says([`${ROW}/Fecha`, `${ROW}/Titulo`, `${ROW}/Cartas`])).join(" "), named: ["Borrar esta lectura"] } },
   ];
   const home = async () => {

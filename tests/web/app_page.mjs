@@ -1,0 +1,53 @@
+// The app in a page, as the browser tests drive it: the site's server, the program's answers
+// (the automation entry points of engine/platform/web), the screen shown, and taps on objects.
+import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
+import { existsSync, readFileSync, rmSync } from "node:fs";
+import { join } from "node:path";
+import { root, sleep } from "./setting.mjs";
+
+// scripts/web/serve.py on `site`; port 0 picks a free one. Resolves once it listens.
+export async function serveSite(site, portFile, port = 0) {
+  rmSync(portFile, { force: true });  // a folder used again holds the last run's
+  const server = spawn("python3", [join(root, "scripts/web/serve.py"), site, "--port", String(port), "--port-file", portFile, "--quiet"],
+                       { stdio: ["ignore", "ignore", "inherit"] });
+  for (let i = 0; i < 100 && !existsSync(portFile); ++i) await sleep(50);
+  assert.ok(existsSync(portFile), "the site server did not start");
+  const listening = Number(readFileSync(portFile, "utf8").trim());
+  return { server, port: listening, base: `http://127.0.0.1:${listening}` };
+}
+
+// A program's answer as text: `tarot_scene` and the like without an argument, `tarot_text` and
+// `tarot_rect` with an object's path.
+export const ask = (page, name, arg) => page.evaluate((f, a) => Module.UTF8ToString(
+  a === undefined ? Module["_" + f]() : Module.ccall(f, "number", ["string"], [a])), name, arg);
+
+export async function waitScene(page, name, timeout = 15000) {
+  await page.waitForFunction((n) => window.Module && Module._tarot_scene && Module.UTF8ToString(Module._tarot_scene()) === n,
+                             { timeout, polling: 100 }, name).catch(async () => {
+    assert.fail(`expected the screen ${name}, found ${await ask(page, "tarot_scene").catch(() => "?")}`);
+  });
+}
+
+// Canvas units to page points: the engine fits its 1080 x 1920 canvas into the canvas element,
+// centred (engine/ui/Canvas.h).
+export async function toPage(page, p) {
+  const box = await page.evaluate(() => { const r = Module.canvas.getBoundingClientRect(); return { x: r.x, y: r.y, w: r.width, h: r.height }; });
+  const scale = Math.min(box.w / 1080, box.h / 1920);
+  return { x: box.x + (box.w - 1080 * scale) / 2 + p.x * scale, y: box.y + (box.h - 1920 * scale) / 2 + p.y * scale };
+}
+
+// A visible object's rectangle in page points.
+export async function objectRect(page, path) {
+  const r = await ask(page, "tarot_rect", path);
+  assert.ok(r, `no visible object at ${path}`);
+  const [x, y, w, h] = r.split(" ").map(Number);
+  const a = await toPage(page, { x, y }), b = await toPage(page, { x: x + w, y: y + h });
+  return { x: a.x, y: a.y, width: b.x - a.x, height: b.y - a.y };
+}
+
+// A tap at the centre of a visible object, as a finger's.
+export async function tapPath(page, path) {
+  const r = await objectRect(page, path);
+  await page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
+}
