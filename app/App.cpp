@@ -4,6 +4,10 @@
 #include "Scripts/BotonCompartir.h"
 #include "Scripts/BotonEscena.h"
 #include "Scripts/CartasTarot.h"
+#include "Scripts/Comodidad/OpcionesComodidad.h"
+#include "Scripts/Comodidad/PistaTirada.h"
+#include "Scripts/Comodidad/PreferenciasComodidad.h"
+#include "Scripts/Comodidad/TextoAmpliable.h"
 #include "Scripts/EfectoCarta.h"
 #include "Scripts/InterpretacionTirada.h"
 #include "Scripts/LogicaEscenas/LogicaEscenaCartaDelDia.h"
@@ -17,25 +21,20 @@
 #include "Scripts/LogicaEscenas/LogicaEscenaTiradaCartas.h"
 #include "Scripts/PanelContenido.h"
 #include "Scripts/PanelEmergente.h"
-#include "Scripts/VistaCercanaCarta.h"
 #include "Scripts/Publicidad/EscenaIntermediaIntersticial.h"
+#include "Scripts/Textos/NombresBotones.h"
 #include "Scripts/Textos/TextoPropio.h"
 #include "Scripts/Textos/TextosEscenas.h"
+#include "Scripts/Textos/Traducciones/OrtografiaTextosCartas.h"
+#include "Scripts/Textos/Traducciones/SelectorTextosCartas.h"
 #include "Scripts/Textos/Traducciones/TextoCartasEN.h"
 #include "Scripts/Textos/Traducciones/TextoCartasES.h"
-#include "Scripts/Textos/Traducciones/SelectorTextosCartas.h"
 #include "Scripts/Textos/Traducciones/TextoCartasFR.h"
-#include "Scripts/Textos/Traducciones/OrtografiaTextosCartas.h"
 #include "Scripts/Textos/Traducciones/ValidadorTextosCartas.h"
-#include "Scripts/Comodidad/OpcionesComodidad.h"
-#include "Scripts/Comodidad/PistaTirada.h"
-#include "Scripts/Comodidad/PreferenciasComodidad.h"
-#include "Scripts/Textos/NombresBotones.h"
-#include "engine/ui/ScreenText.h"
-#include "Scripts/Comodidad/TextoAmpliable.h"
-#include "Scripts/Textos/TextoPropio.h"
+#include "Scripts/VistaCercanaCarta.h"
 #include "ServiciosApp.h"
 #include "engine/platform/posix/PosixFileStore.h"
+#include "engine/ui/ScreenText.h"
 #include "services/ads/HouseSource.h"
 
 #include <cstdio>
@@ -106,7 +105,8 @@ void CheckContent(const std::filesystem::path& assets, std::vector<std::string>&
   for (auto& p : lista.problemas) faults.push_back(p);
   for (int i = 0; i < 3; ++i) {
     std::string motivo;
-    auto diccionario = engine::SpellDictionary::Open(OrtografiaTextosCartas::kDiccionarios[static_cast<std::size_t>(i)], &motivo);
+    auto diccionario =
+        engine::SpellDictionary::Open(OrtografiaTextosCartas::kDiccionarios[static_cast<std::size_t>(i)], &motivo);
     if (!diccionario) {
       std::printf("check: spelling check of the %s card texts skipped: %s\n", idiomas[i], motivo.c_str());
       continue;

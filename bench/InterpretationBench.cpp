@@ -25,11 +25,11 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <algorithm>
 #include <memory>
 #include <numeric>
 #include <string>
@@ -126,10 +126,11 @@ std::string Extension(std::size_t from, std::size_t chars) {
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     return deck[a].GetTextoCarta().size() > deck[b].GetTextoCarta().size();
   });
-  const std::string* titles[] = {&TextoAplicacion::titulo_significado_7c_carta_0, &TextoAplicacion::titulo_significado_7c_carta_1,
-                                 &TextoAplicacion::titulo_significado_7c_carta_2, &TextoAplicacion::titulo_significado_7c_carta_3,
-                                 &TextoAplicacion::titulo_significado_7c_carta_4, &TextoAplicacion::titulo_significado_7c_carta_5,
-                                 &TextoAplicacion::titulo_significado_7c_carta_6};
+  const std::string* titles[] = {
+      &TextoAplicacion::titulo_significado_7c_carta_0, &TextoAplicacion::titulo_significado_7c_carta_1,
+      &TextoAplicacion::titulo_significado_7c_carta_2, &TextoAplicacion::titulo_significado_7c_carta_3,
+      &TextoAplicacion::titulo_significado_7c_carta_4, &TextoAplicacion::titulo_significado_7c_carta_5,
+      &TextoAplicacion::titulo_significado_7c_carta_6};
   std::string more;
   for (std::size_t k = 7; k < order.size() && from + more.size() < chars; ++k) {
     const auto& card = deck[order[k]];
@@ -210,8 +211,10 @@ int main(int argc, char** argv) {
   fs::path assets;
   std::vector<char*> rest{argv[0]};
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--assets") == 0 && i + 1 < argc) assets = argv[++i];
-    else rest.push_back(argv[i]);
+    if (std::strcmp(argv[i], "--assets") == 0 && i + 1 < argc)
+      assets = argv[++i];
+    else
+      rest.push_back(argv[i]);
   }
   if (assets.empty()) {
     std::fprintf(stderr, "usage: %s --assets DIR [benchmark flags]\n", argv[0]);

@@ -15,10 +15,10 @@ namespace {
 constexpr float kMaxWidth = 1000;
 constexpr float kLineHeight = 28;
 
-const char* const kNames[] = {"THE LANTERN", "THE RIVER", "THE TOWER OF SALT", "THE WANDERER",
+const char* const kNames[] = {"THE LANTERN",  "THE RIVER",     "THE TOWER OF SALT", "THE WANDERER",
                               "THE TWO KEYS", "THE LAST HOUR", "THE GARDEN"};
-const char* const kTitles[] = {"Light kept for others", "What flows cannot be held", "Walls that taste of the sea",
-                               "A road without a map", "Choices that open doors", "Endings are also doors",
+const char* const kTitles[] = {"Light kept for others",  "What flows cannot be held", "Walls that taste of the sea",
+                               "A road without a map",   "Choices that open doors",   "Endings are also doors",
                                "Patience, soil and rain"};
 const char* const kSentences[] = {
     "This card speaks of a quiet strength that does not need to announce itself. ",

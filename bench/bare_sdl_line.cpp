@@ -16,8 +16,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -35,7 +35,8 @@ bool SavePng(SDL_Surface* s, const char* path) {
     png_set_compression_level(png, 1);
     png_write_info(png, info);
     png_set_bgr(png);
-    for (int y = 0; y < s->h; ++y) png_write_row(png, static_cast<png_bytep>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+    for (int y = 0; y < s->h; ++y)
+      png_write_row(png, static_cast<png_bytep>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
     png_write_end(png, info);
     ok = true;
   }
@@ -48,7 +49,8 @@ bool SavePng(SDL_Surface* s, const char* path) {
 int RunWindow(const char* fontFile) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) return 1;
   SDL_Window* window = SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 450, 800, 0);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
+  SDL_Renderer* renderer =
+      window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
   if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   TTF_Font* font = renderer ? TTF_OpenFont(fontFile, 20) : nullptr;
   if (!font) return 1;
@@ -109,7 +111,8 @@ int main(int argc, char** argv) {
         SDL_RenderCopy(renderer, text, nullptr, &at);
       }
       SDL_RenderPresent(renderer);
-      us.push_back(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count());
+      us.push_back(
+          std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(us.begin(), us.end());
     std::printf("frame_us %lld\n", us[us.size() / 2]);

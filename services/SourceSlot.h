@@ -10,7 +10,7 @@
 namespace services {
 template <class Source>
 class SourceSlot {
-public:
+ public:
   static SourceSlot& Instance() {
     static auto* slot = new SourceSlot;
     return *slot;
@@ -27,7 +27,7 @@ public:
     return source_;
   }
 
-private:
+ private:
   SourceSlot() = default;
   mutable std::mutex mutex_;
   std::shared_ptr<Source> source_;

@@ -41,9 +41,10 @@ const std::string& BarraSuperior::TituloDeTirada(NumeroCartasTirada n, TipoTirad
 void BarraSuperior::BotonAtras() {
   Herramientas::ActivarSonido(sonido_boton);
   const bool tirada = escena && escena->Name() == "EscenaTiradaCartas";
-  const std::string destino = tirada ? "EscenaIntermediaIntersticial" : escena_atras.empty() ? "MenuInicio" : escena_atras;
-  StartSequence(Herramientas::CargarEscena(destino,
-                                           Herramientas::DuracionClip(sonido_boton)));
+  const std::string destino = tirada                 ? "EscenaIntermediaIntersticial"
+                              : escena_atras.empty() ? "MenuInicio"
+                                                     : escena_atras;
+  StartSequence(Herramientas::CargarEscena(destino, Herramientas::DuracionClip(sonido_boton)));
 }
 
 void BarraSuperior::Registrar() {
@@ -51,12 +52,14 @@ void BarraSuperior::Registrar() {
       .Field("titulo", &BarraSuperior::titulo)
       .Custom("clave_titulo",
               [](BarraSuperior& b, const engine::Json& v, engine::LoadContext& ctx) {
-                if (!v.is_string() || !TextosPropios::Existe(v.get<std::string>())) ctx.Fail("expected a key of TextosPropios");
+                if (!v.is_string() || !TextosPropios::Existe(v.get<std::string>()))
+                  ctx.Fail("expected a key of TextosPropios");
                 b.clave_titulo = v.get<std::string>();
               })
       .Custom("escena_atras",
               [](BarraSuperior& b, const engine::Json& v, engine::LoadContext& ctx) {
-                if (!v.is_string() || !engine::Scenes::Exists(v.get<std::string>())) ctx.Fail("expected the name of a scene");
+                if (!v.is_string() || !engine::Scenes::Exists(v.get<std::string>()))
+                  ctx.Fail("expected the name of a scene");
                 b.escena_atras = v.get<std::string>();
               })
       .Op("BotonAtras", &BarraSuperior::BotonAtras);

@@ -12,7 +12,7 @@ class Label;
 }  // namespace engine
 
 class BarraSuperior : public engine::Component {
-public:
+ public:
   engine::SoundSource* sonido_boton = nullptr;
   engine::Scene* escena = nullptr;
   engine::Label* titulo = nullptr;
@@ -27,6 +27,6 @@ public:
   void BotonAtras();
   static void Registrar();
 
-protected:
+ protected:
   void OnCreate() override;
 };

@@ -35,13 +35,15 @@ void BotonCompartir::BotonCompartirLectura() {
   std::vector<CaraCompartida> caras;
   for (int k = 0; k < n && k < static_cast<int>(lugares.size()); ++k) {
     const int c = t.indices[static_cast<std::size_t>(k)];
-    auto* rect = lugares[static_cast<std::size_t>(k)] ? lugares[static_cast<std::size_t>(k)]->Get<engine::LayoutRect>() : nullptr;
+    auto* rect = lugares[static_cast<std::size_t>(k)] ? lugares[static_cast<std::size_t>(k)]->Get<engine::LayoutRect>()
+                                                      : nullptr;
     if (!rect || !CartasTarot::baraja || c < 0 || c >= CartasTarot::kNumeroCartas) continue;
     caras.push_back({(*CartasTarot::baraja)[static_cast<std::size_t>(c)].GetSprite(), rect->WorldRect()});
   }
-  const std::string mensaje = CompartirLectura::Compartir(
-      BarraSuperior::TituloDeTirada(t.numero_cartas, t.tipo_tirada), FechaLocal::Formatear(cuando, TextosPropios::IdiomaActual()),
-      caras, InterpretacionTirada::Componer(t.numero_cartas, t.tipo_tirada, t.indices), cuando);
+  const std::string mensaje =
+      CompartirLectura::Compartir(BarraSuperior::TituloDeTirada(t.numero_cartas, t.tipo_tirada),
+                                  FechaLocal::Formatear(cuando, TextosPropios::IdiomaActual()), caras,
+                                  InterpretacionTirada::Componer(t.numero_cartas, t.tipo_tirada, t.indices), cuando);
   if (texto_aviso) texto_aviso->SetText(mensaje);
   if (aviso) aviso->Abrir();
 }

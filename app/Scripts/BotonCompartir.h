@@ -13,7 +13,7 @@ class LogicaEscenaLecturaGuardada;
 class PanelEmergente;
 
 class BotonCompartir : public engine::Component {
-public:
+ public:
   // The reopened reading; none on the spread screen, which shares the reading state's reading.
   LogicaEscenaLecturaGuardada* lectura_guardada = nullptr;
   // Where each layout shows the card of each position (slots or faces), in position order.
@@ -26,20 +26,20 @@ public:
   void BotonCompartirLectura();
   static void Registrar();
 
-protected:
+ protected:
   void OnCreate() override;
 
-private:
+ private:
   engine::SoundSource* sonido_boton = nullptr;
 };
 
 // Shows its objects when its own object starts: inside the interpretation panel, the share button
 // appears with the interpretation.
 class ActivarAlEmpezar : public engine::Component {
-public:
+ public:
   std::vector<engine::SceneObject*> objetos;
   static void Registrar();
 
-protected:
+ protected:
   void OnStart() override;
 };

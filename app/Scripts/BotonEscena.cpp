@@ -15,7 +15,8 @@ void BotonEscena::Registrar() {
   engine::Registry::Define<BotonEscena>("BotonEscena")
       .Custom("escena",
               [](BotonEscena& b, const engine::Json& v, engine::LoadContext& ctx) {
-                if (!v.is_string() || !engine::Scenes::Exists(v.get<std::string>())) ctx.Fail("expected the name of a scene");
+                if (!v.is_string() || !engine::Scenes::Exists(v.get<std::string>()))
+                  ctx.Fail("expected the name of a scene");
                 b.escena = v.get<std::string>();
               })
       .Op("BotonAbrir", &BotonEscena::BotonAbrir);

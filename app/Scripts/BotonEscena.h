@@ -10,15 +10,15 @@ class SoundSource;
 }
 
 class BotonEscena : public engine::Component {
-public:
+ public:
   std::string escena;
 
   void BotonAbrir();
   static void Registrar();
 
-protected:
+ protected:
   void OnCreate() override;
 
-private:
+ private:
   engine::SoundSource* sonido_boton = nullptr;
 };

@@ -10,9 +10,9 @@
 #include <vector>
 
 class CartasTarot : public engine::Component {
-public:
+ public:
   class Carta {
-  public:
+   public:
     Carta() = default;
     const std::string& GetNombre() const { return NombreCarta; }
     const std::string& GetTextoCarta() const { return TextoCarta; }
@@ -23,7 +23,7 @@ public:
     void SetTextoCartaRelacion(std::string texto) { TextoCartaRelacion = std::move(texto); }
     void SetSprite(engine::Picture s) { ImagenCarta = std::move(s); }
 
-  private:
+   private:
     std::string TextoCarta;
     std::string TextoCartaRelacion;
     std::string NombreCarta;
@@ -40,6 +40,6 @@ public:
   void ConstruirBaraja();
   static void Registrar();
 
-protected:
+ protected:
   void OnStart() override;
 };

@@ -4,9 +4,12 @@
 
 std::int32_t DatosGenerales::GetNumeroCartasTirada() {
   switch (numero_cartas_tirada) {
-    case NumeroCartasTirada::dos: return 2;
-    case NumeroCartasTirada::tres: return 3;
-    default: return 7;
+    case NumeroCartasTirada::dos:
+      return 2;
+    case NumeroCartasTirada::tres:
+      return 3;
+    default:
+      return 7;
   }
 }
 

@@ -8,7 +8,7 @@ enum class TipoBaraja : std::int32_t { baraja_22_cartas = 0, baraja_78_cartas = 
 enum class NumeroCartasTirada : std::int32_t { dos = 0, tres = 1, siete = 2 };
 
 class DatosGenerales {
-public:
+ public:
   static inline TipoTirada tipo_tirada = TipoTirada::tirada_normal;
   static inline TipoBaraja tipo_baraja = TipoBaraja::baraja_22_cartas;
   static inline NumeroCartasTirada numero_cartas_tirada = NumeroCartasTirada::dos;

@@ -24,7 +24,8 @@ void EfectoCarta::AplicarEfectoCartaSeleccionada() {
   if (!rectangulo_carta) return;
   engine::Vec3 p = rectangulo_carta->LocalPosition();
   // With reduced motion the whole way is one step: the card lands in the frame it is sent.
-  const float paso = engine::Motion::Reduced() ? std::numeric_limits<float>::infinity() : velocidad * engine::Time::Delta();
+  const float paso =
+      engine::Motion::Reduced() ? std::numeric_limits<float>::infinity() : velocidad * engine::Time::Delta();
   const float tx = posicion_objetivo.x, ty = posicion_objetivo.y;
   const float dx = tx - p.x, dy = ty - p.y;
   const float d2 = dx * dx + dy * dy;

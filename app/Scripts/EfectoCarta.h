@@ -13,7 +13,7 @@ class Image;
 }  // namespace engine
 
 class EfectoCarta : public engine::Component {
-public:
+ public:
   engine::SceneObject* panel_tirada = nullptr;
   engine::Image* imagen_carta = nullptr;
 
@@ -25,12 +25,12 @@ public:
   engine::Vec2 PosicionObjetivo() const { return posicion_objetivo; }
   int IndiceCarta() const { return indice_carta; }
 
-protected:
+ protected:
   void OnCreate() override;
   void OnFrame() override { AplicarEfectoCartaSeleccionada(); }
   bool NeedsFrame() const override;
 
-private:
+ private:
   const engine::Picture* CaraCarta() const;
   float velocidad = 500.0f;
   engine::LayoutRect* rectangulo_carta = nullptr;

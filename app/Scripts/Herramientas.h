@@ -23,7 +23,7 @@ struct ColorGui {
 };
 
 class Herramientas {
-public:
+ public:
   using Color = ColorGui;
   static inline Color color_aux{};
   static inline bool cargando_escena = false;

@@ -18,10 +18,10 @@ std::string InterpretacionTirada::Componer(NumeroCartasTirada numero, TipoTirada
                                            const std::array<std::int32_t, 7>& indices) {
   std::string texto;
   const std::array<const std::string*, 2> titulos2{&TextoAplicacion::titulo_significado_2c_carta_0,
-                                                  &TextoAplicacion::titulo_significado_2c_carta_1};
+                                                   &TextoAplicacion::titulo_significado_2c_carta_1};
   const std::array<const std::string*, 3> titulos3{&TextoAplicacion::titulo_significado_3c_carta_0,
-                                                  &TextoAplicacion::titulo_significado_3c_carta_1,
-                                                  &TextoAplicacion::titulo_significado_3c_carta_2};
+                                                   &TextoAplicacion::titulo_significado_3c_carta_1,
+                                                   &TextoAplicacion::titulo_significado_3c_carta_2};
   const std::array<const std::string*, 7> titulos7{
       &TextoAplicacion::titulo_significado_7c_carta_0, &TextoAplicacion::titulo_significado_7c_carta_1,
       &TextoAplicacion::titulo_significado_7c_carta_2, &TextoAplicacion::titulo_significado_7c_carta_3,

@@ -13,7 +13,7 @@ class Label;
 }
 
 class InterpretacionTirada : public engine::Component {
-public:
+ public:
   engine::Label* texto_interpretacion = nullptr;
 
   // Appends the blocks of every position of the current spread (the field is never cleared), then
@@ -25,7 +25,7 @@ public:
   static std::string Componer(NumeroCartasTirada numero, TipoTirada tipo, const std::array<std::int32_t, 7>& indices);
   static void Registrar();
 
-private:
+ private:
   std::string concatenacion_texto;
   static inline const std::string codigo_color_morado = "<color=#7557c2>";
   static inline const std::string codigo_color_amarillo = "<color=#FFFF96>";

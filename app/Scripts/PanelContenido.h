@@ -9,13 +9,13 @@ class Label;
 }  // namespace engine
 
 class PanelContenido : public engine::Component {
-public:
+ public:
   engine::LayoutRect* contentRect = nullptr;
   engine::Label* texto = nullptr;
 
   void AjustarPanelContenido();
   static void Registrar();
 
-protected:
+ protected:
   void OnStart() override { AjustarPanelContenido(); }
 };

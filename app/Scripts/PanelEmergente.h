@@ -9,7 +9,7 @@ class Button;
 }
 
 class PanelEmergente : public engine::Component {
-public:
+ public:
   engine::Button* boton_atras_barra = nullptr;
 
   void Abrir();

@@ -11,7 +11,7 @@ class SoundSource;
 class PanelEmergente;
 
 class VistaCercanaCarta : public engine::Component {
-public:
+ public:
   PanelEmergente* panel = nullptr;
   engine::Image* cara = nullptr;
   engine::Label* nombre = nullptr;
@@ -20,10 +20,10 @@ public:
   void Mostrar(int indice);
   static void Registrar();
 
-protected:
+ protected:
   void OnCreate() override;
 
-private:
+ private:
   engine::SoundSource* sonido_boton = nullptr;
 };
 
@@ -31,10 +31,10 @@ private:
 // from then on each drawn card takes taps again and opens the closer look at its card. (Until
 // then a drawn card ignores taps, as the spread screen wants.)
 class CartasTocables : public engine::Component {
-public:
+ public:
   VistaCercanaCarta* vista_cercana = nullptr;
   static void Registrar();
 
-protected:
+ protected:
   void OnStart() override;
 };

@@ -46,7 +46,8 @@ std::optional<float> WavLength(const std::string& b, std::string* why) {
       if (U16(b, at + 8) != 1) return fail("not PCM");
       const std::uint32_t channels = U16(b, at + 10), rate = U32(b, at + 12), align = U16(b, at + 20),
                           bits = U16(b, at + 22);
-      if (channels < 1 || channels > 8 || rate < 1000 || rate > 768000 || (bits != 8 && bits != 16 && bits != 24 && bits != 32))
+      if (channels < 1 || channels > 8 || rate < 1000 || rate > 768000 ||
+          (bits != 8 && bits != 16 && bits != 24 && bits != 32))
         return fail("unsupported channels, sample rate or sample size");
       byteRate = U32(b, at + 16);
       // A byte rate that does not follow from the rest (1 made a click last seven hours) is damage.

@@ -17,20 +17,20 @@ struct ClipAsset {
 using Clip = std::shared_ptr<const ClipAsset>;
 
 class AudioDevice {
-public:
+ public:
   virtual ~AudioDevice() = default;
   // Starts the clip on a free channel at `volume` (0..1, already scaled by the listener).
   virtual void PlayOneShot(const ClipAsset& clip, float volume) = 0;
 };
 
 class Audio {
-public:
+ public:
   static AudioDevice* Device();
   static void SetDevice(AudioDevice* d);
 };
 
 class Listener {
-public:
+ public:
   static float Volume();
   static void SetVolume(float v);  // clamped to 0..1
 };
@@ -47,14 +47,14 @@ inline constexpr std::uintmax_t kMaxSoundFileBytes = 16 * 1024 * 1024;
 std::optional<float> WavLength(const std::string& bytes, std::string* why = nullptr);
 
 class SoundSource : public Component {
-public:
+ public:
   const Clip& GetClip() const { return clip_; }
   void SetClip(Clip c) { clip_ = std::move(c); }
   float Volume() const { return volume_; }
   void PlayOneShot(float scale = 1.0f);
   static void Register();
 
-private:
+ private:
   Clip clip_;
   float volume_ = 1.0f;
 };

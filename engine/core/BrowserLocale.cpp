@@ -9,7 +9,8 @@
 namespace engine {
 namespace {
 bool AllAlpha(std::string_view s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+  return !s.empty() &&
+         std::all_of(s.begin(), s.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
 }
 
 std::vector<std::string_view> Subtags(std::string_view tag) {
@@ -41,20 +42,20 @@ std::string RegionOfTag(std::string_view tag) {
 
 std::string RegionOfTimeZone(const std::string& timeZone) {
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 45> kZones = {{
-      {"Europe/Vienna", "AT"},     {"Europe/Brussels", "BE"},   {"Europe/Sofia", "BG"},
-      {"Europe/Zagreb", "HR"},     {"Asia/Nicosia", "CY"},      {"Asia/Famagusta", "CY"},
-      {"Europe/Nicosia", "CY"},    {"Europe/Prague", "CZ"},     {"Europe/Copenhagen", "DK"},
-      {"Europe/Tallinn", "EE"},    {"Europe/Helsinki", "FI"},   {"Europe/Mariehamn", "FI"},
-      {"Europe/Paris", "FR"},      {"Europe/Berlin", "DE"},     {"Europe/Busingen", "DE"},
-      {"Europe/Athens", "GR"},     {"Europe/Budapest", "HU"},   {"Europe/Dublin", "IE"},
-      {"Europe/Rome", "IT"},       {"Europe/Riga", "LV"},       {"Europe/Vilnius", "LT"},
-      {"Europe/Luxembourg", "LU"}, {"Europe/Malta", "MT"},      {"Europe/Amsterdam", "NL"},
-      {"Europe/Warsaw", "PL"},     {"Europe/Lisbon", "PT"},     {"Atlantic/Madeira", "PT"},
-      {"Atlantic/Azores", "PT"},   {"Europe/Bucharest", "RO"},  {"Europe/Bratislava", "SK"},
-      {"Europe/Ljubljana", "SI"},  {"Europe/Madrid", "ES"},     {"Africa/Ceuta", "ES"},
-      {"Atlantic/Canary", "ES"},   {"Europe/Stockholm", "SE"},  {"Atlantic/Reykjavik", "IS"},
-      {"Europe/Vaduz", "LI"},      {"Europe/Oslo", "NO"},       {"Europe/London", "GB"},
-      {"Europe/Belfast", "GB"},    {"Europe/Zurich", "CH"},     {"Europe/Guernsey", "GG"},
+      {"Europe/Vienna", "AT"},     {"Europe/Brussels", "BE"},    {"Europe/Sofia", "BG"},
+      {"Europe/Zagreb", "HR"},     {"Asia/Nicosia", "CY"},       {"Asia/Famagusta", "CY"},
+      {"Europe/Nicosia", "CY"},    {"Europe/Prague", "CZ"},      {"Europe/Copenhagen", "DK"},
+      {"Europe/Tallinn", "EE"},    {"Europe/Helsinki", "FI"},    {"Europe/Mariehamn", "FI"},
+      {"Europe/Paris", "FR"},      {"Europe/Berlin", "DE"},      {"Europe/Busingen", "DE"},
+      {"Europe/Athens", "GR"},     {"Europe/Budapest", "HU"},    {"Europe/Dublin", "IE"},
+      {"Europe/Rome", "IT"},       {"Europe/Riga", "LV"},        {"Europe/Vilnius", "LT"},
+      {"Europe/Luxembourg", "LU"}, {"Europe/Malta", "MT"},       {"Europe/Amsterdam", "NL"},
+      {"Europe/Warsaw", "PL"},     {"Europe/Lisbon", "PT"},      {"Atlantic/Madeira", "PT"},
+      {"Atlantic/Azores", "PT"},   {"Europe/Bucharest", "RO"},   {"Europe/Bratislava", "SK"},
+      {"Europe/Ljubljana", "SI"},  {"Europe/Madrid", "ES"},      {"Africa/Ceuta", "ES"},
+      {"Atlantic/Canary", "ES"},   {"Europe/Stockholm", "SE"},   {"Atlantic/Reykjavik", "IS"},
+      {"Europe/Vaduz", "LI"},      {"Europe/Oslo", "NO"},        {"Europe/London", "GB"},
+      {"Europe/Belfast", "GB"},    {"Europe/Zurich", "CH"},      {"Europe/Guernsey", "GG"},
       {"Europe/Jersey", "JE"},     {"Europe/Isle_of_Man", "IM"}, {"Europe/Gibraltar", "GI"},
   }};
   for (const auto& [zone, region] : kZones)
@@ -67,7 +68,8 @@ LocaleInfo LocaleFromBrowser(const std::vector<std::string>& languages, const st
   for (const auto& tag : languages) {
     if (tag.size() > 64) continue;  // no real tag is that long
     auto parts = Subtags(tag);
-    if (out.language.empty() && !parts.empty() && (parts[0].size() == 2 || parts[0].size() == 3) && AllAlpha(parts[0])) {
+    if (out.language.empty() && !parts.empty() && (parts[0].size() == 2 || parts[0].size() == 3) &&
+        AllAlpha(parts[0])) {
       for (char c : parts[0]) out.language += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     if (out.region.empty()) out.region = RegionOfTag(tag);

@@ -6,11 +6,11 @@
 
 namespace engine {
 class Changes {
-public:
+ public:
   static void Mark() { ++Counter(); }
   static std::uint64_t Count() { return Counter(); }
 
-private:
+ private:
   static std::uint64_t& Counter() {
     static std::uint64_t c = 1;
     return c;

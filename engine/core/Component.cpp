@@ -1,8 +1,8 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/Changes.h"
-#include "engine/core/Log.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 #include <string>
@@ -27,9 +27,7 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
-bool Component::ActiveAndEnabled() const {
-  return enabled_ && Alive() && object_ && object_->ActiveInHierarchy();
-}
+bool Component::ActiveAndEnabled() const { return enabled_ && Alive() && object_ && object_->ActiveInHierarchy(); }
 
 void Component::StartSequence(Sequence sequence) {
   if (!Alive() || !sequence.Valid()) return;

@@ -12,7 +12,7 @@ namespace engine {
 class SceneObject;
 
 class Component {
-public:
+ public:
   Component();
   virtual ~Component();
   Component(const Component&) = delete;
@@ -43,7 +43,7 @@ public:
   template <class F>
   void Guarded(std::string_view what, F&& fn);
 
-protected:
+ protected:
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnDisable() {}
@@ -56,7 +56,7 @@ protected:
   // does run, so a step that has come to rest (a card on its slot) answers false and stays correct.
   virtual bool NeedsFrame() const { return true; }
 
-private:
+ private:
   friend class SceneObject;
   friend class Scenes;
   friend struct Lifecycle;
@@ -68,10 +68,10 @@ private:
   SceneObject* object_ = nullptr;
   std::string typeName_;
   bool enabled_ = true;
-  bool created_ = false;          // OnCreate has run
-  bool enableNotified_ = false;   // OnEnable ran and OnDisable has not run since
-  bool started_ = false;          // OnStart has run (or was due and threw)
-  bool usesFrames_ = true;        // false once the default OnFrame has run
+  bool created_ = false;         // OnCreate has run
+  bool enableNotified_ = false;  // OnEnable ran and OnDisable has not run since
+  bool started_ = false;         // OnStart has run (or was due and threw)
+  bool usesFrames_ = true;       // false once the default OnFrame has run
   std::shared_ptr<char> life_;
   std::vector<Sequence::Handle> sequences_;
 };

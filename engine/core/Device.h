@@ -19,7 +19,7 @@ LocaleInfo ResolveLocale(const EnvReader& env);
 
 // Main thread only (the overrides are plain globals).
 class Device {
-public:
+ public:
   static std::string Language();
   static std::string Region();
   static bool RegionInEea();

@@ -9,7 +9,7 @@
 namespace engine {
 
 class FileStore {
-public:
+ public:
   virtual ~FileStore() = default;
   // Whole file, or nullopt when it does not exist or cannot be read (reason in *error). Only
   // regular files are read: a FIFO or a device never blocks or streams endlessly.
@@ -23,8 +23,8 @@ public:
 };
 
 // Reads at most maxBytes; a larger file is an error (no untrusted file is read whole into memory).
-std::optional<std::string> ReadCapped(FileStore& store, const std::filesystem::path& path,
-                                      std::size_t maxBytes, std::string* error);
+std::optional<std::string> ReadCapped(FileStore& store, const std::filesystem::path& path, std::size_t maxBytes,
+                                      std::string* error);
 
 // A small file the app keeps (settings, a service's saved answer). Only a file read whole can be judged:
 // one that could not be read (I/O error, no permission, not a regular file) may still be good and

@@ -6,7 +6,7 @@
 
 namespace engine {
 class FilesChanged {
-public:
+ public:
   static void Notify();
   static void SetHook(std::function<void()> hook);  // the platform's; empty removes it
 };

@@ -5,8 +5,14 @@
 
 namespace engine {
 namespace {
-std::mutex& SinksMutex() { static std::mutex m; return m; }
-std::vector<std::shared_ptr<LogSink>>& Sinks() { static std::vector<std::shared_ptr<LogSink>> s; return s; }
+std::mutex& SinksMutex() {
+  static std::mutex m;
+  return m;
+}
+std::vector<std::shared_ptr<LogSink>>& Sinks() {
+  static std::vector<std::shared_ptr<LogSink>> s;
+  return s;
+}
 }  // namespace
 
 void CaptureSink::Write(const LogEntry& entry) {
@@ -23,7 +29,9 @@ void CaptureSink::Clear() {
 }
 
 std::string FormatLogLine(const LogEntry& entry) {
-  std::string line = entry.level == LogLevel::Info ? "info: " : entry.level == LogLevel::Warning ? "warning: " : "error: ";
+  std::string line = entry.level == LogLevel::Info      ? "info: "
+                     : entry.level == LogLevel::Warning ? "warning: "
+                                                        : "error: ";
   line += entry.message;
   return line;
 }

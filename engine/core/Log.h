@@ -22,25 +22,26 @@ struct LogEntry {
 };
 
 class LogSink {
-public:
+ public:
   virtual ~LogSink() = default;
   virtual void Write(const LogEntry& entry) = 0;
 };
 
 // Keeps every entry, for tests.
 class CaptureSink final : public LogSink {
-public:
+ public:
   void Write(const LogEntry& entry) override;
   std::vector<LogEntry> Entries() const;
   void Clear();
-private:
+
+ private:
   mutable std::mutex mutex_;
   std::vector<LogEntry> entries_;
 };
 
 // Writes one line per entry to a stream (stderr) or a file opened for appending.
 class LineSink final : public LogSink {
-public:
+ public:
   static std::shared_ptr<LineSink> Stderr();
   static std::shared_ptr<LineSink> File(const std::string& path);  // nullptr when it cannot open
   explicit LineSink(std::FILE* file, bool owned);
@@ -48,7 +49,8 @@ public:
   LineSink(const LineSink&) = delete;
   LineSink& operator=(const LineSink&) = delete;
   void Write(const LogEntry& entry) override;
-private:
+
+ private:
   std::FILE* file_;
   bool owned_;
 };
@@ -56,7 +58,7 @@ private:
 std::string FormatLogLine(const LogEntry& entry);
 
 class Log {
-public:
+ public:
   static void Info(std::string_view message);
   static void Warning(std::string_view message);
   static void Error(std::string_view message);

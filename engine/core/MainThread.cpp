@@ -13,7 +13,10 @@ struct Queue {
   std::function<void()> wake;
   bool wakePending = false;
 };
-Queue& Q() { static Queue q; return q; }
+Queue& Q() {
+  static Queue q;
+  return q;
+}
 }  // namespace
 
 void MainThread::Post(Task task) {

@@ -10,7 +10,7 @@
 namespace engine {
 
 class MainThread {
-public:
+ public:
   using Task = std::function<void()>;
   // Safe from any thread.
   static void Post(Task task);

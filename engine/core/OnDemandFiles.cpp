@@ -61,9 +61,11 @@ bool Ask(const std::string& path, bool drawing) {
   Entry* e = Lookup(path);
   if (!e) return true;  // not fetched on demand: a file of the assets themselves
   switch (e->state) {
-    case State::Local: return true;
+    case State::Local:
+      return true;
     case State::Fetching:
-    case State::Failed: return false;
+    case State::Failed:
+      return false;
     case State::Queued:
       // Wanted ahead, now on screen: it goes before the rest of what was asked ahead.
       if (drawing) {
@@ -117,15 +119,18 @@ void OnDemandFiles::Failed(const std::string& path, const std::string& why) {
   if (!e || e->state != State::Fetching) return;
   Finish(*e, State::Failed);
   if (F().reported.insert(path).second)
-    Log::Warning("cannot fetch " + path + " (" + why + "); its placeholder shows until it arrives, tried again every few seconds");
+    Log::Warning("cannot fetch " + path + " (" + why +
+                 "); its placeholder shows until it arrives, tried again every few seconds");
   // Asked again when drawn after the pause; where no timer runs, at the next ask.
   auto retry = [path, generation = F().generation] {
     if (generation != F().generation) return;
     if (Entry* again = Lookup(path); again && again->state == State::Failed) again->state = State::NotAsked;
     Changes::Mark();
   };
-  if (Timers::Available()) Timers::After(kRetrySeconds, retry);
-  else retry();
+  if (Timers::Available())
+    Timers::After(kRetrySeconds, retry);
+  else
+    retry();
   Pump();
 }
 

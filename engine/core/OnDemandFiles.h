@@ -20,7 +20,7 @@ struct OnDemandFile {
 };
 
 class FileSource {
-public:
+ public:
   virtual ~FileSource() = default;
   // Starts getting one file of the index. The answer comes later, on the main thread, through
   // OnDemandFiles::Arrived or Failed (it may also come before this returns).
@@ -28,7 +28,7 @@ public:
 };
 
 class OnDemandFiles {
-public:
+ public:
   static constexpr int kInFlight = 2;
   static constexpr double kRetrySeconds = 4;
 

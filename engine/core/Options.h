@@ -18,7 +18,7 @@ struct OptionSpec {
 };
 
 class Options {
-public:
+ public:
   static void Set(const std::string& key, std::string value) { Map()[key] = std::move(value); }
   static std::optional<std::string> Get(const std::string& key) {
     auto it = Map().find(key);
@@ -27,7 +27,7 @@ public:
   }
   static void Clear() { Map().clear(); }
 
-private:
+ private:
   static std::map<std::string, std::string>& Map() {
     static std::map<std::string, std::string> m;
     return m;

@@ -4,7 +4,10 @@
 
 namespace engine {
 namespace {
-std::mt19937_64& Gen() { static std::mt19937_64 g{0x7a706f74ULL}; return g; }
+std::mt19937_64& Gen() {
+  static std::mt19937_64 g{0x7a706f74ULL};
+  return g;
+}
 }  // namespace
 
 std::int32_t Random::Range(std::int32_t minInclusive, std::int32_t maxExclusive) {

@@ -9,7 +9,7 @@
 
 namespace engine {
 class Random {
-public:
+ public:
   // A uniformly drawn integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
   static std::int32_t Range(std::int32_t minInclusive, std::int32_t maxExclusive);
   static void Seed(std::uint64_t seed);

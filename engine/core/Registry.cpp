@@ -73,7 +73,9 @@ TypeSpec& Registry::Add(TypeSpec desc) {
   auto name = desc.name;
   return Types()[name] = std::move(desc);
 }
-void Registry::AddShorthand(std::string key, std::string typeName) { ShorthandMap()[std::move(key)] = std::move(typeName); }
+void Registry::AddShorthand(std::string key, std::string typeName) {
+  ShorthandMap()[std::move(key)] = std::move(typeName);
+}
 const std::map<std::string, std::string, std::less<>>& Registry::Shorthands() { return ShorthandMap(); }
 std::string Registry::NameOfType(const char* rtti) {
   auto it = RttiNames().find(rtti);

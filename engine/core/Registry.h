@@ -21,7 +21,7 @@ class Scene;
 
 // A fault in a scene file: names the file, the object path and the field.
 class SceneError : public std::runtime_error {
-public:
+ public:
   SceneError(const std::string& file, const std::string& objectPath, const std::string& field, const std::string& what);
   static std::string Compose(const std::string& file, const std::string& objectPath, const std::string& field,
                              const std::string& what);
@@ -29,7 +29,7 @@ public:
 
 // What a field binder may use while a scene is built.
 class LoadContext {
-public:
+ public:
   LoadContext(Scene& scene, std::string file, std::filesystem::path assetsDir)
       : scene_(scene), file_(std::move(file)), assetsDir_(std::move(assetsDir)) {}
   Scene& TheScene() { return scene_; }
@@ -51,7 +51,7 @@ public:
   static bool AssetsRequired();
   static void SetAssetsRequired(bool required);
 
-private:
+ private:
   Scene& scene_;
   std::string file_;
   std::filesystem::path assetsDir_;
@@ -76,7 +76,7 @@ template <class T>
 class TypeBuilder;
 
 class Registry {
-public:
+ public:
   template <class T>
   static TypeBuilder<T> Define(std::string name);
   static const TypeSpec* Find(std::string_view name);
@@ -129,7 +129,7 @@ struct IsVector<std::vector<X>> : std::true_type {
 
 template <class T>
 class TypeBuilder {
-public:
+ public:
   explicit TypeBuilder(TypeSpec& desc) : spec_(desc) {}
 
   // A public field bound by member pointer: numbers, bools, texts, object references (SceneObject*),
@@ -158,7 +158,7 @@ public:
     return *this;
   }
 
-private:
+ private:
   template <class M>
   static void Bind(M& target, const Json& v, LoadContext& ctx) {
     if constexpr (std::is_pointer_v<M>) {

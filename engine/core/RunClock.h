@@ -13,7 +13,7 @@
 
 namespace engine {
 class RunClock {
-public:
+ public:
   static double Now();  // seconds; any thread
   static bool RealTime();
   // The host, before the first frame: real time for a window, the frame clock otherwise.

@@ -8,7 +8,7 @@
 
 namespace engine {
 class Scene {
-public:
+ public:
   explicit Scene(std::string name) : name_(std::move(name)) {}
   const std::string& Name() const { return name_; }
 
@@ -23,7 +23,7 @@ public:
   bool Loading() const { return loading_; }
   void SetLoading(bool loading) { loading_ = loading; }
 
-private:
+ private:
   friend class Scenes;
   friend class SceneObject;
   friend struct Lifecycle;

@@ -60,7 +60,7 @@ Json Substitute(const Json& in, const Json& vars) {
 }
 
 class Builder {
-public:
+ public:
   Builder(Scene& scene, const std::string& file, const std::filesystem::path& assets, const Json& templates,
           const SceneLoader::PieceReader& pieces)
       : ctx_(scene, file, assets), templates_(templates), pieces_(pieces) {}
@@ -205,7 +205,8 @@ public:
                 vars[it.key()] = desc["from"].get<double>() + desc["step"].get<double>() * static_cast<double>(i);
               }
             } else if (desc.is_array()) {
-              if (static_cast<std::size_t>(i) >= desc.size()) ctx_.Fail("list \"" + it.key() + "\" is shorter than count");
+              if (static_cast<std::size_t>(i) >= desc.size())
+                ctx_.Fail("list \"" + it.key() + "\" is shorter than count");
               vars[it.key()] = desc[static_cast<std::size_t>(i)];
             } else {
               vars[it.key()] = desc;
@@ -226,13 +227,13 @@ public:
   void Piece(const Json& o, SceneObject* parent, const std::string& where) {
     for (auto it = o.begin(); it != o.end(); ++it) {
       ctx_.field = it.key();
-      if (it.key() != "piece" && it.key() != "set" && it.key() != "children")
-        ctx_.Fail("unknown key beside \"piece\"");
+      if (it.key() != "piece" && it.key() != "set" && it.key() != "children") ctx_.Fail("unknown key beside \"piece\"");
     }
     ctx_.field = "piece";
     if (!o["piece"].is_string()) ctx_.Fail("expected a piece name");
     const std::string name = o["piece"].get<std::string>();
-    if (!pieces::IsPlainName(name)) ctx_.Fail("a piece name is made of letters, digits, '_' and '-', not \"" + name + "\"");
+    if (!pieces::IsPlainName(name))
+      ctx_.Fail("a piece name is made of letters, digits, '_' and '-', not \"" + name + "\"");
     const Json& shared = PieceNamed(name);
     const Json* piece = &shared;
     Json adjusted;
@@ -274,7 +275,7 @@ public:
 
   LoadContext& Ctx() { return ctx_; }
 
-private:
+ private:
   LoadContext ctx_;
   const Json& templates_;
   const SceneLoader::PieceReader& pieces_;

@@ -38,7 +38,7 @@ class Scene;
 class FileStore;
 
 class SceneLoader {
-public:
+ public:
   static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
   static constexpr int kMaxDepth = 32;
   static constexpr int kMaxInstances = 1000;

@@ -10,7 +10,7 @@ class Component;
 class Scene;
 
 class SceneObject {
-public:
+ public:
   explicit SceneObject(std::string name);
   ~SceneObject();
   SceneObject(const SceneObject&) = delete;
@@ -51,7 +51,7 @@ public:
   Component* GetByTypeName(std::string_view typeName) const;
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
-private:
+ private:
   friend class Scene;
   friend class Scenes;
   friend struct Lifecycle;

@@ -1,8 +1,8 @@
 #include "engine/core/Scenes.h"
 
 #include "engine/core/Component.h"
-#include "engine/core/Log.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>

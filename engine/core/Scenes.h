@@ -38,7 +38,7 @@ enum class LoadMode { Single };
 using SceneBuilder = std::function<void(Scene&)>;
 
 class Scenes {
-public:
+ public:
   // The ordered catalogue: the first entry is the start-up scene.
   static void SetCatalogue(std::vector<std::pair<std::string, SceneBuilder>> entries);
   static const std::vector<std::string>& Names();

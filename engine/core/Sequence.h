@@ -15,15 +15,15 @@
 //   the latest when the component is. Sequences keep running while their object is inactive or the
 //   component is disabled.
 // - An exception escaping a sequence is reported with the component and ends that sequence only.
-#include "engine/core/CoroutineSupport.h"
 #include <exception>
 #include <utility>
+#include "engine/core/CoroutineSupport.h"
 
 namespace engine {
 class Component;
 
 class Sequence {
-public:
+ public:
   struct promise_type {
     Component* owner = nullptr;
     double resumeAtGameTime = 0;
@@ -55,7 +55,7 @@ public:
   Handle Release() { return std::exchange(handle_, {}); }
   bool Valid() const { return static_cast<bool>(handle_); }
 
-private:
+ private:
   void Reset() {
     if (handle_) handle_.destroy();
     handle_ = {};

@@ -19,7 +19,10 @@ struct State {
   std::string problem;
   std::set<std::string> reported;  // save failures already told, one line per kind
 };
-State& S() { static State s; return s; }
+State& S() {
+  static State s;
+  return s;
+}
 }  // namespace
 
 std::optional<std::map<std::string, std::int32_t>> Settings::Parse(const std::string& text, std::string* error) {

@@ -20,7 +20,7 @@ namespace engine {
 class FileStore;
 
 class Settings {
-public:
+ public:
   static constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
   // Opens the store on a file; reads it at once.

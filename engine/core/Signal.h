@@ -9,7 +9,7 @@
 namespace engine {
 template <class... Args>
 class Signal {
-public:
+ public:
   using Handler = std::function<void(Args...)>;
   void Connect(std::weak_ptr<void> owner, Handler handler) {
     subscribers_.push_back({std::move(owner), std::move(handler)});
@@ -32,7 +32,7 @@ public:
   }
   void Clear() { subscribers_.clear(); }
 
-private:
+ private:
   struct Sub {
     std::weak_ptr<void> owner;
     Handler handler;

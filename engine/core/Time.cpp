@@ -9,7 +9,10 @@ struct State {
   double gameTime = 0;
   long long frame = 0;
 };
-State& S() { static State s; return s; }
+State& S() {
+  static State s;
+  return s;
+}
 }  // namespace
 
 float Time::Delta() { return S().delta; }

@@ -7,7 +7,7 @@
 
 namespace engine {
 class Timers {
-public:
+ public:
   using Backend = std::function<void(double seconds, std::function<void()> task)>;
   static void SetBackend(Backend backend);  // an empty one removes it
   static bool Available();

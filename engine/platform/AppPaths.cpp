@@ -2,8 +2,8 @@
 
 #include "engine/platform/Platform.h"
 
-#include <cstdlib>
 #include <stdlib.h>
+#include <cstdlib>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -20,12 +20,14 @@ fs::path FindAssets(const std::optional<std::string>& given, const std::string& 
 
 fs::path FindConfigDir(const std::optional<std::string>& given, const std::string& appName) {
   if (given) return *given;
-  if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x && fs::path(x).is_absolute()) return fs::path(x) / appName;
+  if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x && fs::path(x).is_absolute())
+    return fs::path(x) / appName;
   if (const char* h = std::getenv("HOME"); h && *h) return fs::path(h) / ".config" / appName;
   return fs::current_path() / ("." + appName);
 }
 
-fs::path FindDataDir(const std::optional<std::string>& given, const std::string& appName, bool headless, bool* temporary) {
+fs::path FindDataDir(const std::optional<std::string>& given, const std::string& appName, bool headless,
+                     bool* temporary) {
   *temporary = false;
   if (given) return *given;
   if (headless) {

@@ -42,7 +42,8 @@ std::optional<WindowSize> Size(std::string_view text) {
 }
 
 const BuiltIn kBuiltIns[] = {
-    {"--headless", nullptr, "run offscreen with a fixed frame time", [](HostArgs& a, const std::string&, std::string&) {
+    {"--headless", nullptr, "run offscreen with a fixed frame time",
+     [](HostArgs& a, const std::string&, std::string&) {
        a.headless = true;
        return true;
      }},
@@ -114,16 +115,19 @@ const BuiltIn kBuiltIns[] = {
        a.check = true;
        return true;
      }},
-    {"--list-pictures", "SCENES", "print the pictures the scenes (A,B,...) draw, every placeholder and the window icon, then exit",
+    {"--list-pictures", "SCENES",
+     "print the pictures the scenes (A,B,...) draw, every placeholder and the window icon, then exit",
      [](HostArgs& a, const std::string& v, std::string&) {
        a.listPictures = v;
        return true;
      }},
-    {"--help", nullptr, nullptr, [](HostArgs& a, const std::string&, std::string&) {
+    {"--help", nullptr, nullptr,
+     [](HostArgs& a, const std::string&, std::string&) {
        a.help = true;
        return true;
      }},
-    {"--version", nullptr, nullptr, [](HostArgs& a, const std::string&, std::string&) {
+    {"--version", nullptr, nullptr,
+     [](HostArgs& a, const std::string&, std::string&) {
        a.version = true;
        return true;
      }},
@@ -131,8 +135,10 @@ const BuiltIn kBuiltIns[] = {
 
 void UsageLine(std::string& out, const std::string& words, const std::string& help) {
   std::string line = "  " + words;
-  if (line.size() < 26) line.resize(26, ' ');
-  else line += "  ";
+  if (line.size() < 26)
+    line.resize(26, ' ');
+  else
+    line += "  ";
   out += line + help + "\n";
 }
 }  // namespace

@@ -50,7 +50,9 @@ struct RemovedAtExit {
 };
 
 // The host's own words to the person at the terminal, before the log or beside it.
-void Tell(const AppInfo& app, const std::string& message) { std::fprintf(stderr, "%s: %s\n", app.name.c_str(), message.c_str()); }
+void Tell(const AppInfo& app, const std::string& message) {
+  std::fprintf(stderr, "%s: %s\n", app.name.c_str(), message.c_str());
+}
 int Fail(const AppInfo& app, int code, const std::string& message) {
   Tell(app, message);
   return code;
@@ -59,8 +61,10 @@ int Fail(const AppInfo& app, int code, const std::string& message) {
 void StartLog(const HostArgs& args, const AppInfo& app) {
   Log::AddSink(LineSink::Stderr());
   if (!args.log) return;
-  if (auto sink = LineSink::File(*args.log)) Log::AddSink(sink);
-  else Tell(app, "cannot open the log file " + *args.log + "; logging to stderr only");
+  if (auto sink = LineSink::File(*args.log))
+    Log::AddSink(sink);
+  else
+    Tell(app, "cannot open the log file " + *args.log + "; logging to stderr only");
 }
 
 // The app from its first scene to its end, in the window or headless.
@@ -69,7 +73,8 @@ int RunApp(const Run& run, bool window) {
   std::string problem;
   auto screen = window ? SdlScreen::Window(app.title, run.args.window, run.assets, app.windowIcon, app.fonts, problem)
                        : SdlScreen::Offscreen(run.assets, app.fonts, problem);
-  if (!screen) return Fail(app, 1, std::string("cannot create the ") + (window ? "window" : "offscreen surface") + ": " + problem);
+  if (!screen)
+    return Fail(app, 1, std::string("cannot create the ") + (window ? "window" : "offscreen surface") + ": " + problem);
   // The sound device opens once the first frame shows (the start-up screen plays nothing): it
   // takes a browser a tenth of a second. Held here, so it outlives the scenes' clips (below).
   auto audio = std::make_shared<std::unique_ptr<AudioDevice>>();
@@ -87,9 +92,12 @@ int RunApp(const Run& run, bool window) {
     });
     session->AfterFirstFrame(app.onFirstFrame);
     if (app.onStart) app.onStart(run.assets, run.configDir);
-    if (!Scenes::LoadImmediately(Scenes::Names().front())) rc = Fail(app, 1, "the start-up scene cannot be loaded");
-    else if (window) rc = RunWindowLoop(*session, *screen);
-    else rc = RunHeadless(*session, run.args, app, run.store);
+    if (!Scenes::LoadImmediately(Scenes::Names().front()))
+      rc = Fail(app, 1, "the start-up scene cannot be loaded");
+    else if (window)
+      rc = RunWindowLoop(*session, *screen);
+    else
+      rc = RunHeadless(*session, run.args, app, run.store);
     if (app.onQuit) app.onQuit();
     Settings::Flush();
   }
@@ -134,8 +142,10 @@ int RunHost(int argc, char** argv, const AppInfo& app) {
   StartLog(args, app);
   KeepLargeBlocksMapped();
   StartPlatform();
-  if (args.seed) Random::Seed(*args.seed);
-  else Random::SeedFromSystem();
+  if (args.seed)
+    Random::Seed(*args.seed);
+  else
+    Random::SeedFromSystem();
   if (args.deviceLanguage) Device::OverrideLanguage(*args.deviceLanguage);
   for (const auto& [name, value] : args.extra) Options::Set(name, value);
 
@@ -144,8 +154,9 @@ int RunHost(int argc, char** argv, const AppInfo& app) {
   const fs::path assets = FindAssets(args.assets, app.name);
   std::error_code ec;
   if (!fs::is_directory(assets, ec))
-    return Fail(app, 1, "the assets folder is missing (looked for " + assets.string() + ", and share/" + app.name +
-                            "/assets beside the program's folder); reinstall the app or pass --assets DIR");
+    return Fail(app, 1,
+                "the assets folder is missing (looked for " + assets.string() + ", and share/" + app.name +
+                    "/assets beside the program's folder); reinstall the app or pass --assets DIR");
   auto index = ReadOnDemandIndex(assets, &error);
   if (!index) return Fail(app, 1, "the assets are unusable: " + error);
   OnDemandFiles::Use(OpenFileSource(assets), std::move(*index));
@@ -155,7 +166,8 @@ int RunHost(int argc, char** argv, const AppInfo& app) {
   if (args.check) return RunCheck(assets, app, store);
   if (args.listPictures) return ListPictures(*args.listPictures, {app.windowIcon});
   LoadContext::SetAssetsRequired(false);
-  if (auto missing = MissingFont(assets, app.fonts)) return Fail(app, 1, "a font is missing from the assets: " + missing->string());
+  if (auto missing = MissingFont(assets, app.fonts))
+    return Fail(app, 1, "a font is missing from the assets: " + missing->string());
   if (app.startupCheck && !app.startupCheck(assets, &error)) return Fail(app, 1, error);
 
   bool window = false;

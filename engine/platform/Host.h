@@ -14,10 +14,10 @@
 
 namespace engine {
 struct AppInfo {
-  std::string name;     // names the settings folder, the installed assets (share/<name>) and messages
-  std::string title;    // window title
-  std::string windowIcon;  // a PNG inside the assets for the window manager, or empty
-  std::string version;  // --version
+  std::string name;               // names the settings folder, the installed assets (share/<name>) and messages
+  std::string title;              // window title
+  std::string windowIcon;         // a PNG inside the assets for the window manager, or empty
+  std::string version;            // --version
   Rgba background{0, 0, 0, 255};  // behind the scene, and the letterbox bars
   FontFiles fonts;                // checked at start and by --check
   // Options of the layers above the host (a service's, say), kept in Options when given.

@@ -9,7 +9,9 @@ namespace engine {
 namespace {
 std::string FromEnvironment(const std::string& appName, const char* suffix) {
   std::string name;
-  for (char c : appName) name += std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : '_';
+  for (char c : appName)
+    name += std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::toupper(static_cast<unsigned char>(c)))
+                                                        : '_';
   name += suffix;
   const char* v = std::getenv(name.c_str());
   return v ? v : "";
@@ -40,7 +42,8 @@ void Measurements::Write(const Screen& screen) const {
       std::size_t sceneAt = 0;
       std::string scene;
       for (std::size_t i = 0; i < records_.size(); ++i) {
-        while (sceneAt < sceneStarts_.size() && sceneStarts_[sceneAt].first <= i) scene = sceneStarts_[sceneAt++].second;
+        while (sceneAt < sceneStarts_.size() && sceneStarts_[sceneAt].first <= i)
+          scene = sceneStarts_[sceneAt++].second;
         std::fprintf(f, "%zu\t%u\t%d\t%s\n", i, records_[i].micros, records_[i].drew ? 1 : 0, scene.c_str());
       }
       std::fclose(f);

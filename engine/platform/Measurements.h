@@ -14,7 +14,7 @@
 
 namespace engine {
 class Measurements {
-public:
+ public:
   Measurements(const std::string& appName, std::vector<std::pair<std::string, std::string>> counters);
   bool TimingSteps() const { return !frameTimesFile_.empty(); }
   void StepTimed(std::uint32_t micros, bool drew, const std::string& scene);
@@ -25,7 +25,7 @@ public:
   void PressShown(double ms) { pressToShown_.push_back(ms); }
   void Write(const Screen& screen) const;
 
-private:
+ private:
   struct StepRecord {
     std::uint32_t micros;
     bool drew;

@@ -52,12 +52,14 @@ std::optional<std::vector<OnDemandFile>> ReadOnDemandIndex(const fs::path& asset
   return out;
 }
 
-void CheckOnDemandFiles(const fs::path& assets, const std::vector<OnDemandFile>& index, std::vector<std::string>& faults) {
+void CheckOnDemandFiles(const fs::path& assets, const std::vector<OnDemandFile>& index,
+                        std::vector<std::string>& faults) {
   for (const auto& f : index) {
     std::error_code ec;
     const auto size = fs::file_size(assets / f.path, ec);
     if (!ec && size != f.size)
-      faults.push_back(f.path + " is " + std::to_string(size) + " bytes, the on-demand index says " + std::to_string(f.size));
+      faults.push_back(f.path + " is " + std::to_string(size) + " bytes, the on-demand index says " +
+                       std::to_string(f.size));
   }
 }
 }  // namespace engine

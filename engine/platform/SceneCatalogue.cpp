@@ -30,7 +30,8 @@ bool LoadSceneCatalogue(const fs::path& assets, FileStore& store, std::string& p
     }
     std::string name = n.get<std::string>();
     fs::path file = assets / "scenes" / (name + ".json");
-    entries.emplace_back(name, [file, assets, &store](Scene& scene) { SceneLoader::BuildFromFile(scene, store, file, assets); });
+    entries.emplace_back(
+        name, [file, assets, &store](Scene& scene) { SceneLoader::BuildFromFile(scene, store, file, assets); });
   }
   Scenes::SetCatalogue(std::move(entries));
   return true;

@@ -13,8 +13,10 @@ namespace engine {
 namespace {
 std::string Num(float v) {
   char buf[32];
-  if (std::fabs(v - std::round(v)) < 0.005f) std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(v) + 0.0);
-  else std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(v));
+  if (std::fabs(v - std::round(v)) < 0.005f)
+    std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(v) + 0.0);
+  else
+    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(v));
   return std::string(buf) == "-0" ? "0" : buf;
 }
 

@@ -8,7 +8,7 @@
 
 namespace engine {
 class Screen {
-public:
+ public:
   virtual ~Screen() = default;
   // One whole frame: the scene, the kept objects and the overlays on the background, then shown.
   virtual void Draw(Rgba background) = 0;

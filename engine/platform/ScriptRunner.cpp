@@ -102,7 +102,8 @@ int RunScript(ScriptTarget& t, const std::string& script, const std::string& nam
       Input::QueuePointerDown(p);
       Input::QueuePointerUp(p);
       t.Step(dt);
-    } else if (cmd == "drag" && w.size() == 5 && Number(w[1], a) && Number(w[2], b) && Number(w[3], c) && Number(w[4], d)) {
+    } else if (cmd == "drag" && w.size() == 5 && Number(w[1], a) && Number(w[2], b) && Number(w[3], c) &&
+               Number(w[4], d)) {
       const int steps = 12;
       Input::QueuePointerDown({static_cast<float>(a), static_cast<float>(b)});
       t.Step(dt);

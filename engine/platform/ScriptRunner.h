@@ -16,7 +16,7 @@ inline constexpr double kMaxWaitSeconds = 3600;
 inline constexpr double kMinFrameTime = 1e-4;
 
 class ScriptTarget {
-public:
+ public:
   virtual ~ScriptTarget() = default;
   virtual void Step(double dt) = 0;
   virtual bool Shot(const std::string& file, std::string& problem) = 0;

@@ -47,7 +47,8 @@ bool Session::Step(double dt, bool draw) {
   measurements_.Stepped();
   if (timed) {
     auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
-    measurements_.StepTimed(static_cast<std::uint32_t>(us), drew, Scenes::Active() ? Scenes::Active()->Name() : std::string());
+    measurements_.StepTimed(static_cast<std::uint32_t>(us), drew,
+                            Scenes::Active() ? Scenes::Active()->Name() : std::string());
   }
   return drew;
 }

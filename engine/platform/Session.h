@@ -11,7 +11,7 @@
 
 namespace engine {
 class Session {
-public:
+ public:
   Session(Screen& screen, Rgba background, Measurements& measurements);
   ~Session();  // writes the measurements
   Session(const Session&) = delete;
@@ -42,7 +42,7 @@ public:
   Screen& Output() { return screen_; }
   Measurements& Measures() { return measurements_; }
 
-private:
+ private:
   Screen& screen_;
   const Rgba background_;
   Measurements& measurements_;

@@ -7,7 +7,7 @@
 
 namespace engine {
 class SpellDictionary {
-public:
+ public:
   virtual ~SpellDictionary() = default;
   // Whether the word (UTF-8, without surrounding punctuation) is spelt right.
   virtual bool Knows(std::string_view word) = 0;

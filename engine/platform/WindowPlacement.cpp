@@ -12,8 +12,9 @@ WindowRect WindowPlacement::Place(const std::vector<WindowRect>& usable, std::si
   if (!requestedSize && saved && saved->w >= kMinWidth && saved->h >= kMinHeight)
     for (const WindowRect& d : usable)
       if (Inside(*saved, d)) return *saved;
-  const WindowRect area = display < usable.size() ? usable[display] : usable.empty() ? WindowRect{0, 0, 1080, 1920}
-                                                                                       : usable.front();
+  const WindowRect area = display < usable.size() ? usable[display]
+                          : usable.empty()        ? WindowRect{0, 0, 1080, 1920}
+                                                  : usable.front();
   WindowRect r;
   if (requestedSize) {
     r.w = requestedSize->w;

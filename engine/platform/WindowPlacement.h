@@ -13,7 +13,7 @@ struct WindowRect {
 };
 
 class WindowPlacement {
-public:
+ public:
   // Room left above the window's area for the window manager's title bar.
   static constexpr int kTitleBar = 32;
   static constexpr int kMinWidth = 270, kMinHeight = 480;

@@ -16,7 +16,7 @@
 namespace engine {
 struct OperationSpec;
 class Button : public Component {
-public:
+ public:
   static constexpr float kPressedLinger = 0.15f;
 
   bool Interactable() const { return interactable_; }
@@ -35,11 +35,11 @@ public:
   void SetHeld(bool held);
   bool ShowsPressed() const { return held_ || lingerLeft_ > 0; }
 
-protected:
+ protected:
   void OnFrame() override;
   bool NeedsFrame() const override { return lingerLeft_ > 0; }
 
-private:
+ private:
   Component* target_ = nullptr;
   // The target's life token: the pointer alone cannot tell that the target was freed.
   std::weak_ptr<void> targetLife_;

@@ -62,14 +62,17 @@ std::vector<std::size_t> Focus::ReadingOrder(const std::vector<RectF>& rects) {
     while (j < order.size() && rects[order[j]].y < first.y + first.h / 2) ++j;
     std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(i), order.begin() + static_cast<std::ptrdiff_t>(j),
                      [&](std::size_t a, std::size_t b) { return rects[a].x < rects[b].x; });
-    result.insert(result.end(), order.begin() + static_cast<std::ptrdiff_t>(i), order.begin() + static_cast<std::ptrdiff_t>(j));
+    result.insert(result.end(), order.begin() + static_cast<std::ptrdiff_t>(i),
+                  order.begin() + static_cast<std::ptrdiff_t>(j));
     i = j;
   }
   return result;
 }
 
 namespace {
-bool Focusable(Button& b, const RectF& r) { return b.ActiveAndEnabled() && b.Interactable() && PressedByTapAt(r) == &b; }
+bool Focusable(Button& b, const RectF& r) {
+  return b.ActiveAndEnabled() && b.Interactable() && PressedByTapAt(r) == &b;
+}
 
 // The focusable buttons in reading order, with `spent` placed where it stands, so that the ring
 // moves on from a button that has just stopped taking taps (a card once drawn) to its neighbour.

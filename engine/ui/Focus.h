@@ -14,7 +14,7 @@ class Button;
 class Graphics;
 
 class Focus {
-public:
+ public:
   enum class Key { Next, Previous, Activate };
   static void QueueKey(Key key);
   static bool HasQueued();

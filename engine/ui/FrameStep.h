@@ -1,8 +1,8 @@
 #pragma once
 // One frame, as every host runs it (the window loop, the headless script, the browser's animation
 // frame, the test fixture). The order is the lifecycle's (Scenes.h, rule 6):
-//   input (taps run handlers, then keyboard focus keys) and scroll inertia, OnStart of newcomers, OnFrame, sequences due,
-//   posted main-thread work, deferred destroys, the requested load, then the frame's settings save.
+//   input (taps run handlers, then keyboard focus keys) and scroll inertia, OnStart of newcomers, OnFrame, sequences
+//   due, posted main-thread work, deferred destroys, the requested load, then the frame's settings save.
 // While an overlay covers the app, the app's frames and game time stand still: only the overlay
 // gets its input, and main-thread work waits for the app to come back. The run's clock
 // (RunClock.h) moves on in every step, under an overlay too, before anything else.

@@ -31,13 +31,13 @@ using FontFiles = std::vector<std::pair<std::string, std::string>>;
 
 // A piece of text rendered once, drawn many times.
 class TextImage {
-public:
+ public:
   virtual ~TextImage() = default;
   float width = 0, height = 0;  // canvas units
 };
 
 class Graphics {
-public:
+ public:
   virtual ~Graphics() = default;
   virtual void Clear(Rgba color) = 0;
   virtual void DrawPicture(const PictureAsset& picture, const RectF& dst, Rgba tint) = 0;

@@ -7,7 +7,7 @@
 
 namespace engine {
 class Image : public Component {
-public:
+ public:
   const Picture& GetPicture() const { return picture_; }
   void SetPicture(Picture p);
   // Drawn instead while the picture's file has not arrived (OnDemandFiles.h); none: nothing is.
@@ -21,7 +21,7 @@ public:
   void SetCatchesTaps(bool c) { catchesTaps_ = c; }
   static void Register();
 
-private:
+ private:
   Picture picture_;  // none: a plain rectangle in the tint
   Picture placeholder_;
   Rgba tint_{255, 255, 255, 255};

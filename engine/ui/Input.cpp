@@ -73,7 +73,8 @@ void ForEachVisible(const std::function<void(SceneObject&, const RectF*)>& fn) {
   }
 }
 
-void ForEachVisibleUnder(const std::vector<SceneObject*>& roots, const std::function<void(SceneObject&, const RectF*)>& fn) {
+void ForEachVisibleUnder(const std::vector<SceneObject*>& roots,
+                         const std::function<void(SceneObject&, const RectF*)>& fn) {
   for (SceneObject* root : roots) Visit(*root, nullptr, fn);
 }
 

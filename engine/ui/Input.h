@@ -16,7 +16,7 @@ class SceneObject;
 class ScrollView;
 
 class Input {
-public:
+ public:
   static constexpr float kTapSlop = 24;  // canvas units a tap may wander
 
   // Platform side, any time on the main thread (canvas coordinates).

@@ -103,12 +103,14 @@ void Label::Draw(Graphics& g, const RectF& r) {
     auto& cache = rendered_[static_cast<std::size_t>(i)];
     if (cache.size() != line.segments.size()) {
       cache.clear();
-      for (const auto& seg : line.segments) cache.push_back(g.RenderText(shown_, seg.text, Rgba{seg.color.r, seg.color.g, seg.color.b, 255}));
+      for (const auto& seg : line.segments)
+        cache.push_back(g.RenderText(shown_, seg.text, Rgba{seg.color.r, seg.color.g, seg.color.b, 255}));
     }
     float y = top + static_cast<float>(i) * lay.lineHeight + (lay.lineHeight - g.LineHeight(shown_)) / 2;
     for (std::size_t s = 0; s < line.segments.size(); ++s) {
       if (!cache[s]) continue;
-      float segAlpha = alpha * static_cast<float>(line.segments[s].color.a) / std::max(1.0f, static_cast<float>(color_.a));
+      float segAlpha =
+          alpha * static_cast<float>(line.segments[s].color.a) / std::max(1.0f, static_cast<float>(color_.a));
       g.DrawText(*cache[s], {x + line.segments[s].x, y}, std::min(1.0f, segAlpha));
     }
   }
@@ -116,43 +118,60 @@ void Label::Draw(Graphics& g, const RectF& r) {
 
 void Label::Register() {
   Registry::Define<Label>("Label")
-      .Custom("text", [](Label& l, const Json& v, LoadContext& c) {
-        if (!v.is_string()) c.Fail("expected a text");
-        l.text_ = v.get<std::string>();
-      })
+      .Custom("text",
+              [](Label& l, const Json& v, LoadContext& c) {
+                if (!v.is_string()) c.Fail("expected a text");
+                l.text_ = v.get<std::string>();
+              })
       .Custom("color", [](Label& l, const Json& v, LoadContext& c) { l.color_ = ReadColor(v, c); })
-      .Custom("font", [](Label& l, const Json& v, LoadContext& c) {
-        if (!v.is_string()) c.Fail("expected a font face name");
-        l.font_.face = v.get<std::string>();
-        if (l.font_.face != "serif" && l.font_.face != "sans")
-          c.Fail("unknown font face \"" + l.font_.face + "\" (serif or sans)");
-      })
-      .Custom("size", [](Label& l, const Json& v, LoadContext& c) {
-        if (!v.is_number() || v.get<double>() <= 0 || v.get<double>() > 400) c.Fail("expected a size from 1 to 400");
-        l.font_.size = v.get<float>();
-      })
-      .Custom("align", [](Label& l, const Json& v, LoadContext& c) {
-        std::string a = v.is_string() ? v.get<std::string>() : "";
-        if (a == "left") l.align_ = Align::Left;
-        else if (a == "center") l.align_ = Align::Center;
-        else if (a == "right") l.align_ = Align::Right;
-        else c.Fail("expected left, center or right");
-      })
-      .Custom("valign", [](Label& l, const Json& v, LoadContext& c) {
-        std::string a = v.is_string() ? v.get<std::string>() : "";
-        if (a == "top") l.valign_ = VAlign::Top;
-        else if (a == "middle") l.valign_ = VAlign::Middle;
-        else if (a == "bottom") l.valign_ = VAlign::Bottom;
-        else c.Fail("expected top, middle or bottom");
-      })
-      .Custom("fitMinSize", [](Label& l, const Json& v, LoadContext& c) {
-        if (!v.is_number() || v.get<double>() <= 0 || v.get<double>() > 400) c.Fail("expected a size from 1 to 400");
-        l.fitMinSize_ = v.get<float>();
-      })
+      .Custom("font",
+              [](Label& l, const Json& v, LoadContext& c) {
+                if (!v.is_string()) c.Fail("expected a font face name");
+                l.font_.face = v.get<std::string>();
+                if (l.font_.face != "serif" && l.font_.face != "sans")
+                  c.Fail("unknown font face \"" + l.font_.face + "\" (serif or sans)");
+              })
+      .Custom("size",
+              [](Label& l, const Json& v, LoadContext& c) {
+                if (!v.is_number() || v.get<double>() <= 0 || v.get<double>() > 400)
+                  c.Fail("expected a size from 1 to 400");
+                l.font_.size = v.get<float>();
+              })
+      .Custom("align",
+              [](Label& l, const Json& v, LoadContext& c) {
+                std::string a = v.is_string() ? v.get<std::string>() : "";
+                if (a == "left")
+                  l.align_ = Align::Left;
+                else if (a == "center")
+                  l.align_ = Align::Center;
+                else if (a == "right")
+                  l.align_ = Align::Right;
+                else
+                  c.Fail("expected left, center or right");
+              })
+      .Custom("valign",
+              [](Label& l, const Json& v, LoadContext& c) {
+                std::string a = v.is_string() ? v.get<std::string>() : "";
+                if (a == "top")
+                  l.valign_ = VAlign::Top;
+                else if (a == "middle")
+                  l.valign_ = VAlign::Middle;
+                else if (a == "bottom")
+                  l.valign_ = VAlign::Bottom;
+                else
+                  c.Fail("expected top, middle or bottom");
+              })
+      .Custom("fitMinSize",
+              [](Label& l, const Json& v, LoadContext& c) {
+                if (!v.is_number() || v.get<double>() <= 0 || v.get<double>() > 400)
+                  c.Fail("expected a size from 1 to 400");
+                l.fitMinSize_ = v.get<float>();
+              })
       .Field("wrap", &Label::wrap_)
       // Zero or less would collapse every line onto one and divide by zero when drawing.
       .Custom("lineSpacing", [](Label& l, const Json& v, LoadContext& c) {
-        if (!v.is_number() || !(v.get<double>() > 0) || v.get<double>() > 10) c.Fail("expected a spacing above 0, at most 10");
+        if (!v.is_number() || !(v.get<double>() > 0) || v.get<double>() > 10)
+          c.Fail("expected a spacing above 0, at most 10");
         l.lineSpacing_ = v.get<float>();
       });
 }

@@ -13,7 +13,7 @@
 
 namespace engine {
 class Label : public Component {
-public:
+ public:
   enum class Align { Left, Center, Right };
   enum class VAlign { Top, Middle, Bottom };
 
@@ -36,7 +36,7 @@ public:
   void Draw(Graphics& g, const RectF& worldRect);
   static void Register();
 
-private:
+ private:
   void Invalidate();
   std::string text_;
   FontKey font_;

@@ -103,16 +103,18 @@ void LayoutRect::Register() {
   Registry::Define<LayoutRect>("LayoutRect")
       .Custom("anchorMin", [vec](LayoutRect& r, const Json& v, LoadContext& c) { r.anchorMin_ = vec(v, c); })
       .Custom("anchorMax", [vec](LayoutRect& r, const Json& v, LoadContext& c) { r.anchorMax_ = vec(v, c); })
-      .Custom("anchor", [vec](LayoutRect& r, const Json& v, LoadContext& c) { r.anchorMin_ = r.anchorMax_ = vec(v, c); })
+      .Custom("anchor",
+              [vec](LayoutRect& r, const Json& v, LoadContext& c) { r.anchorMin_ = r.anchorMax_ = vec(v, c); })
       // Fill the parent. Keys apply in sorted order, so a "size" given beside it still wins.
-      .Custom("fill", [](LayoutRect& r, const Json& v, LoadContext& c) {
-        if (!v.is_boolean()) c.Fail("expected true or false");
-        if (v.get<bool>()) {
-          r.anchorMin_ = {0, 0};
-          r.anchorMax_ = {1, 1};
-          r.sizeDelta_ = {0, 0};
-        }
-      })
+      .Custom("fill",
+              [](LayoutRect& r, const Json& v, LoadContext& c) {
+                if (!v.is_boolean()) c.Fail("expected true or false");
+                if (v.get<bool>()) {
+                  r.anchorMin_ = {0, 0};
+                  r.anchorMax_ = {1, 1};
+                  r.sizeDelta_ = {0, 0};
+                }
+              })
       .Custom("pivot", [vec](LayoutRect& r, const Json& v, LoadContext& c) { r.pivot_ = vec(v, c); })
       .Custom("pos", [vec](LayoutRect& r, const Json& v, LoadContext& c) { r.anchored_ = vec(v, c); })
       .Custom("size", [vec](LayoutRect& r, const Json& v, LoadContext& c) { r.sizeDelta_ = vec(v, c); })

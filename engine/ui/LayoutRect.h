@@ -12,7 +12,7 @@
 
 namespace engine {
 class LayoutRect : public Component {
-public:
+ public:
   Vec2 AnchorMin() const { return anchorMin_; }
   Vec2 AnchorMax() const { return anchorMax_; }
   Vec2 Pivot() const { return pivot_; }
@@ -38,7 +38,7 @@ public:
   static LayoutRect* Of(const SceneObject& o) { return o.Get<LayoutRect>(); }
   static void Register();
 
-private:
+ private:
   Vec2 ParentSize() const;
   Vec2 ParentRectMin() const;  // the parent's rectangle corner in the parent's local frame
   Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f}, anchored_{}, sizeDelta_{100, 100};

@@ -4,7 +4,7 @@
 // decides, from that and its own setting, and sets it once at start and on every change.
 namespace engine {
 class Motion {
-public:
+ public:
   static bool Reduced() { return reduced_; }
   static void SetReduced(bool reduced) { reduced_ = reduced; }
   // The platform's preference (a browser's prefers-reduced-motion); the desktop has none to read.
@@ -18,7 +18,7 @@ public:
   }
   static void SetOnPlatformChange(void (*hook)()) { onPlatformChange_ = hook; }
 
-private:
+ private:
   static inline bool reduced_ = false;
   static inline bool platformPrefers_ = false;
   static inline void (*onPlatformChange_)() = nullptr;

@@ -11,7 +11,7 @@ namespace engine {
 class Scene;
 
 class Overlay {
-public:
+ public:
   virtual ~Overlay() = default;
   virtual void Draw(Graphics& g) = 0;
   virtual void Tap(Vec2 canvasPoint) = 0;
@@ -22,7 +22,7 @@ public:
 };
 
 class Overlays {
-public:
+ public:
   static void Open(std::shared_ptr<Overlay> overlay);
   static void Close(const Overlay* overlay);
   static Overlay* Top();

@@ -37,10 +37,16 @@ std::nullopt_t Fail(std::string* why, std::string reason) {
 
 bool DepthFits(unsigned colorType, unsigned depth) {
   switch (colorType) {
-    case 0: return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;  // grey
-    case 3: return depth == 1 || depth == 2 || depth == 4 || depth == 8;                 // palette
-    case 2: case 4: case 6: return depth == 8 || depth == 16;                           // RGB, grey+alpha, RGBA
-    default: return false;
+    case 0:
+      return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;  // grey
+    case 3:
+      return depth == 1 || depth == 2 || depth == 4 || depth == 8;  // palette
+    case 2:
+    case 4:
+    case 6:
+      return depth == 8 || depth == 16;  // RGB, grey+alpha, RGBA
+    default:
+      return false;
   }
 }
 }  // namespace

@@ -9,7 +9,7 @@
 
 namespace engine {
 class Preparation {
-public:
+ public:
   // Queues the named scene: its file is read in a later step, then its pictures are prepared (an
   // unknown or faulty scene prepares nothing).
   static void PrepareScene(const std::string& name);

@@ -15,7 +15,7 @@
 namespace engine {
 // Made with std::make_shared (a tap may close it: it keeps itself alive until the tap is done).
 class SceneOverlay : public Overlay, public std::enable_shared_from_this<SceneOverlay> {
-public:
+ public:
   // Builds the tree now; a fault throws SceneError.
   SceneOverlay(std::string name, const SceneBuilder& build);
   ~SceneOverlay() override;
@@ -36,7 +36,7 @@ public:
     return o ? o->Get<T>() : nullptr;
   }
 
-private:
+ private:
   Scene tree_;
 };
 }  // namespace engine

@@ -9,7 +9,7 @@
 namespace engine {
 class LayoutRect;
 class ScrollView : public Component {
-public:
+ public:
   LayoutRect* Content() const { return content_; }
   float Offset() const { return offset_; }
   float MaxOffset() const;
@@ -25,7 +25,7 @@ public:
   Signal<float>& Scrolled() { return scrolled_; }
   static void Register();
 
-private:
+ private:
   LayoutRect* content_ = nullptr;
   float offset_ = 0, velocity_ = 0;
   bool dragging_ = false;

@@ -11,7 +11,7 @@
 
 namespace engine {
 class Sharing {
-public:
+ public:
   virtual ~Sharing() = default;
   // A picture `width` canvas units wide at one pixel a unit: `measure` gets a graphics to measure
   // text with and returns the height needed; `draw` then draws on a frame that tall, and the frame

@@ -48,7 +48,7 @@ struct PendingSpaces {
 };
 
 class LineBreaker {
-public:
+ public:
   LineBreaker(float maxWidth, const MeasureFn& measure) : maxWidth_(maxWidth), measure_(measure) {}
 
   void AddSpaces(std::string_view spaces, Rgba color) {
@@ -86,7 +86,7 @@ public:
     return std::move(lines_);
   }
 
-private:
+ private:
   void Place(std::span<const WordPiece> pieces, float wordWidth) {
     if (Fits(PendingWidth() + wordWidth)) {
       for (const PendingSpaces& spaces : pending_) AppendSpaces(spaces.text, spaces.color);

@@ -18,13 +18,13 @@ namespace ads {
 struct LoadRequest {};
 
 enum FailureCode : int {
-  kNoSource = 1,        // no source is in use
-  kUnknownUnit = 2,     // the unit id is not in the catalogue
-  kNoFill = 3,          // the unit had no advert this time
-  kSourceClosed = 4,    // the source was replaced or shut down before it answered
-  kUnitUnusable = 5,    // the unit has no creative that can be shown
-  kAlreadyShown = 10,   // an advert is shown once
-  kReleased = 11,       // Show after Release
+  kNoSource = 1,       // no source is in use
+  kUnknownUnit = 2,    // the unit id is not in the catalogue
+  kNoFill = 3,         // the unit had no advert this time
+  kSourceClosed = 4,   // the source was replaced or shut down before it answered
+  kUnitUnusable = 5,   // the unit has no creative that can be shown
+  kAlreadyShown = 10,  // an advert is shown once
+  kReleased = 11,      // Show after Release
   kCreativeMissing = 12,
   kNotReady = 13,
 };
@@ -38,9 +38,9 @@ struct Failure {
 
 // Where a filled advert came from, for the app's own diagnostics.
 struct FillDetails {
-  std::string source;    // "house", "scripted"
+  std::string source;  // "house", "scripted"
   std::string unitId;
-  std::string creative;  // the picture of a house advert
+  std::string creative;          // the picture of a house advert
   std::string ToString() const;  // "house unit=<id> creative=<file>"
 };
 
@@ -57,7 +57,7 @@ class Interstitial;
 // from any thread: each call is posted to the main thread and dropped there if the advert has been
 // released or freed in the meantime.
 class AdEvents {
-public:
+ public:
   AdEvents() = default;
   void Opened() const;
   void Impression() const;
@@ -67,7 +67,7 @@ public:
   void ShowFailed(std::optional<Failure> failure) const;
   bool Bound() const { return !ad_.expired(); }
 
-private:
+ private:
   friend class Interstitial;
   AdEvents(std::weak_ptr<Interstitial> ad, std::weak_ptr<void> life) : ad_(std::move(ad)), life_(std::move(life)) {}
   template <class F>
@@ -78,7 +78,7 @@ private:
 
 // A filled advert as its source made it: what it is and how it gets on screen.
 class Creative {
-public:
+ public:
   virtual ~Creative() = default;
   virtual FillDetails Details() const = 0;
   // Main thread: whether Present could put it on screen now.
@@ -93,7 +93,7 @@ public:
   // The advert's event channel; unbound until the fetch's answer reaches the app.
   AdEvents Events() const;
 
-private:
+ private:
   friend class Interstitial;
   void Bind(AdEvents events);
   mutable std::mutex mutex_;
@@ -109,7 +109,7 @@ struct FillResult {
 using FillReply = std::function<void(FillResult)>;
 
 class Source {
-public:
+ public:
   virtual ~Source() = default;
   // Called on the main thread. Returns at once and answers later through `reply`, from any thread.
   virtual void Fill(const std::string& unitId, const LoadRequest& request, FillReply reply) = 0;
@@ -123,7 +123,7 @@ std::shared_ptr<Source> CurrentSource();
 class Interstitial : public std::enable_shared_from_this<Interstitial> {
   struct Key {};  // only Fetch makes adverts
 
-public:
+ public:
   using Done = std::function<void(std::shared_ptr<Interstitial> ad, std::optional<Failure> failure)>;
 
   // Returns at once. `done` runs once, on the main thread, after a later drain.
@@ -156,7 +156,7 @@ public:
   Interstitial(const Interstitial&) = delete;
   Interstitial& operator=(const Interstitial&) = delete;
 
-private:
+ private:
   friend class AdEvents;
   static std::shared_ptr<Interstitial> Make(std::shared_ptr<Creative> creative);
   void FailShow(Failure failure);

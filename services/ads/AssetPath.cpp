@@ -16,12 +16,14 @@ bool PlainAssetName(std::string_view relative, std::string* why) {
   for (char c : relative) {
     // A backslash or a control character has no business in an asset name (and a backslash is a
     // separator elsewhere).
-    if (c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return fail("the name has a forbidden character");
+    if (c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+      return fail("the name has a forbidden character");
   }
   std::size_t start = 0;
   while (start <= relative.size()) {
     std::size_t slash = relative.find('/', start);
-    std::string_view part = relative.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    std::string_view part =
+        relative.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
     if (part.empty()) return fail("the name has an empty component");
     if (part == "..") return fail("the name climbs out with \"..\"");
     if (part == ".") return fail("the name has a \".\" component");

@@ -10,7 +10,7 @@ namespace ads {
 
 // The overlay's controller: its buttons call these.
 class HouseAdControls final : public engine::Component {
-public:
+ public:
   HouseAdOverlay* overlay = nullptr;
   void Tapped() {
     if (overlay) overlay->Tapped();

@@ -13,7 +13,7 @@
 namespace ads {
 
 class HouseAdOverlay final : public engine::SceneOverlay {
-public:
+ public:
   // Paths of its parts, for tests and scripts ("tap HouseAdvert/Veil/Close").
   static constexpr const char* kCreativePath = "HouseAdvert/Veil/Creative";
   static constexpr const char* kLabelPath = "HouseAdvert/Veil/Label";
@@ -31,7 +31,7 @@ public:
   // "Advertisement" in Spanish, English or French; English for any other language.
   static std::string LabelFor(const std::string& language);
 
-private:
+ private:
   friend class HouseAdControls;
   void Tapped();
   void Close();

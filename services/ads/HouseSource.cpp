@@ -5,13 +5,13 @@
 #include "services/ads/LabelLanguage.h"
 #include "services/ads/LatencyOption.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/FileStore.h"
+#include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/OnDemandFiles.h"
 #include "engine/core/RunClock.h"
-#include "engine/core/Timers.h"
 #include "engine/core/SafeJson.h"
+#include "engine/core/Timers.h"
 #include "engine/ui/PngFile.h"
 
 #include <algorithm>
@@ -34,8 +34,7 @@ bool PlainUnitId(const std::string& id) {
 }
 
 bool CurrencyCode(const std::string& code) {
-  return code.size() == 3 &&
-         std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+  return code.size() == 3 && std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
 // A number field in [lo, hi], or the fallback when absent. False when present but wrong.
@@ -96,7 +95,7 @@ bool CreativeUsable(const fs::path& file, std::string* why) {
 
 // A filled house advert: one picture of one unit.
 class HouseCreative final : public Creative {
-public:
+ public:
   HouseCreative(fs::path assets, std::string unit, HouseCreativeEntry entry)
       : assets_(std::move(assets)), unit_(std::move(unit)), entry_(std::move(entry)) {}
 
@@ -128,7 +127,7 @@ public:
     if (auto o = overlay_.lock()) o->Dismiss();
   }
 
-private:
+ private:
   // Checked again at show time: the folder may have changed since the catalogue was read. A file
   // that is there but damaged cannot be shown either: it would be a blank advert, paid for.
   std::optional<fs::path> PictureFile(std::string* why) const {
@@ -194,8 +193,10 @@ std::optional<HouseCatalogue> ParseHouseCatalogue(std::string_view text, const f
     }
     for (const Json& c : *creatives) {
       std::string why;
-      if (auto entry = ParseCreative(c, assetsDir, why)) unit.creatives.push_back(std::move(*entry));
-      else problem("unit " + id + ": " + why);
+      if (auto entry = ParseCreative(c, assetsDir, why))
+        unit.creatives.push_back(std::move(*entry));
+      else
+        problem("unit " + id + ": " + why);
     }
     // A unit whose creatives were all refused stays known, so its fetches say why they fail.
     out.units.emplace(id, std::move(unit));
@@ -212,14 +213,18 @@ HouseSource::HouseSource(fs::path assetsDir, HouseCatalogue catalogue, HouseSett
   // frame clock the settle hook then answers what is due, on the main thread.
   const bool worker = !engine::Timers::Available();
   if (worker) worker_ = std::thread([this] { Work(); });
-  if (!settings.clock) settleHook_ = engine::RunClock::AddSettleHook([this, worker] {
-    if (worker) WaitUntilSettled();
-    else AnswerDue(false);
-  });
+  if (!settings.clock)
+    settleHook_ = engine::RunClock::AddSettleHook([this, worker] {
+      if (worker)
+        WaitUntilSettled();
+      else
+        AnswerDue(false);
+    });
 }
 
 Clock::TimePoint RunClockTime::Now() const {
-  return TimePoint(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(engine::RunClock::Now())));
+  return TimePoint(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(engine::RunClock::Now())));
 }
 
 std::shared_ptr<HouseSource> HouseSource::FromAssets(engine::FileStore& store, const fs::path& assetsDir,
@@ -289,9 +294,8 @@ void HouseSource::Fill(const std::string& unitId, const LoadRequest&, FillReply 
       result.failure = Failure{kNoFill, "no fill"};
     }
     jobs_.push_back(Job{clock_->Now() + delay, nextOrder_++, std::move(reply), std::move(result)});
-    std::push_heap(jobs_.begin(), jobs_.end(), [](const Job& a, const Job& b) {
-      return a.due != b.due ? a.due > b.due : a.order > b.order;
-    });
+    std::push_heap(jobs_.begin(), jobs_.end(),
+                   [](const Job& a, const Job& b) { return a.due != b.due ? a.due > b.due : a.order > b.order; });
   }
   wake_.notify_all();
   if (!worker_.joinable()) ArmTimer(latency);
@@ -317,7 +321,8 @@ void HouseSource::AnswerDue(bool fromTimer) {
       jobs_.pop_back();
     }
     // A timer that fired before its job was due (timers round) looks again when one is.
-    if (fromTimer && due.empty() && !jobs_.empty()) early = std::chrono::duration<double>(jobs_.front().due - now).count();
+    if (fromTimer && due.empty() && !jobs_.empty())
+      early = std::chrono::duration<double>(jobs_.front().due - now).count();
   }
   for (auto& job : due) job.reply(std::move(job.result));
   if (early >= 0) ArmTimer(early);
@@ -344,8 +349,10 @@ void HouseSource::Work() {
       continue;
     }
     settled_.notify_all();
-    if (jobs_.empty()) wake_.wait(lock);
-    else wake_.wait_for(lock, jobs_.front().due - now);
+    if (jobs_.empty())
+      wake_.wait(lock);
+    else
+      wake_.wait_for(lock, jobs_.front().due - now);
   }
 }
 

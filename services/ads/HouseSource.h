@@ -40,8 +40,8 @@ struct HouseCreativeEntry {
 };
 
 struct HouseUnit {
-  double fill = 1;             // share of fetches that get an advert
-  double latencySeconds = 0;   // how long a fetch takes to answer
+  double fill = 1;                            // share of fetches that get an advert
+  double latencySeconds = 0;                  // how long a fetch takes to answer
   std::vector<HouseCreativeEntry> creatives;  // shown in turn
 };
 
@@ -57,23 +57,23 @@ std::optional<HouseCatalogue> ParseHouseCatalogue(std::string_view text, const s
 // Where the worker reads the time. By default the run's clock (engine RunClock: the frame clock
 // headless, real time in a window); tests use ManualClock to decide exactly when latency has passed.
 class Clock {
-public:
+ public:
   using TimePoint = std::chrono::steady_clock::time_point;
   virtual ~Clock() = default;
   virtual TimePoint Now() const = 0;  // any thread
 };
 
 class RunClockTime final : public Clock {
-public:
+ public:
   TimePoint Now() const override;
 };
 
 class ManualClock final : public Clock {
-public:
+ public:
   TimePoint Now() const override { return TimePoint(std::chrono::nanoseconds(nanos_.load())); }
   void Advance(std::chrono::nanoseconds by) { nanos_ += by.count(); }
 
-private:
+ private:
   std::atomic<std::int64_t> nanos_{0};
 };
 
@@ -83,7 +83,7 @@ struct HouseSettings {
 };
 
 class HouseSource final : public Source {
-public:
+ public:
   HouseSource(std::filesystem::path assetsDir, HouseCatalogue catalogue, HouseSettings settings);
   // Reads <assetsDir>/ads/catalogue.json through `store`. A missing or unusable file is reported
   // (a warning in the log) and gives a source with no units, whose fetches fail.
@@ -103,7 +103,7 @@ public:
   std::size_t Waiting() const;
   const HouseCatalogue& Catalogue() const { return catalogue_; }
 
-private:
+ private:
   struct Job {
     Clock::TimePoint due;
     std::uint64_t order;

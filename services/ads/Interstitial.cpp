@@ -1,5 +1,5 @@
-#include "services/ads/Ads.h"
 #include "services/SourceSlot.h"
+#include "services/ads/Ads.h"
 
 #include "engine/core/MainThread.h"
 

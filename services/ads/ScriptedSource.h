@@ -24,7 +24,7 @@ struct ScriptedBehaviour {
 };
 
 class ScriptedAd final : public Creative {
-public:
+ public:
   ScriptedAd(std::string unitId, std::size_t request, ScriptedBehaviour behaviour);
 
   FillDetails Details() const override;
@@ -44,7 +44,7 @@ public:
   void FireClosed() const { Events().Closed(); }
   void FireShowFailed(std::optional<Failure> failure) const { Events().ShowFailed(std::move(failure)); }
 
-private:
+ private:
   const std::string unit_;
   const std::size_t request_;
   mutable std::mutex mutex_;
@@ -54,7 +54,7 @@ private:
 };
 
 class ScriptedSource final : public Source {
-public:
+ public:
   void Fill(const std::string& unitId, const LoadRequest& request, FillReply reply) override;
 
   // Requests are numbered from 1 in the order they arrived.
@@ -70,7 +70,7 @@ public:
   std::shared_ptr<ScriptedAd> AnswerWithAdAndFailure(std::size_t request, Failure failure,
                                                      ScriptedBehaviour behaviour = {});
 
-private:
+ private:
   struct Pending {
     std::string unit;
     FillReply reply;

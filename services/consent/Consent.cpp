@@ -30,7 +30,8 @@ Done OnMainThreadOnce(Done done) {
 
 std::string Failure::ToString() const { return "consent failure " + std::to_string(code) + ": " + message; }
 
-void Configure(engine::FileStore& store, const std::filesystem::path& configDir, const std::filesystem::path& assetsDir) {
+void Configure(engine::FileStore& store, const std::filesystem::path& configDir,
+               const std::filesystem::path& assetsDir) {
   UseSource(std::make_shared<LocalSource>(store, configDir, assetsDir));
 }
 
@@ -38,14 +39,14 @@ void UseSource(std::shared_ptr<Source> source) { Slot().Use(std::move(source)); 
 
 std::shared_ptr<Source> CurrentSource() { return Slot().Current(); }
 
-bool RulesApply() {
-  return RegionOverride().value_or(engine::Device::RegionInEea());
-}
+bool RulesApply() { return RegionOverride().value_or(engine::Device::RegionInEea()); }
 
 void Status::Refresh(const CheckOptions& options, Done done) {
   Done reply = OnMainThreadOnce(std::move(done));
-  if (auto source = CurrentSource()) source->Refresh(options, std::move(reply));
-  else reply(Failure{kNotConfigured, "consent is not configured"});
+  if (auto source = CurrentSource())
+    source->Refresh(options, std::move(reply));
+  else
+    reply(Failure{kNotConfigured, "consent is not configured"});
 }
 
 Choice Status::Current() {
@@ -60,13 +61,17 @@ bool Status::FormRequired() {
 
 void Form::AskIfNeeded(Done done) {
   Done reply = OnMainThreadOnce(std::move(done));
-  if (auto source = CurrentSource()) source->AskIfNeeded(std::move(reply));
-  else reply(Failure{kNotConfigured, "consent is not configured"});
+  if (auto source = CurrentSource())
+    source->AskIfNeeded(std::move(reply));
+  else
+    reply(Failure{kNotConfigured, "consent is not configured"});
 }
 
 void Form::AskAgain(Done done) {
   Done reply = OnMainThreadOnce(std::move(done));
-  if (auto source = CurrentSource()) source->AskAgain(std::move(reply));
-  else reply(Failure{kNotConfigured, "consent is not configured"});
+  if (auto source = CurrentSource())
+    source->AskAgain(std::move(reply));
+  else
+    reply(Failure{kNotConfigured, "consent is not configured"});
 }
 }  // namespace consent

@@ -41,7 +41,7 @@ enum class Choice { None, Accepted, Declined };
 
 // Where the answer comes from and how the question is put.
 class Source {
-public:
+ public:
   virtual ~Source() = default;
   // Both return at once and answer through `reply` exactly once, from any thread.
   virtual void Refresh(const CheckOptions& options, Done reply) = 0;
@@ -55,7 +55,8 @@ public:
 
 // The on-device source: answers stored in <configDir>/consent.json through `store`, which must
 // outlive it; the form may show the emblem from assetsDir. Puts it in use. Called once at start.
-void Configure(engine::FileStore& store, const std::filesystem::path& configDir, const std::filesystem::path& assetsDir);
+void Configure(engine::FileStore& store, const std::filesystem::path& configDir,
+               const std::filesystem::path& assetsDir);
 // Replaces the source (tests; nullptr: none).
 void UseSource(std::shared_ptr<Source> source);
 std::shared_ptr<Source> CurrentSource();
@@ -65,7 +66,7 @@ std::shared_ptr<Source> CurrentSource();
 bool RulesApply();
 
 class Status {
-public:
+ public:
   // Reads the stored answer again. `done` runs once on the main thread.
   static void Refresh(const CheckOptions& options, Done done);
   static Choice Current();
@@ -74,7 +75,7 @@ public:
 };
 
 class Form {
-public:
+ public:
   // Shows the form when it is required and calls `done` once the person has answered; otherwise
   // calls `done` with no failure. Either way on the main thread, after a later drain.
   static void AskIfNeeded(Done done);

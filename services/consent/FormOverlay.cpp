@@ -12,7 +12,7 @@ namespace consent {
 
 // The form's controller: its two buttons call these.
 class FormControls final : public engine::Component {
-public:
+ public:
   FormOverlay* form = nullptr;
   void Accept() {
     if (form) form->Answer(Choice::Accepted);

@@ -1,8 +1,8 @@
 #pragma once
 // The consent form, built from its scene data (ConsentForm.json) in the app's own panel and button
 // pictures: a panel over a dark veil, a few sentences in the device's language and two equal
-// buttons, accept and decline. It takes every tap. The back key does nothing: the form leaves only with an answer, and declining is one tap
-// away and keeps the whole app open.
+// buttons, accept and decline. It takes every tap. The back key does nothing: the form leaves only with an answer, and
+// declining is one tap away and keeps the whole app open.
 #include "services/consent/Consent.h"
 
 #include "engine/ui/SceneOverlay.h"
@@ -22,7 +22,7 @@ struct FormTexts {
 };
 
 class FormOverlay final : public engine::SceneOverlay {
-public:
+ public:
   // Paths of its parts, for tests and scripts ("tap ConsentForm/Veil/Panel/Accept").
   static constexpr const char* kPanelPath = "ConsentForm/Veil/Panel";
   static constexpr const char* kAcceptPath = "ConsentForm/Veil/Panel/Accept";
@@ -40,7 +40,7 @@ public:
   const FormTexts& Texts() const { return texts_; }
   bool Answered() const { return answered_; }
 
-private:
+ private:
   friend class FormControls;
   void Answer(Choice choice);
   // The body's font steps down until the text fits its place (long translations, larger text).

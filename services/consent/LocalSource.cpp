@@ -100,15 +100,15 @@ void LocalSource::AskAgain(Done reply) {
 }
 
 void LocalSource::OpenForm(Done reply) {
-  auto form = std::make_shared<FormOverlay>(FormTexts::For(engine::Device::Language()), emblem_,
-                                            [weak = weak_from_this(), reply](Choice choice) {
-                                              auto self = weak.lock();
-                                              if (!self) {
-                                                reply(Failure{kSaveFailed, "the consent source closed before the answer"});
-                                                return;
-                                              }
-                                              reply(self->Keep(choice));
-                                            });
+  auto form = std::make_shared<FormOverlay>(
+      FormTexts::For(engine::Device::Language()), emblem_, [weak = weak_from_this(), reply](Choice choice) {
+        auto self = weak.lock();
+        if (!self) {
+          reply(Failure{kSaveFailed, "the consent source closed before the answer"});
+          return;
+        }
+        reply(self->Keep(choice));
+      });
   form_ = form;
   engine::Overlays::Open(form);
 }

@@ -15,7 +15,7 @@ namespace consent {
 class FormOverlay;
 
 class LocalSource final : public Source, public std::enable_shared_from_this<LocalSource> {
-public:
+ public:
   // Reads the stored answer at once. `store` must outlive the source.
   LocalSource(engine::FileStore& store, const std::filesystem::path& configDir, const std::filesystem::path& assetsDir);
 
@@ -29,7 +29,7 @@ public:
   // The open form, while one is up (tests tap it).
   std::shared_ptr<FormOverlay> OpenForm() const { return form_.lock(); }
 
-private:
+ private:
   void Load();
   void OpenForm(Done reply);
   std::optional<Failure> Keep(Choice choice);

@@ -10,8 +10,10 @@ void ScriptedSource::Refresh(const CheckOptions&, Done reply) {
     ++refreshes_;
     refreshed_ = script_ != Script::RefreshFails;
   }
-  if (script_ == Script::RefreshFails) reply(Failure{kUnavailable, "the consent status could not be refreshed"});
-  else reply(std::nullopt);
+  if (script_ == Script::RefreshFails)
+    reply(Failure{kUnavailable, "the consent status could not be refreshed"});
+  else
+    reply(std::nullopt);
 }
 
 void ScriptedSource::AskIfNeeded(Done reply) {

@@ -14,7 +14,7 @@ enum class Script {
 };
 
 class ScriptedSource final : public Source {
-public:
+ public:
   explicit ScriptedSource(Script script, Choice answer = Choice::Accepted);
 
   void Refresh(const CheckOptions& options, Done reply) override;
@@ -27,7 +27,7 @@ public:
   int Refreshes() const;
   int FormsShown() const;  // forms that were actually put to the person
 
-private:
+ private:
   const Script script_;
   const Choice answer_;
   mutable std::mutex mutex_;

@@ -72,19 +72,22 @@ Journal::Fault Journal::TryOpen(const fs::path& file, std::string* reason) {
   }
   const auto version = db_.QueryInt("PRAGMA user_version", -1);
   if (version > Schema::kVersion)
-    return fail(Fault::Newer, "schema version " + std::to_string(version) + ", newer than " +
-                                  std::to_string(Schema::kVersion));
+    return fail(Fault::Newer,
+                "schema version " + std::to_string(version) + ", newer than " + std::to_string(Schema::kVersion));
   // Checked before anything is written, so that a file that is not ours is kept exactly as it was:
   // an unversioned file must be empty, a versioned one must hold the readings.
   const auto objects = db_.QueryInt("SELECT count(*) FROM sqlite_schema", -1);
-  const auto readings = db_.QueryInt("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'readings'", -1);
-  if (objects < 0 || readings < 0) return fail(IsDamage(db_.LastCode()) ? Fault::Unreadable : Fault::Other, db_.LastMessage());
+  const auto readings =
+      db_.QueryInt("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'readings'", -1);
+  if (objects < 0 || readings < 0)
+    return fail(IsDamage(db_.LastCode()) ? Fault::Unreadable : Fault::Other, db_.LastMessage());
   if ((version == 0 && objects > 0) || (version > 0 && readings == 0)) return fail(Fault::Unreadable, "not a journal");
   // WAL: a save appends to the log and never rewrites the file in place; FULL makes each commit
   // reach the disk before the save returns.
   if (db_.QueryText("PRAGMA journal_mode = WAL") != "wal" || !db_.Exec("PRAGMA synchronous = FULL", &error)) {
     const int code = db_.LastCode();
-    return fail(IsDamage(code) ? Fault::Unreadable : Fault::Other, "cannot use write-ahead logging: " + db_.LastMessage());
+    return fail(IsDamage(code) ? Fault::Unreadable : Fault::Other,
+                "cannot use write-ahead logging: " + db_.LastMessage());
   }
   if (!Schema::Migrate(db_, &error)) return fail(IsDamage(db_.LastCode()) ? Fault::Unreadable : Fault::Other, error);
   // A database of another shape under the same name (right version, wrong tables) is not ours.
@@ -128,11 +131,17 @@ OpenReport Journal::Open(const fs::path& file) {
 }
 
 bool Journal::Insert(const Entry& e, std::string* error) {
-  Statement s(db_.Handle(), "INSERT INTO readings (taken_at, kind, deck, spread, cards, day) VALUES (?, ?, ?, ?, ?, ?)");
-  s.Bind(1, e.when).Bind(2, static_cast<std::int64_t>(e.kind)).Bind(3, std::int64_t{e.deck}).Bind(4, std::int64_t{e.spread});
+  Statement s(db_.Handle(),
+              "INSERT INTO readings (taken_at, kind, deck, spread, cards, day) VALUES (?, ?, ?, ?, ?, ?)");
+  s.Bind(1, e.when)
+      .Bind(2, static_cast<std::int64_t>(e.kind))
+      .Bind(3, std::int64_t{e.deck})
+      .Bind(4, std::int64_t{e.spread});
   s.Bind(5, CardsText(e.cards));
-  if (e.day.empty()) s.BindNull(6);
-  else s.Bind(6, e.day);
+  if (e.day.empty())
+    s.BindNull(6);
+  else
+    s.Bind(6, e.day);
   s.Step();
   if (s.Failed()) {
     if (error) *error = db_.LastMessage();
@@ -219,7 +228,11 @@ std::optional<Entry> Journal::KeepDailyCard(const Entry& entry, std::string* err
   }
   Statement s(db_.Handle(),
               "INSERT OR IGNORE INTO readings (taken_at, kind, deck, spread, cards, day) VALUES (?, 1, ?, ?, ?, ?)");
-  s.Bind(1, e.when).Bind(2, std::int64_t{e.deck}).Bind(3, std::int64_t{e.spread}).Bind(4, CardsText(e.cards)).Bind(5, e.day);
+  s.Bind(1, e.when)
+      .Bind(2, std::int64_t{e.deck})
+      .Bind(3, std::int64_t{e.spread})
+      .Bind(4, CardsText(e.cards))
+      .Bind(5, e.day);
   s.Step();
   if (s.Failed()) {
     if (error) *error = db_.LastMessage();

@@ -24,7 +24,7 @@ struct Entry {
   std::int64_t id = 0;
   std::int64_t when = 0;  // seconds since 1970-01-01 UTC
   Kind kind = Kind::Reading;
-  int deck = 0;            // the app's codes
+  int deck = 0;  // the app's codes
   int spread = 0;
   std::vector<int> cards;  // card indices in position order; empty when the stored list is unreadable
   std::string day;         // a card of the day's local calendar day ("2026-12-24"); empty otherwise
@@ -46,7 +46,7 @@ struct OpenReport {
 };
 
 class Journal {
-public:
+ public:
   OpenReport Open(const std::filesystem::path& file);
   void Close() { db_.Close(); }
   bool IsOpen() const { return db_.IsOpen(); }
@@ -71,7 +71,7 @@ public:
   static std::string CardsText(const std::vector<int>& cards);
   static std::optional<std::vector<int>> ParseCards(const std::string& text);
 
-private:
+ private:
   enum class Fault { None, Unreadable, Newer, Other };
   Fault TryOpen(const std::filesystem::path& file, std::string* reason);
   bool Insert(const Entry& entry, std::string* error);

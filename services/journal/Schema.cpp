@@ -32,8 +32,8 @@ bool Schema::Migrate(Connection& c, std::string* error) {
   while (version < kVersion) {
     const int to = version + 1;
     Transaction t(c);
-    if (!t.Begun() || !c.Exec(Step(to), error) ||
-        !c.Exec("PRAGMA user_version = " + std::to_string(to), error) || !t.Commit(error))
+    if (!t.Begun() || !c.Exec(Step(to), error) || !c.Exec("PRAGMA user_version = " + std::to_string(to), error) ||
+        !t.Commit(error))
       return false;
     version = to;
   }

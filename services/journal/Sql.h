@@ -11,7 +11,7 @@ struct sqlite3_stmt;
 namespace journal {
 
 class Statement {
-public:
+ public:
   Statement(sqlite3* db, std::string_view sql);
   ~Statement();
   Statement(const Statement&) = delete;
@@ -28,13 +28,13 @@ public:
   std::string Text(int column) const;
   bool IsNull(int column) const;
 
-private:
+ private:
   sqlite3_stmt* stmt_ = nullptr;
   bool failed_ = false;
 };
 
 class Connection {
-public:
+ public:
   Connection() = default;
   ~Connection();
   Connection(const Connection&) = delete;
@@ -54,13 +54,13 @@ public:
   // SQLite's primary result code of the last failure (SQLITE_CORRUPT, SQLITE_NOTADB, SQLITE_BUSY...).
   int LastCode() const;
 
-private:
+ private:
   sqlite3* db_ = nullptr;
 };
 
 // A transaction that rolls back unless committed.
 class Transaction {
-public:
+ public:
   explicit Transaction(Connection& c);
   ~Transaction();
   Transaction(const Transaction&) = delete;
@@ -68,7 +68,7 @@ public:
   bool Begun() const { return begun_; }
   bool Commit(std::string* error);
 
-private:
+ private:
   Connection& c_;
   bool begun_ = false, done_ = false;
 };

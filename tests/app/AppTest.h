@@ -12,7 +12,7 @@ class Label;
 }  // namespace engine
 
 class AppTest : public testing_support::EngineTest {
-protected:
+ protected:
   void SetUp() override;
   void TearDown() override;
   // Loads the start-up scene, as the platform does at launch.

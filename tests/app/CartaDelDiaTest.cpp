@@ -15,7 +15,7 @@ namespace {
 constexpr std::int64_t kNochebuena8 = 1'798'099'200;  // 2026-12-24 08:00 UTC
 
 class CartaDelDiaTest : public AppTest {
-protected:
+ protected:
   void SetUp() override {
     AppTest::SetUp();
     RelojPared::fuente = [this] { return ahora_; };
@@ -87,7 +87,8 @@ TEST_F(CartaDelDiaTest, TheSameCardAllDayAcrossRestartsAndANewOneAfterMidnightEa
   Wait(0.5);
   Frames(1);
   EXPECT_EQ(TextAt("Canvas/Panel/Vista/Contenido/Fila1/Titulo"), "Carta del día");
-  EXPECT_EQ(TextAt("Canvas/Panel/Vista/Contenido/Fila1/Cartas"), (*CartasTarot::baraja)[static_cast<std::size_t>(manana)].GetNombre());
+  EXPECT_EQ(TextAt("Canvas/Panel/Vista/Contenido/Fila1/Cartas"),
+            (*CartasTarot::baraja)[static_cast<std::size_t>(manana)].GetNombre());
   Tap("Canvas/Panel/Vista/Contenido/Fila1");
   Wait(0.5);
   EXPECT_EQ(SceneName(), "EscenaCartaDelDia");

@@ -24,7 +24,7 @@ const char* kSpreadButtons[] = {"Canvas/BotonTirada2", "Canvas/BotonTirada3", "C
                                 "Canvas/BotonTiradaRelacion3", "Canvas/BotonTiradaRelacion7"};
 
 class ComodidadTest : public AppTest {
-protected:
+ protected:
   void TearDown() override {
     consent::UseSource(nullptr);
     Options::Set("consent-region", "");
@@ -71,10 +71,17 @@ TEST_F(ComodidadTest, TheHintSpeaksEachLanguage) {
     int idioma, total, elegidas;
     const char* texto;
   } rows[] = {
-      {0, 3, 0, "Elige 3 cartas"}, {1, 3, 0, "Choose 3 cards"}, {2, 3, 0, "Choisissez 3 cartes"},
-      {0, 7, 2, "Quedan 5"},       {1, 7, 2, "5 left"},         {2, 7, 2, "Encore 5"},
-      {0, 2, 1, "Queda 1"},        {1, 2, 1, "1 left"},         {2, 2, 1, "Encore 1"},
-      {1, 2, 2, ""},               {1, 2, 5, ""},
+      {0, 3, 0, "Elige 3 cartas"},
+      {1, 3, 0, "Choose 3 cards"},
+      {2, 3, 0, "Choisissez 3 cartes"},
+      {0, 7, 2, "Quedan 5"},
+      {1, 7, 2, "5 left"},
+      {2, 7, 2, "Encore 5"},
+      {0, 2, 1, "Queda 1"},
+      {1, 2, 1, "1 left"},
+      {2, 2, 1, "Encore 1"},
+      {1, 2, 2, ""},
+      {1, 2, 5, ""},
   };
   for (const auto& r : rows) EXPECT_EQ(PistaTirada::Texto(r.total, r.elegidas, r.idioma), r.texto) << r.idioma;
 }
@@ -115,7 +122,8 @@ TEST_F(ComodidadTest, BothSwitchesAreSavedShownAndAppliedOnTheNextStart) {
   for (int i = 0; i < 7; ++i)
     if (i != 3) Tap("Canvas/PanelBaraja/Carta" + std::to_string(i));
   Wait(2.1);
-  EXPECT_FLOAT_EQ(LabelAt(interpretacion)->Font().size, base_interpretacion * PreferenciasComodidad::kEscalaTextoGrande);
+  EXPECT_FLOAT_EQ(LabelAt(interpretacion)->Font().size,
+                  base_interpretacion * PreferenciasComodidad::kEscalaTextoGrande);
 
   Tap("Canvas/BarraSuperior/BotonAtras");  // off again: the next screens show the scene's size
   Wait(3);

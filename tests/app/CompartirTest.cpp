@@ -19,7 +19,7 @@ const char* kTexto = "Canvas/PanelInterpretacion/Vista/Contenido/TextoInterpreta
 // The platform's side, recorded: the picture is measured and drawn on the test's graphics and a
 // file is written only when the write is to succeed.
 class SharingFalso final : public Sharing {
-public:
+ public:
   std::optional<std::filesystem::path> pictures;
   bool clipboard = true, writes = true;
   int width = 0;
@@ -49,7 +49,7 @@ public:
 };
 
 class CompartirTest : public AppTest {
-protected:
+ protected:
   void SetUp() override {
     AppTest::SetUp();
     falso_.graphics = &graphics_;
@@ -71,17 +71,20 @@ protected:
 }  // namespace
 
 TEST(CompartirLectura, ThePlainTextIsTheTitleAndTheInterpretationWithoutItsColourTags) {
-  EXPECT_EQ(CompartirLectura::TextoPlano("Tirada de 2 cartas", "<color=#7557c2>EL LOCO</color>\n\n<color=#FFFF96>Pasado</color>\n\nTexto.\n\n"),
+  EXPECT_EQ(CompartirLectura::TextoPlano(
+                "Tirada de 2 cartas", "<color=#7557c2>EL LOCO</color>\n\n<color=#FFFF96>Pasado</color>\n\nTexto.\n\n"),
             "Tirada de 2 cartas\n\nEL LOCO\n\nPasado\n\nTexto.\n");
   // Tags nest; what is not a tag stays, so a typo in a text is not hidden.
-  EXPECT_EQ(CompartirLectura::TextoPlano("T", "<color=#112233>a<color=#445566>b</color>c</color> <colour=#1>d"), "T\n\nabc <colour=#1>d\n");
+  EXPECT_EQ(CompartirLectura::TextoPlano("T", "<color=#112233>a<color=#445566>b</color>c</color> <colour=#1>d"),
+            "T\n\nabc <colour=#1>d\n");
 }
 
 TEST_F(CompartirTest, TheSpreadScreenSharesOnceTheInterpretationShowsIntoThePicturesFolder) {
   falso_.pictures = carpeta_datos_ / "Imágenes";
   LaunchToMenu();
   ReadSpread(1, 2);
-  EXPECT_FALSE(Object("Canvas/BarraSuperior/BotonCompartir")->ActiveInHierarchy()) << "not before the interpretation shows";
+  EXPECT_FALSE(Object("Canvas/BarraSuperior/BotonCompartir")->ActiveInHierarchy())
+      << "not before the interpretation shows";
   Wait(2.05);
   Frames(1);
   ASSERT_TRUE(Object("Canvas/BarraSuperior/BotonCompartir")->ActiveInHierarchy());

@@ -100,14 +100,19 @@ TEST(ContentValidator, EachRuleNamesCardKindAndRule) {
   const Case cases[] = {
       {"missing", [](ContenidoCartas& c) { c.generales[3].clear(); }, 3, "general", "missing"},
       {"markup", [](ContenidoCartas& c) { c.relaciones[4] += " <color=#fff>x</color>"; }, 4, "relationship", "markup"},
-      {"three line feeds", [](ContenidoCartas& c) { c.generales[5].insert(40, "\n\n\n"); }, 5, "general", "more than one empty line"},
-      {"single line feed", [](ContenidoCartas& c) { c.generales[6].insert(40, "\n"); }, 6, "general", "inside a paragraph"},
+      {"three line feeds", [](ContenidoCartas& c) { c.generales[5].insert(40, "\n\n\n"); }, 5, "general",
+       "more than one empty line"},
+      {"single line feed", [](ContenidoCartas& c) { c.generales[6].insert(40, "\n"); }, 6, "general",
+       "inside a paragraph"},
       {"trailing space", [](ContenidoCartas& c) { c.relaciones[7] += " "; }, 7, "relationship", "white space"},
-      {"same two texts", [](ContenidoCartas& c) { c.relaciones[8] = c.generales[8]; }, 8, "relationship", "general text"},
+      {"same two texts", [](ContenidoCartas& c) { c.relaciones[8] = c.generales[8]; }, 8, "relationship",
+       "general text"},
       {"text at two indices", [](ContenidoCartas& c) { c.generales[10] = c.generales[9]; }, 10, "general", "card 9"},
-      {"too many paragraphs", [](ContenidoCartas& c) { c.relaciones[11] = "a.\n\nb.\n\nc.\n\n" + c.relaciones[11]; }, 11, "relationship", "4 paragraphs"},
+      {"too many paragraphs", [](ContenidoCartas& c) { c.relaciones[11] = "a.\n\nb.\n\nc.\n\n" + c.relaciones[11]; },
+       11, "relationship", "4 paragraphs"},
       {"too short", [](ContenidoCartas& c) { c.generales[12] = "Short."; }, 12, "general", "length 6"},
-      {"too long", [](ContenidoCartas& c) { c.relaciones[13] = Repeat("word ", 900) + "end."; }, 13, "relationship", "length"},
+      {"too long", [](ContenidoCartas& c) { c.relaciones[13] = Repeat("word ", 900) + "end."; }, 13, "relationship",
+       "length"},
   };
   for (const Case& k : cases) {
     auto c = Valid();

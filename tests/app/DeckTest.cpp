@@ -16,7 +16,8 @@ std::string MinorName(int lang, int suit, int rank) {
   static const char* ranks[3][14] = {
       {"EL UNO", "EL DOS", "EL TRES", "EL CUATRO", "EL CINCO", "EL SEIS", "EL SIETE", "EL OCHO", "EL NUEVE", "EL DIEZ",
        "LA SOTA", "EL CABALLERO", "LA REINA", "EL REY"},
-      {"ACE", "TWO", "THREE", "FOUR", "FIVE", "SIX", "SEVEN", "EIGHT", "NINE", "TEN", "PAGE", "KNIGHT", "QUEEN", "KING"},
+      {"ACE", "TWO", "THREE", "FOUR", "FIVE", "SIX", "SEVEN", "EIGHT", "NINE", "TEN", "PAGE", "KNIGHT", "QUEEN",
+       "KING"},
       {"L'AS", "LE DEUX", "LE TROIS", "LE QUATRE", "LE CINQ", "LE SIX", "LE SEPT", "L'HUIT", "LE NEUF", "LE DIX",
        "LE VALET", "LE CHEVALIER", "LA DAME", "LE ROI"}};
   static const char* suits[3][4] = {{" DE BASTOS", " DE COPAS", " DE ESPADAS", " DE OROS"},
@@ -25,7 +26,9 @@ std::string MinorName(int lang, int suit, int rank) {
   return std::string(ranks[lang][rank]) + suits[lang][suit];
 }
 const std::array<std::string, 78>* Names(int lang) {
-  return lang == 0 ? &TextoCartasES::NombresCartas : lang == 1 ? &TextoCartasEN::NombresCartas : &TextoCartasFR::NombresCartas;
+  return lang == 0   ? &TextoCartasES::NombresCartas
+         : lang == 1 ? &TextoCartasEN::NombresCartas
+                     : &TextoCartasFR::NombresCartas;
 }
 }  // namespace
 
@@ -54,7 +57,8 @@ TEST_F(AppTest, ACatalogueHasNamesAtOnceAndItsTextsOnlyOnceAComponentIsCreated) 
   TextoCartasEN::TextosCartasRelacion.fill("");
   EXPECT_EQ(TextoCartasEN::NombresCartas[77], "KING OF COINS");
   for (const auto& t : TextoCartasEN::TextosCartas) EXPECT_TRUE(t.empty());
-  AddScene("Catalogo", [](Scene& s) { s.CreateObject("c").AddComponent(std::make_unique<TextoCartasEN>(), "TextoCartasEN"); });
+  AddScene("Catalogo",
+           [](Scene& s) { s.CreateObject("c").AddComponent(std::make_unique<TextoCartasEN>(), "TextoCartasEN"); });
   Load("Catalogo");
   auto first = TextoCartasEN::TextosCartas;
   for (std::size_t i = 0; i < 78; ++i) {
@@ -80,9 +84,10 @@ TEST_F(AppTest, DeckSwitchesLanguageKeepsImagesAndRebuildsAsNewRecords) {
     const char* name8;
     const std::array<std::string, 78>* texts;
   };
-  for (const Row& r : {Row{0, "LA JUSTICIA", &TextoCartasES::TextosCartas}, Row{1, "JUSTICE", &TextoCartasEN::TextosCartas},
-                       Row{2, "LA JUSTICE", &TextoCartasFR::TextosCartas}, Row{7, "LA JUSTICE", &TextoCartasFR::TextosCartas},
-                       Row{-1, "LA JUSTICE", &TextoCartasFR::TextosCartas}}) {
+  for (const Row& r :
+       {Row{0, "LA JUSTICIA", &TextoCartasES::TextosCartas}, Row{1, "JUSTICE", &TextoCartasEN::TextosCartas},
+        Row{2, "LA JUSTICE", &TextoCartasFR::TextosCartas}, Row{7, "LA JUSTICE", &TextoCartasFR::TextosCartas},
+        Row{-1, "LA JUSTICE", &TextoCartasFR::TextosCartas}}) {
     CartasTarot::EstablecerTextosCartas(r.index);
     EXPECT_EQ((*CartasTarot::baraja)[8].GetNombre(), r.name8) << r.index;
     for (std::size_t i = 0; i < 78; ++i) {
@@ -118,9 +123,11 @@ TEST_F(AppTest, StartReadsOnlyTheSavedLanguagesCardTextsAndTheOptionsScreenReads
     const char* device;
     bool es, en, fr;  // whose texts are written once the start-up screen has started
   };
-  for (const Row& r : {Row{"es_ES", true, false, false}, Row{"en_GB", false, true, false}, Row{"fr_FR", false, true, false}}) {
+  for (const Row& r :
+       {Row{"es_ES", true, false, false}, Row{"en_GB", false, true, false}, Row{"fr_FR", false, true, false}}) {
     SCOPED_TRACE(r.device);
-    for (auto* a : {&TextoCartasES::TextosCartas, &TextoCartasEN::TextosCartas, &TextoCartasFR::TextosCartas}) a->fill("");
+    for (auto* a : {&TextoCartasES::TextosCartas, &TextoCartasEN::TextosCartas, &TextoCartasFR::TextosCartas})
+      a->fill("");
     Settings::Open(files_, "/cfg/" + std::string(r.device) + ".json");  // nothing saved
     Device::OverrideLanguage(r.device);
     Launch();
@@ -130,7 +137,8 @@ TEST_F(AppTest, StartReadsOnlyTheSavedLanguagesCardTextsAndTheOptionsScreenReads
     EXPECT_EQ(!TextoCartasFR::TextosCartas[3].empty(), r.fr) << "a French device starts in English";
     Wait(2.1);
     ASSERT_EQ(SceneName(), "MenuInicio");
-    EXPECT_EQ((*CartasTarot::baraja)[3].GetTextoCarta(), r.es ? TextoCartasES::TextosCartas[3] : TextoCartasEN::TextosCartas[3]);
+    EXPECT_EQ((*CartasTarot::baraja)[3].GetTextoCarta(),
+              r.es ? TextoCartasES::TextosCartas[3] : TextoCartasEN::TextosCartas[3]);
     Frames(1);
     Tap("Canvas/BotonOpciones");
     Wait(0.5);

@@ -29,13 +29,16 @@ const char* kFila0 = "Canvas/Panel/Vista/Contenido/Fila0";
 
 // The interpretation of these cards as a fresh reading must read, written out independently.
 std::string Esperada(int spread, const std::vector<int>& cartas) {
-  const std::string* t2[] = {&TextoAplicacion::titulo_significado_2c_carta_0, &TextoAplicacion::titulo_significado_2c_carta_1};
-  const std::string* t3[] = {&TextoAplicacion::titulo_significado_3c_carta_0, &TextoAplicacion::titulo_significado_3c_carta_1,
+  const std::string* t2[] = {&TextoAplicacion::titulo_significado_2c_carta_0,
+                             &TextoAplicacion::titulo_significado_2c_carta_1};
+  const std::string* t3[] = {&TextoAplicacion::titulo_significado_3c_carta_0,
+                             &TextoAplicacion::titulo_significado_3c_carta_1,
                              &TextoAplicacion::titulo_significado_3c_carta_2};
-  const std::string* t7[] = {&TextoAplicacion::titulo_significado_7c_carta_0, &TextoAplicacion::titulo_significado_7c_carta_1,
-                             &TextoAplicacion::titulo_significado_7c_carta_2, &TextoAplicacion::titulo_significado_7c_carta_3,
-                             &TextoAplicacion::titulo_significado_7c_carta_4, &TextoAplicacion::titulo_significado_7c_carta_5,
-                             &TextoAplicacion::titulo_significado_7c_carta_6};
+  const std::string* t7[] = {
+      &TextoAplicacion::titulo_significado_7c_carta_0, &TextoAplicacion::titulo_significado_7c_carta_1,
+      &TextoAplicacion::titulo_significado_7c_carta_2, &TextoAplicacion::titulo_significado_7c_carta_3,
+      &TextoAplicacion::titulo_significado_7c_carta_4, &TextoAplicacion::titulo_significado_7c_carta_5,
+      &TextoAplicacion::titulo_significado_7c_carta_6};
   std::string out;
   for (std::size_t k = 0; k < cartas.size(); ++k) {
     const auto& c = (*CartasTarot::baraja)[static_cast<std::size_t>(cartas[k])];
@@ -56,7 +59,7 @@ journal::Entry Lectura(std::int64_t cuando, int spread, std::vector<int> cartas)
 }
 
 class DiarioTest : public AppTest {
-protected:
+ protected:
   void OpenJournal() {
     ASSERT_EQ(SceneName(), "MenuInicio");
     Tap("Canvas/BotonDiario");
@@ -114,7 +117,8 @@ TEST_F(DiarioTest, AReopenedReadingShowsItsFacesAndTheInterpretationAFreshReadin
     ReadSpread(1, spread);
     const std::string fresca = LabelAt(kTexto)->Text();
     const int n = DatosGenerales::GetNumeroCartasTirada();
-    std::vector<int> cartas(DatosGenerales::array_indices_tirada.begin(), DatosGenerales::array_indices_tirada.begin() + n);
+    std::vector<int> cartas(DatosGenerales::array_indices_tirada.begin(),
+                            DatosGenerales::array_indices_tirada.begin() + n);
     Scenes::LoadImmediately("MenuInicio");
     Frames(1);
     OpenJournal();
@@ -127,7 +131,9 @@ TEST_F(DiarioTest, AReopenedReadingShowsItsFacesAndTheInterpretationAFreshReadin
     for (const char* d : {"Tirada2", "Tirada3", "Tirada7"})
       EXPECT_EQ(Object(std::string("Canvas/PanelTirada/") + d)->ActiveSelf(), std::string(d) == disposicion) << d;
     for (int k = 0; k < n; ++k)
-      EXPECT_EQ(Object(std::string("Canvas/PanelTirada/") + disposicion + "/Cara" + std::to_string(k))->Get<Image>()->GetPicture(),
+      EXPECT_EQ(Object(std::string("Canvas/PanelTirada/") + disposicion + "/Cara" + std::to_string(k))
+                    ->Get<Image>()
+                    ->GetPicture(),
                 (*CartasTarot::baraja)[static_cast<std::size_t>(cartas[static_cast<std::size_t>(k)])].GetSprite())
           << "position " << k;
     const char* titulos[] = {"Tirada de 2 cartas", "Tirada de 3 cartas", "Tirada de 7 cartas",
@@ -164,7 +170,7 @@ TEST_F(DiarioTest, AReopenedReadingShowsItsFacesAndTheInterpretationAFreshReadin
 TEST_F(DiarioTest, RowsShowNewestFirstTheDateInTheLanguagesFormTheSpreadAndTheCardNames) {
   auto& diario = DiarioLecturas::Diario();
   diario.Add(Lectura(1'798'154'100, 1, {0, 21, 77}), nullptr);  // 2026-12-24 23:15 UTC
-  diario.Add(Lectura(1'798'070'400, 0, {8, 9}), nullptr);        // 2026-12-24 00:00 UTC
+  diario.Add(Lectura(1'798'070'400, 0, {8, 9}), nullptr);       // 2026-12-24 00:00 UTC
   struct Caso {
     int idioma;
     const char* fecha_reciente;
@@ -185,7 +191,8 @@ TEST_F(DiarioTest, RowsShowNewestFirstTheDateInTheLanguagesFormTheSpreadAndTheCa
     EXPECT_EQ(TextAt(std::string(kFila0) + "/Fecha"), c.fecha_reciente);
     EXPECT_EQ(TextAt(std::string(kFila0) + "/Titulo"), c.titulo);
     const auto& b = *CartasTarot::baraja;
-    EXPECT_EQ(TextAt(std::string(kFila0) + "/Cartas"), b[0].GetNombre() + " · " + b[21].GetNombre() + " · " + b[77].GetNombre());
+    EXPECT_EQ(TextAt(std::string(kFila0) + "/Cartas"),
+              b[0].GetNombre() + " · " + b[21].GetNombre() + " · " + b[77].GetNombre());
     EXPECT_EQ(TextAt("Canvas/Panel/Vista/Contenido/Fila1/Fecha"), c.fecha_antigua);
     EXPECT_FALSE(Object("Canvas/Panel/Vista/Contenido/Fila2")->ActiveSelf()) << "rows beyond the entries are hidden";
     EXPECT_FALSE(Object("Canvas/Vacio")->ActiveSelf());
@@ -199,10 +206,11 @@ TEST_F(DiarioTest, RowsShowNewestFirstTheDateInTheLanguagesFormTheSpreadAndTheCa
 
 TEST_F(DiarioTest, ThousandsOfEntriesScrollWithOnlyThePoolOfRowsLaidOut) {
   std::vector<journal::Entry> muchas;
-  for (int i = 0; i < 3000; ++i) muchas.push_back(Lectura(1'700'000'000 + 60 * i, i % 5, i % 5 == 0 ? std::vector<int>{i % 78, (i + 1) % 78}
-                                                                                            : i % 5 == 1 || i % 5 == 3
-                                                                                                ? std::vector<int>{1, 2, 3}
-                                                                                                : std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+  for (int i = 0; i < 3000; ++i)
+    muchas.push_back(Lectura(1'700'000'000 + 60 * i, i % 5,
+                             i % 5 == 0                 ? std::vector<int>{i % 78, (i + 1) % 78}
+                             : i % 5 == 1 || i % 5 == 3 ? std::vector<int>{1, 2, 3}
+                                                        : std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
   ASSERT_TRUE(DiarioLecturas::Diario().AddAll(muchas, nullptr));
   LaunchToMenu();
   OpenJournal();
@@ -223,14 +231,17 @@ TEST_F(DiarioTest, ThousandsOfEntriesScrollWithOnlyThePoolOfRowsLaidOut) {
       ++activas;
       mostradas.insert(p);
       // Each row sits at its entry's place and shows that entry (entry p is the p-th newest).
-      EXPECT_FLOAT_EQ(lista->filas[k]->Get<LayoutRect>()->AnchoredPosition().y, static_cast<float>(p) * lista->alto_fila);
-      EXPECT_EQ(lista->filas[k]->Child("Fecha")->Get<Label>()->Text(), FechaLocal::Formatear(1'700'000'000 + 60 * (2999 - p), 0));
+      EXPECT_FLOAT_EQ(lista->filas[k]->Get<LayoutRect>()->AnchoredPosition().y,
+                      static_cast<float>(p) * lista->alto_fila);
+      EXPECT_EQ(lista->filas[k]->Child("Fecha")->Get<Label>()->Text(),
+                FechaLocal::Formatear(1'700'000'000 + 60 * (2999 - p), 0));
     }
     EXPECT_LE(activas, static_cast<int>(lista->filas.size()));
     EXPECT_EQ(*mostradas.begin(), primera) << "the row at the top of the view";
     EXPECT_LE(*mostradas.rbegin(), 2999);
     const float alto_vista = vista->GetComponent<LayoutRect>()->Size().y;
-    EXPECT_GE(static_cast<float>(*mostradas.rbegin() + 1) * lista->alto_fila, std::min(vista->Offset() + alto_vista, 3000 * lista->alto_fila))
+    EXPECT_GE(static_cast<float>(*mostradas.rbegin() + 1) * lista->alto_fila,
+              std::min(vista->Offset() + alto_vista, 3000 * lista->alto_fila))
         << "the view is covered to its bottom";
   }
   // The oldest entry, at the very end, opens.
@@ -290,9 +301,7 @@ TEST_F(DiarioTest, DeletingOneOrAllAsksFirstAndCancellingKeepsEverything) {
 TEST_F(DiarioTest, AJournalThatCannotBeUsedIsToldOnItsScreenAndReadingsGoOn) {
   // An unreadable file: kept aside, told, and a fresh journal takes the next reading.
   DiarioLecturas::Cerrar();
-  {
-    std::ofstream(carpeta_datos_ / "journal.db", std::ios::binary) << std::string(3000, '?');
-  }
+  { std::ofstream(carpeta_datos_ / "journal.db", std::ios::binary) << std::string(3000, '?'); }
   DiarioLecturas::Abrir(carpeta_datos_);
   LaunchToMenu();
   ReadSpread(0, 0);
@@ -300,8 +309,9 @@ TEST_F(DiarioTest, AJournalThatCannotBeUsedIsToldOnItsScreenAndReadingsGoOn) {
   Scenes::LoadImmediately("MenuInicio");
   Frames(1);
   OpenJournal();
-  EXPECT_EQ(TextAt("Canvas/Aviso"),
-            "El diario anterior no se podía leer: se ha guardado aparte como journal.db.kept-1 y se ha empezado uno nuevo.");
+  EXPECT_EQ(
+      TextAt("Canvas/Aviso"),
+      "El diario anterior no se podía leer: se ha guardado aparte como journal.db.kept-1 y se ha empezado uno nuevo.");
   EXPECT_TRUE(std::filesystem::exists(carpeta_datos_ / "journal.db.kept-1"));
   Back();
   Wait(0.5);
@@ -317,7 +327,9 @@ TEST_F(DiarioTest, AJournalThatCannotBeUsedIsToldOnItsScreenAndReadingsGoOn) {
   Frames(1);
   OpenJournal();
   const std::string aviso = TextAt("Canvas/Aviso");
-  EXPECT_NE(aviso.find("El diario no se puede usar ahora (carpeta " + (carpeta_datos_ / "ocupado").string() + ")"), std::string::npos) << aviso;
+  EXPECT_NE(aviso.find("El diario no se puede usar ahora (carpeta " + (carpeta_datos_ / "ocupado").string() + ")"),
+            std::string::npos)
+      << aviso;
   EXPECT_NE(aviso.find("La última lectura no se pudo guardar en el diario."), std::string::npos) << aviso;
   EXPECT_TRUE(Object("Canvas/Vacio")->ActiveSelf());
 }

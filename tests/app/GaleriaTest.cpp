@@ -13,7 +13,7 @@ namespace {
 const char* kCaja = "Canvas/Detalle/Caja";
 
 class GaleriaTest : public AppTest {
-protected:
+ protected:
   void OpenGallery(int idioma = 0) {
     LaunchToMenu();
     // Through the options screen, which also reads the chosen language's card texts.
@@ -55,7 +55,8 @@ TEST_F(GaleriaTest, AllSeventyEightFacesInCardOrderRowByRow) {
     ASSERT_NE(celda, nullptr);
     EXPECT_EQ(celda->Get<Image>()->GetPicture(), (*CartasTarot::baraja)[static_cast<std::size_t>(i)].GetSprite());
     const Vec2 p = celda->Get<LayoutRect>()->AnchoredPosition();
-    EXPECT_TRUE(p.y > anterior.y || (p.y == anterior.y && p.x > anterior.x)) << "reading order: left to right, then down";
+    EXPECT_TRUE(p.y > anterior.y || (p.y == anterior.y && p.x > anterior.x))
+        << "reading order: left to right, then down";
     anterior = p;
   }
   EXPECT_EQ(Object(Celda(78)), nullptr);
@@ -79,8 +80,8 @@ TEST_F(GaleriaTest, ATapShowsTheFaceLargeWithItsNameAndBothTextsAndBackClosesItF
     EXPECT_EQ(Object(std::string(kCaja) + "/Cara")->Get<Image>()->GetPicture(), c.GetSprite());
     EXPECT_EQ(TextAt(std::string(kCaja) + "/Nombre"), c.GetNombre());
     EXPECT_EQ(TextAt(std::string(kCaja) + "/Vista/Contenido/Texto"),
-              "<color=#FFFF96>Signification</color>\n\n" + c.GetTextoCarta() + "\n\n<color=#FFFF96>Dans la relation</color>\n\n" +
-                  c.GetTextoCartaRelacion());
+              "<color=#FFFF96>Signification</color>\n\n" + c.GetTextoCarta() +
+                  "\n\n<color=#FFFF96>Dans la relation</color>\n\n" + c.GetTextoCartaRelacion());
     // The scrolling text is measured for this card, from its top.
     Frames(1);
     auto* contenido = Object(std::string(kCaja) + "/Vista/Contenido")->Get<LayoutRect>();

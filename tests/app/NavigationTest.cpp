@@ -35,8 +35,10 @@ TEST_F(AppTest, EveryEdgeOfTheNavigationGraphWorksFromTapsAndTheBackKey) {
   for (const Edge& e : road) {
     clip = Herramientas::DuracionClip(Herramientas::BuscarSonidoBoton());
     int before = Clicks();
-    if (e.tap) Tap(e.tap);
-    else Back();
+    if (e.tap)
+      Tap(e.tap);
+    else
+      Back();
     EXPECT_EQ(Clicks(), before + 1) << "the button sound plays first";
     EXPECT_NE(SceneName(), e.to) << "the move waits for the clip";
     Wait(0.45);
@@ -132,7 +134,7 @@ TEST_F(AppTest, BotonTiradaAndBotonBarajaTables) {
                       {2, TipoTirada::tirada_normal, NumeroCartasTirada::siete},
                       {3, TipoTirada::tirada_relacion, NumeroCartasTirada::tres},
                       {4, TipoTirada::tirada_relacion, NumeroCartasTirada::siete},
-                      {7, TipoTirada::tirada_relacion, NumeroCartasTirada::siete},   // keeps the previous
+                      {7, TipoTirada::tirada_relacion, NumeroCartasTirada::siete},  // keeps the previous
                       {-1, TipoTirada::tirada_relacion, NumeroCartasTirada::siete}};
   LaunchToMenu();
   Tap("Canvas/BotonBaraja22");
@@ -152,8 +154,10 @@ TEST_F(AppTest, BotonTiradaAndBotonBarajaTables) {
   Scenes::LoadImmediately("MenuInicio");
   auto* main = Scenes::Find("Logica")->GetByTypeName("LogicaEscenaMenuPrincipal");
   const auto* deck = &Registry::Find("LogicaEscenaMenuPrincipal")->operations.at("BotonBaraja");
-  for (auto [arg, expected] : {std::pair{0, TipoBaraja::baraja_22_cartas}, {1, TipoBaraja::baraja_78_cartas},
-                              {5, TipoBaraja::baraja_78_cartas}, {-3, TipoBaraja::baraja_78_cartas}}) {
+  for (auto [arg, expected] : {std::pair{0, TipoBaraja::baraja_22_cartas},
+                               {1, TipoBaraja::baraja_78_cartas},
+                               {5, TipoBaraja::baraja_78_cartas},
+                               {-3, TipoBaraja::baraja_78_cartas}}) {
     deck->call(*main, arg);
     EXPECT_EQ(DatosGenerales::tipo_baraja, expected) << arg;
   }
@@ -167,9 +171,16 @@ TEST_F(AppTest, StartUpLanguageRuleKeepsASavedChoice) {
     std::optional<int> savedAfter;
   };
   const Row rows[] = {
-      {"es_ES", std::nullopt, 0, std::nullopt}, {"es_MX", 0, 0, 0}, {"es_ES", 1, 1, 1}, {"es_ES", 2, 2, 2},
-      {"fr_FR", std::nullopt, 1, 1},            {"fr_FR", 0, 0, 0}, {"de_DE", 2, 2, 2}, {"en_GB", 1, 1, 1},
-      {"es_ES", 5, 1, 1},                       {"fr_FR", -1, 1, 1},
+      {"es_ES", std::nullopt, 0, std::nullopt},
+      {"es_MX", 0, 0, 0},
+      {"es_ES", 1, 1, 1},
+      {"es_ES", 2, 2, 2},
+      {"fr_FR", std::nullopt, 1, 1},
+      {"fr_FR", 0, 0, 0},
+      {"de_DE", 2, 2, 2},
+      {"en_GB", 1, 1, 1},
+      {"es_ES", 5, 1, 1},
+      {"fr_FR", -1, 1, 1},
   };
   for (const Row& r : rows) {
     Settings::Close();

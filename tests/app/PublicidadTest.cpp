@@ -3,12 +3,12 @@
 #include "Scripts/DatosGenerales.h"
 #include "Scripts/Herramientas.h"
 #include "Scripts/Publicidad/AdManager.h"
+#include "ServiciosApp.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Options.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
-#include "ServiciosApp.h"
-#include "engine/core/Options.h"
 #include "engine/ui/Overlay.h"
 #include "services/ads/HouseAdOverlay.h"
 #include "services/ads/ScriptedSource.h"
@@ -22,7 +22,7 @@ LogEntry E(std::string m) { return {LogLevel::Error, std::move(m)}; }
 }  // namespace
 
 class AdvertTest : public AppTest {
-protected:
+ protected:
   std::shared_ptr<ads::ScriptedSource> source = std::make_shared<ads::ScriptedSource>();
   void SetUp() override {
     AppTest::SetUp();
@@ -61,7 +61,9 @@ TEST_F(AdvertTest, FirstLoadAtStartAndEachMainMenuReplacesTheHeldAdvert) {
   EXPECT_EQ(NewLog(), (std::vector<LogEntry>{I("Loading interstitial ad.")}));
   source->AnswerWithAd(1);
   Frames(1);
-  EXPECT_EQ(NewLog(), (std::vector<LogEntry>{I("Interstitial ad loaded with response : scripted unit=tarot-house-interstitial creative=request-1")}));
+  EXPECT_EQ(NewLog(),
+            (std::vector<LogEntry>{I(
+                "Interstitial ad loaded with response : scripted unit=tarot-house-interstitial creative=request-1")}));
   Wait(2.05);
   ASSERT_EQ(SceneName(), "MenuInicio");
   // An unshown advert is held: destroyed, then a new request.
@@ -86,15 +88,16 @@ TEST_F(AdvertTest, ShownAdvertClosedThenReplacedAndEventsLoggedCharacterForChara
   Wait(0.5);
   ASSERT_EQ(SceneName(), "EscenaIntermediaIntersticial");
   Frames(1);  // opened and impression are posted by the scripted advert
-  EXPECT_EQ(NewLog(), (std::vector<LogEntry>{I("Showing interstitial ad."), I("Interstitial ad full screen content opened."),
-                                             I("Interstitial ad recorded an impression.")}));
+  EXPECT_EQ(NewLog(),
+            (std::vector<LogEntry>{I("Showing interstitial ad."), I("Interstitial ad full screen content opened."),
+                                   I("Interstitial ad recorded an impression.")}));
   ad->FireEarning({1500, "EUR"});
   ad->FireTap();
   ad->FireClosed();
   Frames(1);
   EXPECT_EQ(NewLog(), (std::vector<LogEntry>{I("Interstitial ad paid 1500 EUR."), I("Interstitial ad was clicked."),
-                                             I("Interstitial ad full screen content closed."), I("Destroying interstitial ad."),
-                                             I("Loading interstitial ad.")}));
+                                             I("Interstitial ad full screen content closed."),
+                                             I("Destroying interstitial ad."), I("Loading interstitial ad.")}));
   EXPECT_TRUE(ad->Withdrawn());
   source->AnswerWithAd(source->Requests());
   Frames(1);
@@ -106,11 +109,13 @@ TEST_F(AdvertTest, LoadOutcomesAndShowFailures) {
   // Advert and error together: a failure, nothing stored.
   source->AnswerWithAdAndFailure(2, {3, "no fill"});
   Frames(1);
-  EXPECT_EQ(NewLog(), (std::vector<LogEntry>{E("Interstitial ad failed to load an ad with error : failure 3: no fill")}));
+  EXPECT_EQ(NewLog(),
+            (std::vector<LogEntry>{E("Interstitial ad failed to load an ad with error : failure 3: no fill")}));
   EXPECT_FALSE(Manager()->HeldAd());
   source->AnswerEmpty(1);
   Frames(1);
-  EXPECT_EQ(NewLog(), (std::vector<LogEntry>{E("Unexpected error: Interstitial load event fired with null ad and null error.")}));
+  EXPECT_EQ(NewLog(),
+            (std::vector<LogEntry>{E("Unexpected error: Interstitial load event fired with null ad and null error.")}));
   // A failed open without an error: the literal alone, then destroy and reload.
   Manager()->LoadAd();
   source->AnswerWithAd(3, {true, ads::ShowScript::FailWithoutFailure, {}});
@@ -205,7 +210,7 @@ TEST_F(AdvertTest, PauseScreenSetsScaleAndVolumeAndReturnsAfterTwoSecondsWhateve
 }
 
 class ConsentTest : public AppTest {
-protected:
+ protected:
   void TearDown() override {
     consent::UseSource(nullptr);
     ads::UseSource(nullptr);

@@ -23,16 +23,20 @@ const char* kInterpretation = "Canvas/PanelInterpretacion/Vista/Contenido/TextoI
 // The interpretation as it must read, built independently from the reading state and the deck.
 std::string Expected() {
   const int n = DatosGenerales::GetNumeroCartasTirada();
-  const std::string* t2[] = {&TextoAplicacion::titulo_significado_2c_carta_0, &TextoAplicacion::titulo_significado_2c_carta_1};
-  const std::string* t3[] = {&TextoAplicacion::titulo_significado_3c_carta_0, &TextoAplicacion::titulo_significado_3c_carta_1,
+  const std::string* t2[] = {&TextoAplicacion::titulo_significado_2c_carta_0,
+                             &TextoAplicacion::titulo_significado_2c_carta_1};
+  const std::string* t3[] = {&TextoAplicacion::titulo_significado_3c_carta_0,
+                             &TextoAplicacion::titulo_significado_3c_carta_1,
                              &TextoAplicacion::titulo_significado_3c_carta_2};
-  const std::string* t7[] = {&TextoAplicacion::titulo_significado_7c_carta_0, &TextoAplicacion::titulo_significado_7c_carta_1,
-                             &TextoAplicacion::titulo_significado_7c_carta_2, &TextoAplicacion::titulo_significado_7c_carta_3,
-                             &TextoAplicacion::titulo_significado_7c_carta_4, &TextoAplicacion::titulo_significado_7c_carta_5,
-                             &TextoAplicacion::titulo_significado_7c_carta_6};
+  const std::string* t7[] = {
+      &TextoAplicacion::titulo_significado_7c_carta_0, &TextoAplicacion::titulo_significado_7c_carta_1,
+      &TextoAplicacion::titulo_significado_7c_carta_2, &TextoAplicacion::titulo_significado_7c_carta_3,
+      &TextoAplicacion::titulo_significado_7c_carta_4, &TextoAplicacion::titulo_significado_7c_carta_5,
+      &TextoAplicacion::titulo_significado_7c_carta_6};
   std::string out;
   for (int k = 0; k < n; ++k) {
-    const auto& c = (*CartasTarot::baraja)[static_cast<std::size_t>(DatosGenerales::array_indices_tirada[static_cast<std::size_t>(k)])];
+    const auto& c = (*CartasTarot::baraja)[static_cast<std::size_t>(
+        DatosGenerales::array_indices_tirada[static_cast<std::size_t>(k)])];
     const std::string& title = n == 2 ? *t2[k] : n == 3 ? *t3[k] : *t7[k];
     const std::string& text =
         DatosGenerales::tipo_tirada == TipoTirada::tirada_normal ? c.GetTextoCarta() : c.GetTextoCartaRelacion();
@@ -99,7 +103,8 @@ TEST_F(AppTest, TapsAfterTheLastCardAndDuringTheWaitDoNothingAndADrawnCardCannot
   Tap("Canvas/PanelBaraja/Carta3");
   EXPECT_EQ(logic->CartasSeleccionadas().size(), 3u);
   EXPECT_EQ(LabelAt(kInterpretation)->Text(), composed) << "composed once";
-  EXPECT_TRUE(Object("Canvas/PanelBaraja/Carta3")->Get<Image>()->CatchesTaps()) << "still catches taps; nothing follows";
+  EXPECT_TRUE(Object("Canvas/PanelBaraja/Carta3")->Get<Image>()->CatchesTaps())
+      << "still catches taps; nothing follows";
 }
 
 TEST_F(AppTest, CardsFlyAt500UnitsPerSecondAndShowTheirFaceOnArrival) {
@@ -119,7 +124,8 @@ TEST_F(AppTest, CardsFlyAt500UnitsPerSecondAndShowTheirFaceOnArrival) {
   EXPECT_NEAR(moved, 50.0f, 0.5f);
   Wait(3);
   EXPECT_EQ(rect->LocalPosition(), (Vec3{effect->PosicionObjetivo().x, effect->PosicionObjetivo().y, 0}));
-  EXPECT_EQ(card->Get<Image>()->GetPicture(), (*CartasTarot::baraja)[static_cast<std::size_t>(effect->IndiceCarta())].GetSprite());
+  EXPECT_EQ(card->Get<Image>()->GetPicture(),
+            (*CartasTarot::baraja)[static_cast<std::size_t>(effect->IndiceCarta())].GetSprite());
   EXPECT_EQ(rect->WorldRect(), slot->WorldRect()) << "lands exactly on its slot";
 }
 
@@ -152,7 +158,7 @@ struct FlightRig {
 }  // namespace
 
 class FlightStepTest : public AppTest {
-protected:
+ protected:
   FlightRig rig;
   void SetUp() override {
     AppTest::SetUp();

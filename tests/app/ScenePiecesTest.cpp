@@ -34,8 +34,7 @@ TEST(ScenePieces, EveryShippedPieceIsUsedByAListedScene) {
   const fs::path scenes = fs::path(testing_support::AssetsDir()) / "scenes";
   std::set<std::string> uses;
   const engine::Json list = ReadJson(scenes / "scenes.json");
-  for (auto& name : list["scenes"])
-    CollectPieceUses(ReadJson(scenes / (name.get<std::string>() + ".json")), uses);
+  for (auto& name : list["scenes"]) CollectPieceUses(ReadJson(scenes / (name.get<std::string>() + ".json")), uses);
   std::set<std::string> shipped;
   for (auto& entry : fs::directory_iterator(scenes / "pieces"))
     if (entry.path().extension() == ".json") shipped.insert(entry.path().stem().string());

@@ -9,11 +9,11 @@
 namespace {
 // A dictionary of a few words, so the rules are tested apart from hunspell.
 class FakeDictionary final : public engine::SpellDictionary {
-public:
+ public:
   explicit FakeDictionary(std::set<std::string> words) : words_(std::move(words)) {}
   bool Knows(std::string_view w) override { return words_.count(std::string(w)) > 0; }
 
-private:
+ private:
   std::set<std::string> words_;
 };
 
@@ -99,8 +99,8 @@ TEST(ShippedContent, CardTextsAndArcanaExplanationAreSpeltRightWithOurWordList) 
     for (auto& f : OrtografiaTextosCartas::Revisar(c, static_cast<int>(i), *dict, lista))
       ADD_FAILURE() << files[i] << ": " << f.Describir("lang");
     // The Arcana explanation is ours too, and compiled in.
-    for (auto& r : OrtografiaTextosCartas::RevisarTexto(TextoAplicacion::array_explicacion_arcanos[i], static_cast<int>(i),
-                                                        *dict, lista))
+    for (auto& r : OrtografiaTextosCartas::RevisarTexto(TextoAplicacion::array_explicacion_arcanos[i],
+                                                        static_cast<int>(i), *dict, lista))
       ADD_FAILURE() << "Arcana explanation " << i << ": " << r;
   }
 }

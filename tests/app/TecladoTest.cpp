@@ -16,7 +16,7 @@ using namespace engine;
 
 namespace {
 class TecladoTest : public AppTest {
-protected:
+ protected:
   void Key(Focus::Key k) {
     Focus::QueueKey(k);
     Frames(1);

@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 class VistaCercanaTest : public AppTest {
-protected:
+ protected:
   void ExpectCloserLookAt(int carta) {
     ASSERT_TRUE(Object("Canvas/VistaCercana")->ActiveSelf());
     const auto& c = (*CartasTarot::baraja)[static_cast<std::size_t>(carta)];
@@ -52,7 +52,9 @@ TEST_F(VistaCercanaTest, OnceTheInterpretationShowsATappedCardIsShownLargeAndAny
   }
   // The reading itself is untouched: no card drawn twice, the face still the drawn one.
   EXPECT_EQ(Object("Canvas/PanelTirada/Carta3")->Get<Image>()->GetPicture(),
-            (*CartasTarot::baraja)[static_cast<std::size_t>(Object("Canvas/PanelTirada/Carta3")->Get<EfectoCarta>()->IndiceCarta())].GetSprite());
+            (*CartasTarot::baraja)[static_cast<std::size_t>(
+                                       Object("Canvas/PanelTirada/Carta3")->Get<EfectoCarta>()->IndiceCarta())]
+                .GetSprite());
   Back();
   Wait(0.5);
   EXPECT_EQ(SceneName(), "EscenaIntermediaIntersticial") << "the top bar's back works again";

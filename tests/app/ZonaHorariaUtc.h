@@ -5,7 +5,7 @@
 #include <string>
 
 class ZonaHorariaUtc {
-public:
+ public:
   ZonaHorariaUtc() {
     const char* tz = std::getenv("TZ");
     had_ = tz != nullptr;
@@ -14,14 +14,16 @@ public:
     ::tzset();
   }
   ~ZonaHorariaUtc() {
-    if (had_) ::setenv("TZ", old_.c_str(), 1);
-    else ::unsetenv("TZ");
+    if (had_)
+      ::setenv("TZ", old_.c_str(), 1);
+    else
+      ::unsetenv("TZ");
     ::tzset();
   }
   ZonaHorariaUtc(const ZonaHorariaUtc&) = delete;
   ZonaHorariaUtc& operator=(const ZonaHorariaUtc&) = delete;
 
-private:
+ private:
   std::string old_;
   bool had_ = false;
 };

@@ -115,7 +115,8 @@ std::vector<std::pair<int, double>> Span(double a, double b, int limit) {
 std::vector<float> Grid(const Image& img, const Box& b, int gw, int gh) {
   std::vector<float> out(static_cast<std::size_t>(gw) * static_cast<std::size_t>(gh) * 4, 0);
   // One cell a pixel, aligned: a copy (the usual case for the coarser of two screenshots).
-  if (b.w == gw && b.h == gh && b.x == std::floor(b.x) && b.y == std::floor(b.y) && b.x + gw <= img.w && b.y + gh <= img.h) {
+  if (b.w == gw && b.h == gh && b.x == std::floor(b.x) && b.y == std::floor(b.y) && b.x + gw <= img.w &&
+      b.y + gh <= img.h) {
     for (int j = 0; j < gh; ++j)
       for (int i = 0; i < gw; ++i) {
         const unsigned char* p = img.At(static_cast<int>(b.x) + i, static_cast<int>(b.y) + j);
@@ -175,7 +176,8 @@ Options ParseOptions(int argc, char** argv, int from) {
       need(i, 4);
       Rect r{Number(argv[i + 1], "--region"), Number(argv[i + 2], "--region"), Number(argv[i + 3], "--region"),
              Number(argv[i + 4], "--region")};
-      if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0) Fail("--region takes X Y W H with X, Y at least 0 and W, H above 0");
+      if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0)
+        Fail("--region takes X Y W H with X, Y at least 0 and W, H above 0");
       o.region = r;
       o.regions.push_back(r);
       i += 4;
@@ -184,20 +186,25 @@ Options ParseOptions(int argc, char** argv, int from) {
       std::array<double, 3> c{Number(argv[i + 1], argv[i]), Number(argv[i + 2], argv[i]), Number(argv[i + 3], argv[i])};
       (k == "--near" ? o.near : o.color) = c;
       i += 3;
-    } else if (k == "--max" || k == "--min" || k == "--tol" || k == "--column" || k == "--min-length" || k == "--cell" ||
-               k == "--margin") {
+    } else if (k == "--max" || k == "--min" || k == "--tol" || k == "--column" || k == "--min-length" ||
+               k == "--cell" || k == "--margin") {
       need(i, 1);
       double v = Number(argv[i + 1], argv[i]);
-      if (k == "--max") o.max = v;
-      else if (k == "--min") o.min = v;
-      else if (k == "--tol") o.tol = v;
-      else if (k == "--column") o.column = v;
-      else if (k == "--min-length") o.minLength = v;
+      if (k == "--max")
+        o.max = v;
+      else if (k == "--min")
+        o.min = v;
+      else if (k == "--tol")
+        o.tol = v;
+      else if (k == "--column")
+        o.column = v;
+      else if (k == "--min-length")
+        o.minLength = v;
       else if (k == "--cell") {
         if (v <= 0) Fail("--cell takes a positive size");
         o.cell = v;
-      }
-      else o.margin = v;
+      } else
+        o.margin = v;
       ++i;
     } else if (k == "--picture") {
       o.picture = true;
@@ -214,7 +221,8 @@ Options ParseOptions(int argc, char** argv, int from) {
   }
   if (!o.pixels)
     for (const Rect& r : o.regions)
-      if (r.x + r.w > kCanvasW + 1e-6 || r.y + r.h > kCanvasH + 1e-6) Fail("--region must lie inside the 1080 x 1920 canvas");
+      if (r.x + r.w > kCanvasW + 1e-6 || r.y + r.h > kCanvasH + 1e-6)
+        Fail("--region must lie inside the 1080 x 1920 canvas");
   return o;
 }
 
@@ -228,14 +236,16 @@ struct Difference {
 // image is averaged down and the coarser one is never invented up; or cells of a set canvas size.
 std::pair<int, int> GridSize(const Box& ba, const Box& bb, std::optional<double> cell, const Rect& r) {
   if (cell)
-    return {std::max(1, static_cast<int>(std::lround(r.w / *cell))), std::max(1, static_cast<int>(std::lround(r.h / *cell)))};
+    return {std::max(1, static_cast<int>(std::lround(r.w / *cell))),
+            std::max(1, static_cast<int>(std::lround(r.h / *cell)))};
   return {std::max(1, static_cast<int>(std::lround(std::min(ba.w, bb.w)))),
           std::max(1, static_cast<int>(std::lround(std::min(ba.h, bb.h))))};
 }
 
 // Cell by cell on two grids of the same size. Cells where b is not opaque (a picture's transparent
 // corners) do not count.
-Difference Compare(const std::vector<float>& ga, const std::vector<float>& gb, int gw, int gh, const std::string& bName) {
+Difference Compare(const std::vector<float>& ga, const std::vector<float>& gb, int gw, int gh,
+                   const std::string& bName) {
   Difference d;
   d.gw = gw;
   d.gh = gh;
@@ -258,7 +268,8 @@ Difference Compare(const std::vector<float>& ga, const std::vector<float>& gb, i
   return d;
 }
 
-Difference Compare(const Image& a, const Box& ba, const Image& b, const Box& bb, std::optional<double> cell, const Rect& r) {
+Difference Compare(const Image& a, const Box& ba, const Image& b, const Box& bb, std::optional<double> cell,
+                   const Rect& r) {
   auto [gw, gh] = GridSize(ba, bb, cell, r);
   return Compare(Grid(a, ba, gw, gh), Grid(b, bb, gw, gh), gw, gh, b.path);
 }
@@ -277,8 +288,8 @@ int Mean(const char* path, const Options& o) {
   if (!o.tol) Fail("--near needs --tol");
   for (std::size_t c = 0; c < 3; ++c)
     if (std::fabs(cell[c] - (*o.near)[c]) > *o.tol) {
-      std::fprintf(stderr, "pngdiff: mean colour %.1f %.1f %.1f of %s is not within %.1f of %.0f %.0f %.0f\n", cell[0], cell[1],
-                   cell[2], path, *o.tol, (*o.near)[0], (*o.near)[1], (*o.near)[2]);
+      std::fprintf(stderr, "pngdiff: mean colour %.1f %.1f %.1f of %s is not within %.1f of %.0f %.0f %.0f\n", cell[0],
+                   cell[1], cell[2], path, *o.tol, (*o.near)[0], (*o.near)[1], (*o.near)[2]);
       return 1;
     }
   return 0;
@@ -292,11 +303,13 @@ int Diff(const char* pathA, const char* pathB, const Options& o) {
   if (o.out) Save(o.out, d.gw, d.gh, d.picture);
   bool ok = true;
   if (o.max && d.mean > *o.max) {
-    std::fprintf(stderr, "pngdiff: %s and %s differ by %.2f on average, more than %.2f\n", pathA, pathB, d.mean, *o.max);
+    std::fprintf(stderr, "pngdiff: %s and %s differ by %.2f on average, more than %.2f\n", pathA, pathB, d.mean,
+                 *o.max);
     ok = false;
   }
   if (o.min && d.mean < *o.min) {
-    std::fprintf(stderr, "pngdiff: %s and %s differ by only %.2f on average, less than %.2f\n", pathA, pathB, d.mean, *o.min);
+    std::fprintf(stderr, "pngdiff: %s and %s differ by only %.2f on average, less than %.2f\n", pathA, pathB, d.mean,
+                 *o.min);
     ok = false;
   }
   return ok ? 0 : 1;
@@ -326,13 +339,14 @@ int Match(const char* path, const Options& o) {
     std::sort(scores.begin(), scores.end());
     std::printf("%s %.2f %s %.2f\n", scores[0].second, scores[0].first, scores[1].second, scores[1].first);
     if (o.max && scores[0].first > *o.max) {
-      std::fprintf(stderr, "pngdiff: no picture matches %s at %.0f,%.0f: the nearest, %s, differs by %.2f (more than %.2f)\n",
+      std::fprintf(stderr,
+                   "pngdiff: no picture matches %s at %.0f,%.0f: the nearest, %s, differs by %.2f (more than %.2f)\n",
                    path, r.x, r.y, scores[0].second, scores[0].first, *o.max);
       ok = false;
     }
     if (o.margin && scores[1].first - scores[0].first < *o.margin) {
-      std::fprintf(stderr, "pngdiff: %s is ambiguous at %.0f,%.0f: %s %.2f and %s %.2f are closer than %.2f\n", path, r.x, r.y,
-                   scores[0].second, scores[0].first, scores[1].second, scores[1].first, *o.margin);
+      std::fprintf(stderr, "pngdiff: %s is ambiguous at %.0f,%.0f: %s %.2f and %s %.2f are closer than %.2f\n", path,
+                   r.x, r.y, scores[0].second, scores[0].first, scores[1].second, scores[1].first, *o.margin);
       ok = false;
     }
   }

@@ -81,8 +81,8 @@ int main(int argc, char** argv) {
       wantWindow = true;
       ++i;
     } else if (std::strcmp(argv[i], "--crop") == 0 && i + 4 < argc) {
-      if (!Int(argv[i + 1], cx) || !Int(argv[i + 2], cy) || !Int(argv[i + 3], cw) || !Int(argv[i + 4], ch) || cx < 0 || cy < 0 ||
-          cw <= 0 || ch <= 0) {
+      if (!Int(argv[i + 1], cx) || !Int(argv[i + 2], cy) || !Int(argv[i + 3], cw) || !Int(argv[i + 4], ch) || cx < 0 ||
+          cy < 0 || cw <= 0 || ch <= 0) {
         std::fprintf(stderr, "xshot: --crop takes X Y W H, whole numbers, W and H above 0\n");
         return 2;
       }
@@ -103,7 +103,8 @@ int main(int argc, char** argv) {
 
   XWindowAttributes attr{};
   if (!XGetWindowAttributes(d, target, &attr) || gXError) {
-    std::fprintf(stderr, "xshot: no window 0x%lx (%s)\n", static_cast<unsigned long>(target), gXError ? gXErrorText : "");
+    std::fprintf(stderr, "xshot: no window 0x%lx (%s)\n", static_cast<unsigned long>(target),
+                 gXError ? gXErrorText : "");
     return 1;
   }
   if (attr.map_state != IsViewable) {
@@ -114,11 +115,12 @@ int main(int argc, char** argv) {
     cw = attr.width;
     ch = attr.height;
   } else if (cx + cw > attr.width || cy + ch > attr.height) {
-    std::fprintf(stderr, "xshot: --crop %ld %ld %ld %ld leaves the %dx%d window\n", cx, cy, cw, ch, attr.width, attr.height);
+    std::fprintf(stderr, "xshot: --crop %ld %ld %ld %ld leaves the %dx%d window\n", cx, cy, cw, ch, attr.width,
+                 attr.height);
     return 2;
   }
-  XImage* img = XGetImage(d, target, static_cast<int>(cx), static_cast<int>(cy), static_cast<unsigned>(cw), static_cast<unsigned>(ch),
-                          AllPlanes, ZPixmap);
+  XImage* img = XGetImage(d, target, static_cast<int>(cx), static_cast<int>(cy), static_cast<unsigned>(cw),
+                          static_cast<unsigned>(ch), AllPlanes, ZPixmap);
   XSync(d, False);
   if (!img || gXError) {
     std::fprintf(stderr, "xshot: cannot read window 0x%lx (%s)\n", static_cast<unsigned long>(target),
@@ -139,7 +141,8 @@ int main(int argc, char** argv) {
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       unsigned long p = XGetPixel(img, x, y);
-      std::uint8_t* o = &rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 3];
+      std::uint8_t* o =
+          &rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 3];
       o[0] = Channel(p, rs, rb);
       o[1] = Channel(p, gs, gb);
       o[2] = Channel(p, bs, bb);

@@ -11,7 +11,7 @@ namespace {
 std::vector<std::string> gCalls;
 
 class Probe : public Component {
-public:
+ public:
   std::string tag;
   void OnCreate() override { gCalls.push_back(tag + ".create"); }
   void OnEnable() override { gCalls.push_back(tag + ".enable"); }
@@ -28,7 +28,7 @@ Probe* AddProbe(SceneObject& o, const std::string& tag, bool enabled = true) {
 }
 
 class LifecycleTest : public testing_support::EngineTest {
-protected:
+ protected:
   void SetUp() override {
     EngineTest::SetUp();
     gCalls.clear();
@@ -51,8 +51,8 @@ TEST_F(LifecycleTest, LoadRunsCreateThenEnablePerObjectInFileOrderThenStartBefor
   auto keepAlive = std::make_shared<int>(0);
   Scenes::Loaded().Connect(keepAlive, [](Scene& s, LoadMode) { gCalls.push_back("loaded:" + s.Name()); });
   Load("A");
-  EXPECT_EQ(gCalls, (std::vector<std::string>{"a1.create", "a2.create", "a3.create", "a1.enable", "a2.enable", "b.create",
-                                              "b.enable", "loaded:A"}));
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"a1.create", "a2.create", "a3.create", "a1.enable", "a2.enable",
+                                              "b.create", "b.enable", "loaded:A"}));
   gCalls.clear();
   Frames(1);
   EXPECT_EQ(gCalls, (std::vector<std::string>{"a1.start", "a2.start", "b.start", "a1.frame", "a2.frame", "b.frame"}));

@@ -21,8 +21,8 @@ inline std::filesystem::path AssetsDir() {
   std::fprintf(stderr, "invariant broken: %s\n", what);
   std::abort();
 }
-#define FUZZ_CHECK(cond) \
-  do {                   \
+#define FUZZ_CHECK(cond)                        \
+  do {                                          \
     if (!(cond)) ::fuzz_support::Broken(#cond); \
   } while (0)
 }  // namespace fuzz_support

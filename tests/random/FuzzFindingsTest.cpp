@@ -92,9 +92,10 @@ TEST_F(FuzzFindings, AnOverflowingNumberInASceneIsASceneError) {
 
 TEST_F(FuzzFindings, IntegerTemplateVariablesStopAtTheEndOfTheRange) {
   auto scene = [](std::int64_t from, std::int64_t step, int count) {
-    return "{\"templates\":{\"t\":{\"name\":\"n{i}\",\"rect\":{\"z\":\"{v}\"}}},\"objects\":[{\"use\":\"t\",\"count\":" +
-           std::to_string(count) + ",\"vars\":{\"v\":{\"from\":" + std::to_string(from) + ",\"step\":" +
-           std::to_string(step) + "}}}]}";
+    return "{\"templates\":{\"t\":{\"name\":\"n{i}\",\"rect\":{\"z\":\"{v}\"}}},\"objects\":[{\"use\":\"t\","
+           "\"count\":" +
+           std::to_string(count) + ",\"vars\":{\"v\":{\"from\":" + std::to_string(from) +
+           ",\"step\":" + std::to_string(step) + "}}}]}";
   };
   const std::int64_t max = std::numeric_limits<std::int64_t>::max(), min = std::numeric_limits<std::int64_t>::min();
   std::size_t objects = 0;

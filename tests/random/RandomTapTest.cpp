@@ -41,12 +41,11 @@
 using namespace engine;
 
 namespace {
-const std::array<std::string, 11> kScenes = {"Presentacion",           "MenuInicio",     "MenuTiradas",
-                                            "EscenaTiradaCartas",     "EscenaOpciones", "EscenaExplicacionArcanos",
-                                            "EscenaIntermediaIntersticial",
-                                            // the journal
-                                            "EscenaDiario", "EscenaLecturaGuardada", "EscenaCartaDelDia",
-                                            "EscenaGaleria"};
+const std::array<std::string, 11> kScenes = {
+    "Presentacion", "MenuInicio", "MenuTiradas", "EscenaTiradaCartas", "EscenaOpciones", "EscenaExplicacionArcanos",
+    "EscenaIntermediaIntersticial",
+    // the journal
+    "EscenaDiario", "EscenaLecturaGuardada", "EscenaCartaDelDia", "EscenaGaleria"};
 constexpr std::uint64_t kSeed = 0x7a40'5eedULL;
 // An event costs about 0.2 ms in an optimised build and 25 times that in the debug build with the
 // sanitizers, most of it the app loading scene files; there the runs are shorter, to stay within a
@@ -76,7 +75,7 @@ Vec2 Centre(const RectF& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 // Hands the app's fetches to the house source only between frames and waits for its answers, so
 // that the frame an answer arrives in never depends on the worker thread's timing.
 class BetweenFrames final : public ads::Source {
-public:
+ public:
   explicit BetweenFrames(std::shared_ptr<ads::HouseSource> house) : house_(std::move(house)) {}
   void Fill(const std::string& unit, const ads::LoadRequest& request, ads::FillReply reply) override {
     waiting_.push_back({unit, request, std::move(reply)});
@@ -91,7 +90,7 @@ public:
   }
   std::size_t Forwarded() const { return forwarded_; }
 
-private:
+ private:
   struct Waiting {
     std::string unit;
     ads::LoadRequest request;
@@ -111,7 +110,7 @@ struct RunResult {
 }  // namespace
 
 class RandomTaps : public AppTest {
-protected:
+ protected:
   void SetUp() override {
     AppTest::SetUp();
     if (HasFatalFailure()) return;
@@ -227,7 +226,8 @@ protected:
     auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     auto point = [&]() -> Vec2 {
       // Now and then outside the canvas, as a letterboxed window reports.
-      if (uniform(0, 49) == 0) return {static_cast<float>(uniform(-200, 1280)), static_cast<float>(uniform(-200, 2120))};
+      if (uniform(0, 49) == 0)
+        return {static_cast<float>(uniform(-200, 1280)), static_cast<float>(uniform(-200, 2120))};
       return {static_cast<float>(uniform(0, 1079)), static_cast<float>(uniform(0, 1919))};
     };
     frames_ = 0;
@@ -304,8 +304,10 @@ protected:
   // Answers a consent form or closes an advert, if one is open.
   void ClearOverlay() {
     if (Overlay* top = Overlays::Top()) {
-      if (auto* form = dynamic_cast<consent::FormOverlay*>(top)) TapAt(Centre(form->AcceptRect()));
-      else if (auto* ad = dynamic_cast<ads::HouseAdOverlay*>(top)) TapAt(Centre(ad->RectOf(ads::HouseAdOverlay::kClosePath)));
+      if (auto* form = dynamic_cast<consent::FormOverlay*>(top))
+        TapAt(Centre(form->AcceptRect()));
+      else if (auto* ad = dynamic_cast<ads::HouseAdOverlay*>(top))
+        TapAt(Centre(ad->RectOf(ads::HouseAdOverlay::kClosePath)));
       Step(1);
     }
   }
@@ -395,10 +397,11 @@ protected:
   }
 
   static void Print(const char* what, std::uint64_t seed, const RunResult& r) {
-    std::printf("%s: seed %llu, %zu events, %zu frames, %zu scene loads, %zu advert fetches, %zu consent answers, "
-                "%zu adverts closed, %.1f s, hash %016llx\n  visits:",
-                what, static_cast<unsigned long long>(seed), r.events, r.frames, r.loads, r.fetches, r.consentAnswers,
-                r.adsClosed, r.seconds, static_cast<unsigned long long>(r.hash));
+    std::printf(
+        "%s: seed %llu, %zu events, %zu frames, %zu scene loads, %zu advert fetches, %zu consent answers, "
+        "%zu adverts closed, %.1f s, hash %016llx\n  visits:",
+        what, static_cast<unsigned long long>(seed), r.events, r.frames, r.loads, r.fetches, r.consentAnswers,
+        r.adsClosed, r.seconds, static_cast<unsigned long long>(r.hash));
     for (const auto& [name, n] : r.visits) std::printf(" %s %zu", name.c_str(), n);
     std::printf("\n");
   }

@@ -30,7 +30,7 @@ Interstitial::Done Into(Answer& a) {
 }
 
 class AdsFetchTest : public testing_support::EngineTest {
-protected:
+ protected:
   void SetUp() override {
     EngineTest::SetUp();
     UseSource(source_);
@@ -78,9 +78,16 @@ TEST_F(AdsFetchTest, EveryOutcomeOfASourceReachesTheCompletionAsGiven) {
   const Failure f{kNoFill, "no fill"};
   const OutcomeCase cases[] = {
       {"advert", [](ScriptedSource& s, std::size_t r) { s.AnswerWithAd(r); }, true, std::nullopt},
-      {"failure", [](ScriptedSource& s, std::size_t r) { s.AnswerWithFailure(r, {kNoFill, "no fill"}); }, false, f},
+      {"failure",
+       [](ScriptedSource& s, std::size_t r) {
+         s.AnswerWithFailure(r, {kNoFill, "no fill"});
+       },
+       false, f},
       {"empty", [](ScriptedSource& s, std::size_t r) { s.AnswerEmpty(r); }, false, std::nullopt},
-      {"advert and failure", [](ScriptedSource& s, std::size_t r) { s.AnswerWithAdAndFailure(r, {kNoFill, "no fill"}); },
+      {"advert and failure",
+       [](ScriptedSource& s, std::size_t r) {
+         s.AnswerWithAdAndFailure(r, {kNoFill, "no fill"});
+       },
        true, f},
   };
   for (const auto& c : cases) {
@@ -94,7 +101,8 @@ TEST_F(AdsFetchTest, EveryOutcomeOfASourceReachesTheCompletionAsGiven) {
     EXPECT_EQ(a.failure, c.failure);
     if (a.ad) {
       ASSERT_TRUE(a.ad->Details());
-      EXPECT_EQ(a.ad->Details()->ToString(), "scripted unit=unit creative=request-" + std::to_string(source_->Requests()));
+      EXPECT_EQ(a.ad->Details()->ToString(),
+                "scripted unit=unit creative=request-" + std::to_string(source_->Requests()));
     }
   }
 }
@@ -103,10 +111,11 @@ TEST_F(AdsFetchTest, OverlappingFetchesAnsweredOutOfOrderEachReachTheirOwnComple
   std::vector<std::string> order;
   std::map<std::string, std::shared_ptr<Interstitial>> byUnit;
   for (const char* unit : {"first", "second", "third"}) {
-    Interstitial::Fetch(unit, {}, [&, unit = std::string(unit)](std::shared_ptr<Interstitial> ad, std::optional<Failure>) {
-      order.push_back(unit);
-      byUnit[unit] = ad;
-    });
+    Interstitial::Fetch(unit, {},
+                        [&, unit = std::string(unit)](std::shared_ptr<Interstitial> ad, std::optional<Failure>) {
+                          order.push_back(unit);
+                          byUnit[unit] = ad;
+                        });
   }
   source_->AnswerWithAd(3);
   Frames(1);
@@ -249,7 +258,9 @@ TEST_F(AdsFetchTest, ShowReportsWhatTheAdvertDoes) {
       {"opens", {}, true, {"opened", "impression"}},
       {"cannot be shown", {.presentable = false}, false, {"show-failed:13"}},
       {"fails with a failure",
-       {.onShow = ShowScript::FailWithFailure, .showFailure = {42, "broken"}}, true, {"show-failed:42"}},
+       {.onShow = ShowScript::FailWithFailure, .showFailure = {42, "broken"}},
+       true,
+       {"show-failed:42"}},
       {"fails without a failure", {.onShow = ShowScript::FailWithoutFailure}, true, {"show-failed:none"}},
       {"silent", {.onShow = ShowScript::Silent}, true, {}},
   };

@@ -26,12 +26,12 @@ std::thread::id gMain;
 int gHeard = 0, gWrong = 0;
 
 class Asker final : public engine::Component {
-public:
+ public:
   Asker() { gLive.insert(this); }
   ~Asker() override { gLive.erase(this); }
   int heard = 0;
 
-protected:
+ protected:
   void OnStart() override {
     for (int i = 0; i < kFetchesPerScreen; ++i) {
       Interstitial::Fetch("unit", {}, Life(), [this](std::shared_ptr<Interstitial> ad, std::optional<Failure>) {
@@ -49,7 +49,7 @@ protected:
 };
 
 class AdsThreadsTest : public testing_support::EngineTest {
-protected:
+ protected:
   void SetUp() override {
     EngineTest::SetUp();
     gLive.clear();
@@ -65,8 +65,7 @@ protected:
 };
 
 TEST_F(AdsThreadsTest, EightThreadsAnswerWhileScreensChange) {
-  for (const char* name : {"A", "B"})
-    AddScene(name, [](engine::Scene& s) { s.CreateObject("asker").Add<Asker>(); });
+  for (const char* name : {"A", "B"}) AddScene(name, [](engine::Scene& s) { s.CreateObject("asker").Add<Asker>(); });
   Load("A");
 
   const std::size_t total = kScreens * kFetchesPerScreen;
@@ -84,9 +83,15 @@ TEST_F(AdsThreadsTest, EightThreadsAnswerWhileScreensChange) {
           std::this_thread::yield();
         }
         switch (id % 3) {
-          case 0: source_->AnswerWithAd(id); break;
-          case 1: source_->AnswerWithFailure(id, {kNoFill, "no fill"}); break;
-          default: source_->AnswerEmpty(id); break;
+          case 0:
+            source_->AnswerWithAd(id);
+            break;
+          case 1:
+            source_->AnswerWithFailure(id, {kNoFill, "no fill"});
+            break;
+          default:
+            source_->AnswerEmpty(id);
+            break;
         }
       }
     });

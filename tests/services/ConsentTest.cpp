@@ -33,7 +33,7 @@ Done Into(Heard& h) {
 }
 
 class ConsentTest : public testing_support::EngineTest {
-protected:
+ protected:
   void SetUp() override {
     EngineTest::SetUp();
     engine::Options::Set("consent-region", "eea");
@@ -86,7 +86,8 @@ TEST_F(ConsentTest, TheStoredFileIsReadOnlyWhenItHasExactlyTheExpectedShape) {
       {"version as text", R"({"status":"accepted","version":"1"})", std::nullopt},
       {"a later version", R"({"status":"accepted","version":2})", std::nullopt},
       {"too deep", R"({"status":"accepted","version":1,"x":{"y":{}}})", std::nullopt},
-      {"too large", R"({"status":"accepted","version":1,"pad":")" + std::string(kMaxFileBytes, ' ') + "\"}", std::nullopt},
+      {"too large", R"({"status":"accepted","version":1,"pad":")" + std::string(kMaxFileBytes, ' ') + "\"}",
+       std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -96,7 +97,8 @@ TEST_F(ConsentTest, TheStoredFileIsReadOnlyWhenItHasExactlyTheExpectedShape) {
       EXPECT_FALSE(why.empty());
     }
   }
-  for (Choice c : {Choice::Accepted, Choice::Declined}) EXPECT_EQ(ParseConsentFile(SerialiseConsentFile(c), nullptr), c);
+  for (Choice c : {Choice::Accepted, Choice::Declined})
+    EXPECT_EQ(ParseConsentFile(SerialiseConsentFile(c), nullptr), c);
 }
 
 TEST_F(ConsentTest, TheFormIsRequiredOnlyWhereTheRulesApplyAndNoAnswerIsStored) {
@@ -247,8 +249,8 @@ TEST_F(ConsentTest, TheFormLeavesOnlyWithAnAnswer) {
   Frames(1);
   ASSERT_NE(OpenForm(), nullptr) << "the back key does not dismiss the form";
   auto panel = OpenForm()->PanelRect();
-  TapAt({5, 5});                                     // the veil
-  TapAt({panel.x + panel.w / 2, panel.y + 40});      // the panel, away from the buttons
+  TapAt({5, 5});                                 // the veil
+  TapAt({panel.x + panel.w / 2, panel.y + 40});  // the panel, away from the buttons
   Frames(1);
   ASSERT_NE(OpenForm(), nullptr);
   TapAt(Centre(OpenForm()->DeclineRect()));

@@ -10,10 +10,10 @@
 #include "engine/core/Options.h"
 #include "engine/core/Timers.h"
 #include "engine/platform/ScriptRunner.h"
+#include "engine/platform/posix/PosixFileStore.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Overlay.h"
-#include "engine/platform/posix/PosixFileStore.h"
 #include "support/EngineTest.h"
 #include "support/PngFixture.h"
 
@@ -46,7 +46,7 @@ struct Answer {
 };
 
 class HouseAdsTest : public testing_support::EngineTest {
-protected:
+ protected:
   void SetUp() override {
     EngineTest::SetUp();
     for (int i = 0; i < 3; ++i) assets_.Write("ads/house_" + std::to_string(i) + ".png", testing_support::MakePng());
@@ -183,7 +183,8 @@ TEST_F(HouseAdsTest, AFaultyEntryIsLeftOutAndTheRestStillCounts) {
     SCOPED_TRACE(c.name);
     std::vector<std::string> problems;
     std::string error;
-    auto catalogue = ParseHouseCatalogue("{\"units\": {" + good + ", " + c.bad + "}}", assets_.Path(), &problems, &error);
+    auto catalogue =
+        ParseHouseCatalogue("{\"units\": {" + good + ", " + c.bad + "}}", assets_.Path(), &problems, &error);
     ASSERT_TRUE(catalogue) << error;
     EXPECT_EQ(problems.size(), 1u);
     ASSERT_EQ(catalogue->units.count("good"), 1u);
@@ -220,7 +221,7 @@ TEST_F(HouseAdsTest, OnlyPicturesInsideTheAssetsFolderAreAccepted) {
       {"ads\\house_0.png", false},
       {std::string("ads/house_0.png\n"), false},
       {"ads/" + std::string(300, 'a') + ".png", false},
-      {"ads/link.png", false},             // a link to a file outside
+      {"ads/link.png", false},              // a link to a file outside
       {"ads/elsewhere/secret.png", false},  // through a linked folder
   };
   for (const auto& c : cases) {
@@ -290,7 +291,8 @@ TEST_F(HouseAdsTest, AMissingOrBrokenCatalogueTurnsHouseAdvertsOffWithAReport) {
 }
 
 TEST_F(HouseAdsTest, UnknownAndUnusableUnitsFail) {
-  Start(R"({"units": {"empty": {"creatives": []}, ")" + std::string(kUnit) + R"(": {"creatives": [{"picture": "ads/house_0.png"}]}}})");
+  Start(R"({"units": {"empty": {"creatives": []}, ")" + std::string(kUnit) +
+        R"(": {"creatives": [{"picture": "ads/house_0.png"}]}}})");
   const struct {
     const char* unit;
     int code;
@@ -323,8 +325,10 @@ TEST_F(HouseAdsTest, FillDecidesHowManyFetchesGetAnAdvert) {
     for (const auto& a : answers) {
       ASSERT_EQ(a.calls, 1);
       EXPECT_NE(a.ad == nullptr, a.failure == std::nullopt) << "either an advert or a failure";
-      if (a.ad) ++filled;
-      else EXPECT_EQ(*a.failure, (Failure{kNoFill, "no fill"}));
+      if (a.ad)
+        ++filled;
+      else
+        EXPECT_EQ(*a.failure, (Failure{kNoFill, "no fill"}));
     }
     EXPECT_GE(filled, c.least);
     EXPECT_LE(filled, c.most);
@@ -353,7 +357,8 @@ TEST_F(HouseAdsTest, CreativesTakeTurns) {
   Tick(0s);
   std::vector<std::string> pictures;
   for (const auto& a : answers) pictures.push_back(a.ad ? a.ad->Details()->creative : "none");
-  EXPECT_EQ(pictures, (std::vector<std::string>{"ads/house_0.png", "ads/house_1.png", "ads/house_2.png", "ads/house_0.png"}));
+  EXPECT_EQ(pictures,
+            (std::vector<std::string>{"ads/house_0.png", "ads/house_1.png", "ads/house_2.png", "ads/house_0.png"}));
   EXPECT_EQ(answers[1].ad->Details()->ToString(), std::string("house unit=") + kUnit + " creative=ads/house_1.png");
 }
 
@@ -405,7 +410,8 @@ TEST_F(HouseAdsTest, ReplacingTheSourceAnswersFetchesStillWaiting) {
 // (browsers round), and one may fire after the source has gone.
 TEST_F(HouseAdsTest, OnThePlatformsTimersEachFetchIsAnsweredOnceWhenDue) {
   std::vector<std::pair<double, std::function<void()>>> armed;
-  engine::Timers::SetBackend([&armed](double s, std::function<void()> task) { armed.emplace_back(s, std::move(task)); });
+  engine::Timers::SetBackend(
+      [&armed](double s, std::function<void()> task) { armed.emplace_back(s, std::move(task)); });
   auto runArmed = [&armed] {
     auto now = std::move(armed);
     armed.clear();
@@ -537,8 +543,8 @@ TEST_F(HouseAdsTest, TheShownAdvertTakesEveryTap) {
       Frames(1);
     }
     Frames(1);
-    const std::vector<std::string> expected = c.closes ? std::vector<std::string>{"closed"}
-                                                        : std::vector<std::string>{"tap", "closed"};
+    const std::vector<std::string> expected =
+        c.closes ? std::vector<std::string>{"closed"} : std::vector<std::string>{"tap", "closed"};
     EXPECT_EQ(rec.events, expected);
     EXPECT_EQ(engine::Overlays::Count(), 0u);
   }

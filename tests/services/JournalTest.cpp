@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using journal::Entry;
 using journal::Journal;
@@ -38,13 +38,15 @@ void WriteVersion1(const std::filesystem::path& file) {
   journal::Connection c;
   std::string error;
   ASSERT_TRUE(c.Open(file.string(), true, &error)) << error;
-  ASSERT_TRUE(c.Exec("PRAGMA journal_mode = WAL;"
-                     "CREATE TABLE readings (id INTEGER PRIMARY KEY, taken_at INTEGER NOT NULL, deck INTEGER NOT NULL,"
-                     " spread INTEGER NOT NULL, cards TEXT NOT NULL);"
-                     "CREATE INDEX readings_newest ON readings (taken_at DESC, id DESC);"
-                     "INSERT INTO readings (taken_at, deck, spread, cards) VALUES (1000, 0, 1, '4,9,21'), (2000, 1, 2, '70,1,2,3,4,5,6');"
-                     "PRAGMA user_version = 1;",
-                     &error))
+  ASSERT_TRUE(
+      c.Exec("PRAGMA journal_mode = WAL;"
+             "CREATE TABLE readings (id INTEGER PRIMARY KEY, taken_at INTEGER NOT NULL, deck INTEGER NOT NULL,"
+             " spread INTEGER NOT NULL, cards TEXT NOT NULL);"
+             "CREATE INDEX readings_newest ON readings (taken_at DESC, id DESC);"
+             "INSERT INTO readings (taken_at, deck, spread, cards) VALUES (1000, 0, 1, '4,9,21'), (2000, 1, 2, "
+             "'70,1,2,3,4,5,6');"
+             "PRAGMA user_version = 1;",
+             &error))
       << error;
 }
 }  // namespace
@@ -56,8 +58,8 @@ TEST(Journal, KeepsReadingsAcrossReopeningNewestFirstAndDeletesThem) {
   {
     Journal j;
     EXPECT_EQ(j.Open(file).state, OpenState::Created) << "the folder is made too";
-    for (auto e : {Reading(100, 0, {3, 17}), Reading(300, 2, {0, 1, 2, 3, 4, 5, 77}), Reading(200, 4, {5, 6, 7, 8, 9, 10, 11}),
-                   Reading(300, 1, {21, 20, 19})}) {
+    for (auto e : {Reading(100, 0, {3, 17}), Reading(300, 2, {0, 1, 2, 3, 4, 5, 77}),
+                   Reading(200, 4, {5, 6, 7, 8, 9, 10, 11}), Reading(300, 1, {21, 20, 19})}) {
       auto id = j.Add(e, nullptr);
       ASSERT_TRUE(id);
       ids.push_back(*id);
@@ -120,7 +122,8 @@ TEST(Journal, AnUnusableOrNewerFileIsKeptAsideAndAFreshJournalStarts) {
     bool newer;
   };
   const std::vector<Case> cases = {
-      {"bytes that are no database", [](auto& f) { std::ofstream(f, std::ios::binary) << std::string(5000, 'x'); }, false},
+      {"bytes that are no database", [](auto& f) { std::ofstream(f, std::ios::binary) << std::string(5000, 'x'); },
+       false},
       {"a journal cut short in the middle",
        [](auto& f) {
          {
@@ -289,7 +292,7 @@ TEST(Journal, CardListsReadBackOrAreRefused) {
     std::optional<std::vector<int>> cards;
   };
   const Case cases[] = {{"", std::vector<int>{}}, {"5", std::vector<int>{5}}, {"4,0,77", std::vector<int>{4, 0, 77}},
-                        {"4,,7", std::nullopt},   {"4,", std::nullopt},      {",4", std::nullopt},
-                        {"4;7", std::nullopt},    {"x", std::nullopt},       {"99999999999", std::nullopt}};
+                        {"4,,7", std::nullopt},   {"4,", std::nullopt},       {",4", std::nullopt},
+                        {"4;7", std::nullopt},    {"x", std::nullopt},        {"99999999999", std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(Journal::ParseCards(c.text), c.cards) << c.text;
 }

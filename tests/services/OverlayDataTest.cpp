@@ -26,7 +26,7 @@ std::string SourceText(const std::filesystem::path& relative) {
 
 // Text as wide and as high as its font is large, unlike the fixed-size fake.
 class ScaledGraphics final : public engine::Graphics {
-public:
+ public:
   void Clear(engine::Rgba) override {}
   void DrawPicture(const engine::PictureAsset&, const engine::RectF&, engine::Rgba) override {}
   void FillRect(const engine::RectF&, engine::Rgba) override {}

@@ -15,7 +15,7 @@ namespace service_tests {
 
 // A fresh folder under the system's temporary folder, removed again at the end of the test.
 class ScratchDir {
-public:
+ public:
   ScratchDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "tarot-services-XXXXXX").string();
     if (char* made = ::mkdtemp(pattern.data())) path_ = made;
@@ -34,7 +34,7 @@ public:
     std::ofstream(file, std::ios::binary) << content;
   }
 
-private:
+ private:
   std::filesystem::path path_;
 };
 

@@ -9,13 +9,13 @@
 #include "engine/core/RunClock.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Scenes.h"
-#include "engine/ui/Preparation.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Drawing.h"
 #include "engine/ui/FrameStep.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Overlay.h"
+#include "engine/ui/Preparation.h"
 
 #include <algorithm>
 #include <cstdlib>

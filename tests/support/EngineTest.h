@@ -23,18 +23,18 @@ namespace testing_support {
 // Keeps only the warnings' messages: checked after every event of long runs, where copying the
 // whole log each time would make them quadratic.
 class WarningSink final : public engine::LogSink {
-public:
+ public:
   void Write(const engine::LogEntry& entry) override;
   std::vector<std::string> Since(std::size_t first) const;
   std::size_t Count() const;
 
-private:
+ private:
   mutable std::mutex mutex_;
   std::vector<std::string> messages_;
 };
 
 class EngineTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override;
   void TearDown() override;
   // Runs n frames of dt seconds through the real frame loop (input, hooks, sequences, queue, end).

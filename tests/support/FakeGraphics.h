@@ -7,7 +7,7 @@
 
 namespace testing_support {
 class FakeGraphics final : public engine::Graphics {
-public:
+ public:
   void Clear(engine::Rgba) override {}
   void DrawPicture(const engine::PictureAsset& p, const engine::RectF& r, engine::Rgba tint) override {
     pictures.push_back({p.path, r, tint});

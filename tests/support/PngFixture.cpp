@@ -61,7 +61,8 @@ std::string PngHeaderBody(std::uint32_t width, std::uint32_t height, std::uint8_
 std::string MakePng(std::uint32_t width, std::uint32_t height) {
   std::string raw;
   for (std::uint32_t y = 0; y < height; ++y) raw += std::string(1 + 4 * std::size_t{width}, '\0');
-  return kSignature + PngChunk("IHDR", PngHeaderBody(width, height)) + PngChunk("IDAT", Zlib(raw)) + PngChunk("IEND", "");
+  return kSignature + PngChunk("IHDR", PngHeaderBody(width, height)) + PngChunk("IDAT", Zlib(raw)) +
+         PngChunk("IEND", "");
 }
 
 std::string MakePngClaiming(std::uint32_t width, std::uint32_t height) {

@@ -8,30 +8,30 @@
 namespace art {
 
 class Canvas {
-public:
-    Canvas(int width, int height);
-    ~Canvas();
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
+ public:
+  Canvas(int width, int height);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
 
-    cairo_t* cr() const { return cr_; }
-    cairo_surface_t* surface() const { return surface_; }
-    int width() const { return width_; }
-    int height() const { return height_; }
+  cairo_t* cr() const { return cr_; }
+  cairo_surface_t* surface() const { return surface_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
 
-    enum class Png {
-        Rgba,     // lossless; for small pieces where every pixel counts
-        Palette,  // 256 colours, a third of the size; for the large art
-    };
+  enum class Png {
+    Rgba,     // lossless; for small pieces where every pixel counts
+    Palette,  // 256 colours, a third of the size; for the large art
+  };
 
-    // Writes the image as PNG, creating parent folders. Throws on failure
-    // so a broken asset never passes silently into a build.
-    void savePng(const std::string& path, Png kind = Png::Rgba) const;
+  // Writes the image as PNG, creating parent folders. Throws on failure
+  // so a broken asset never passes silently into a build.
+  void savePng(const std::string& path, Png kind = Png::Rgba) const;
 
-private:
-    int width_, height_;
-    cairo_surface_t* surface_;
-    cairo_t* cr_;
+ private:
+  int width_, height_;
+  cairo_surface_t* surface_;
+  cairo_t* cr_;
 };
 
 // Creates the folder (and parents) if missing; throws on failure.

@@ -10,22 +10,22 @@
 namespace art {
 
 void drawCardFace(cairo_t* cr, int index) {
-    if (index < 0 || index >= deck::kCardCount) throw std::out_of_range("no card " + std::to_string(index));
-    cairo_save(cr);
-    frame::cardOutline(cr);
-    cairo_clip(cr);
-    // Each card gets its own sky; the seed is the index so output is stable.
-    Rng rng(0x5ca1ab1e00ull + static_cast<unsigned>(index));
-    frame::ground(cr, rng);
-    frame::border(cr);
-    if (deck::isMajor(index))
-        drawMajorContent(cr, index);
-    else if (deck::isCourt(index))
-        drawCourtContent(cr, index);
-    else
-        drawPipContent(cr, index);
-    frame::footBand(cr);
-    cairo_restore(cr);
+  if (index < 0 || index >= deck::kCardCount) throw std::out_of_range("no card " + std::to_string(index));
+  cairo_save(cr);
+  frame::cardOutline(cr);
+  cairo_clip(cr);
+  // Each card gets its own sky; the seed is the index so output is stable.
+  Rng rng(0x5ca1ab1e00ull + static_cast<unsigned>(index));
+  frame::ground(cr, rng);
+  frame::border(cr);
+  if (deck::isMajor(index))
+    drawMajorContent(cr, index);
+  else if (deck::isCourt(index))
+    drawCourtContent(cr, index);
+  else
+    drawPipContent(cr, index);
+  frame::footBand(cr);
+  cairo_restore(cr);
 }
 
 }  // namespace art

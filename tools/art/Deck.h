@@ -22,6 +22,8 @@ constexpr Suit suitOf(int index) { return static_cast<Suit>((index - kMajorCount
 constexpr int rankOf(int index) { return (index - kMajorCount) % kRanksPerSuit + 1; }
 constexpr bool isCourt(int index) { return !isMajor(index) && rankOf(index) > 10; }
 constexpr Court courtOf(int index) { return static_cast<Court>(rankOf(index) - 11); }
-constexpr int minorIndex(Suit suit, int rank) { return kMajorCount + kRanksPerSuit * static_cast<int>(suit) + rank - 1; }
+constexpr int minorIndex(Suit suit, int rank) {
+  return kMajorCount + kRanksPerSuit * static_cast<int>(suit) + rank - 1;
+}
 
 }  // namespace deck

@@ -17,21 +17,21 @@ constexpr double kNumeralHeight = 24;
 }  // namespace
 
 void drawMajorContent(cairo_t* cr, int index) {
-    Rng rng(0xa7ca7a00ull + static_cast<unsigned>(index));
-    frame::archWindow(cr, rng);
+  Rng rng(0xa7ca7a00ull + static_cast<unsigned>(index));
+  frame::archWindow(cr, rng);
 
-    cairo_save(cr);
-    art::archWindow(cr, frame::kWinX, frame::kWinY, frame::kWinW, frame::kWinH);
-    cairo_clip(cr);
-    cairo_translate(cr, kEmblemCx, kEmblemCy);
-    cairo_scale(cr, kEmblemScale, kEmblemScale);
-    drawMajorEmblem(cr, index);
-    cairo_restore(cr);
+  cairo_save(cr);
+  art::archWindow(cr, frame::kWinX, frame::kWinY, frame::kWinW, frame::kWinH);
+  cairo_clip(cr);
+  cairo_translate(cr, kEmblemCx, kEmblemCy);
+  cairo_scale(cr, kEmblemScale, kEmblemScale);
+  drawMajorEmblem(cr, index);
+  cairo_restore(cr);
 
-    const double halfWidth = std::max(34.0, romanWidth(index, kNumeralHeight) / 2 + 22);
-    frame::cartouche(cr, halfWidth);
-    romanPath(cr, index, 180, frame::kCartoucheY, kNumeralHeight);
-    fillGold(cr);
+  const double halfWidth = std::max(34.0, romanWidth(index, kNumeralHeight) / 2 + 22);
+  frame::cartouche(cr, halfWidth);
+  romanPath(cr, index, 180, frame::kCartoucheY, kNumeralHeight);
+  fillGold(cr);
 }
 
 }  // namespace art

@@ -7,7 +7,7 @@
 namespace art {
 
 struct Pip {
-    double x, y;
+  double x, y;
 };
 
 // Positions for `count` pips (2..10); empty for anything else.

@@ -15,22 +15,21 @@
 namespace art {
 
 struct IndexedImage {
-    int width = 0, height = 0;
-    // Straight (not premultiplied) RGBA. Entry 0 is always fully clear, even
-    // in an opaque image, so decoders always hand out an alpha channel; the
-    // other entries with alpha below 255 follow it, so a PNG tRNS chunk only
-    // needs to cover the first translucentEntries.
-    std::vector<std::array<std::uint8_t, 4>> palette;
-    std::size_t translucentEntries = 0;
-    std::vector<std::uint8_t> indices;  // width * height, row after row
+  int width = 0, height = 0;
+  // Straight (not premultiplied) RGBA. Entry 0 is always fully clear, even
+  // in an opaque image, so decoders always hand out an alpha channel; the
+  // other entries with alpha below 255 follow it, so a PNG tRNS chunk only
+  // needs to cover the first translucentEntries.
+  std::vector<std::array<std::uint8_t, 4>> palette;
+  std::size_t translucentEntries = 0;
+  std::vector<std::uint8_t> indices;  // width * height, row after row
 };
 
 // Takes cairo's premultiplied native-endian ARGB32 words; strideWords is the
 // row pitch in 32-bit words. Pixels with alpha 0 or 255 keep exactly that
 // alpha; partly transparent ones get the nearest translucent entry. The
 // result depends on the pixels only, so builds stay reproducible.
-IndexedImage quantize(const std::uint32_t* argb, int width, int height, std::size_t strideWords,
-                      int maxColours = 256);
+IndexedImage quantize(const std::uint32_t* argb, int width, int height, std::size_t strideWords, int maxColours = 256);
 
 // What a decoder that premultiplies (cairo, SDL) makes of a palette entry.
 std::array<int, 4> premultiplied(const std::array<std::uint8_t, 4>& straightRgba);

@@ -16,50 +16,50 @@
 namespace {
 
 void writePng(const std::string& path, int size, void (*draw)(cairo_t*, double)) {
-    art::Canvas canvas(size, size);
-    draw(canvas.cr(), size);
-    canvas.savePng(path);
+  art::Canvas canvas(size, size);
+  draw(canvas.cr(), size);
+  canvas.savePng(path);
 }
 
 void writeSvg(const std::string& path, double size) {
-    cairo_surface_t* surface = cairo_svg_surface_create(path.c_str(), size, size);
-    cairo_svg_surface_restrict_to_version(surface, CAIRO_SVG_VERSION_1_1);
-    cairo_t* cr = cairo_create(surface);
-    art::drawAppIcon(cr, size);
-    const cairo_status_t drawn = cairo_status(cr);
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    const cairo_status_t written = cairo_surface_status(surface);
-    cairo_surface_destroy(surface);
-    if (drawn != CAIRO_STATUS_SUCCESS) throw std::runtime_error(path + ": " + cairo_status_to_string(drawn));
-    if (written != CAIRO_STATUS_SUCCESS) throw std::runtime_error(path + ": " + cairo_status_to_string(written));
+  cairo_surface_t* surface = cairo_svg_surface_create(path.c_str(), size, size);
+  cairo_svg_surface_restrict_to_version(surface, CAIRO_SVG_VERSION_1_1);
+  cairo_t* cr = cairo_create(surface);
+  art::drawAppIcon(cr, size);
+  const cairo_status_t drawn = cairo_status(cr);
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  const cairo_status_t written = cairo_surface_status(surface);
+  cairo_surface_destroy(surface);
+  if (drawn != CAIRO_STATUS_SUCCESS) throw std::runtime_error(path + ": " + cairo_status_to_string(drawn));
+  if (written != CAIRO_STATUS_SUCCESS) throw std::runtime_error(path + ": " + cairo_status_to_string(written));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: %s OUT_DIR [WEB_DIR]\n", argv[0]);
-        return 2;
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: %s OUT_DIR [WEB_DIR]\n", argv[0]);
+    return 2;
+  }
+  const std::string dir = argv[1];
+  try {
+    art::ensureDir(dir);
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+      writePng(dir + "/tarot-" + std::to_string(size) + ".png", size, art::drawAppIcon);
     }
-    const std::string dir = argv[1];
-    try {
-        art::ensureDir(dir);
-        for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-            writePng(dir + "/tarot-" + std::to_string(size) + ".png", size, art::drawAppIcon);
-        }
-        writeSvg(dir + "/tarot.svg", 256);
-        if (argc < 3) return 0;
-        const std::string web = argv[2];
-        art::ensureDir(web);
-        for (int size : {192, 512}) {
-            writePng(web + "/tarot-" + std::to_string(size) + ".png", size, art::drawAppIcon);
-            writePng(web + "/tarot-maskable-" + std::to_string(size) + ".png", size, art::drawFullBleedAppIcon);
-        }
-        writePng(web + "/apple-touch-icon.png", 180, art::drawFullBleedAppIcon);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "gen_icons: %s\n", e.what());
-        return 1;
+    writeSvg(dir + "/tarot.svg", 256);
+    if (argc < 3) return 0;
+    const std::string web = argv[2];
+    art::ensureDir(web);
+    for (int size : {192, 512}) {
+      writePng(web + "/tarot-" + std::to_string(size) + ".png", size, art::drawAppIcon);
+      writePng(web + "/tarot-maskable-" + std::to_string(size) + ".png", size, art::drawFullBleedAppIcon);
     }
-    return 0;
+    writePng(web + "/apple-touch-icon.png", 180, art::drawFullBleedAppIcon);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "gen_icons: %s\n", e.what());
+    return 1;
+  }
+  return 0;
 }

@@ -9,33 +9,32 @@
 namespace verify {
 
 class Image {
-public:
-    explicit Image(const std::string& path)
-        : surface_(cairo_image_surface_create_from_png(path.c_str())) {
-        cairo_surface_flush(surface_);
-    }
-    ~Image() { cairo_surface_destroy(surface_); }
-    Image(const Image&) = delete;
-    Image& operator=(const Image&) = delete;
+ public:
+  explicit Image(const std::string& path) : surface_(cairo_image_surface_create_from_png(path.c_str())) {
+    cairo_surface_flush(surface_);
+  }
+  ~Image() { cairo_surface_destroy(surface_); }
+  Image(const Image&) = delete;
+  Image& operator=(const Image&) = delete;
 
-    bool ok() const { return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS; }
-    std::string error() const { return cairo_status_to_string(cairo_surface_status(surface_)); }
-    int width() const { return cairo_image_surface_get_width(surface_); }
-    int height() const { return cairo_image_surface_get_height(surface_); }
-    bool hasAlpha() const { return cairo_image_surface_get_format(surface_) == CAIRO_FORMAT_ARGB32; }
+  bool ok() const { return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS; }
+  std::string error() const { return cairo_status_to_string(cairo_surface_status(surface_)); }
+  int width() const { return cairo_image_surface_get_width(surface_); }
+  int height() const { return cairo_image_surface_get_height(surface_); }
+  bool hasAlpha() const { return cairo_image_surface_get_format(surface_) == CAIRO_FORMAT_ARGB32; }
 
-    // Premultiplied ARGB, as cairo stores it.
-    std::uint32_t pixel(int x, int y) const {
-        const unsigned char* row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
-        return reinterpret_cast<const std::uint32_t*>(row)[x];
-    }
-    static int alpha(std::uint32_t p) { return static_cast<int>(p >> 24); }
-    static int red(std::uint32_t p) { return static_cast<int>((p >> 16) & 0xff); }
-    static int green(std::uint32_t p) { return static_cast<int>((p >> 8) & 0xff); }
-    static int blue(std::uint32_t p) { return static_cast<int>(p & 0xff); }
+  // Premultiplied ARGB, as cairo stores it.
+  std::uint32_t pixel(int x, int y) const {
+    const unsigned char* row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
+    return reinterpret_cast<const std::uint32_t*>(row)[x];
+  }
+  static int alpha(std::uint32_t p) { return static_cast<int>(p >> 24); }
+  static int red(std::uint32_t p) { return static_cast<int>((p >> 16) & 0xff); }
+  static int green(std::uint32_t p) { return static_cast<int>((p >> 8) & 0xff); }
+  static int blue(std::uint32_t p) { return static_cast<int>(p & 0xff); }
 
-private:
-    cairo_surface_t* surface_;
+ private:
+  cairo_surface_t* surface_;
 };
 
 }  // namespace verify

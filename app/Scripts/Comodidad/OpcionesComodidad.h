@@ -10,7 +10,7 @@ class SoundSource;
 }  // namespace engine
 
 class OpcionesComodidad : public engine::Component {
-public:
+ public:
   engine::SceneObject* marca_reducir_movimiento = nullptr;
   engine::SceneObject* marca_texto_grande = nullptr;
   engine::SceneObject* fila_privacidad = nullptr;
@@ -20,11 +20,11 @@ public:
   void BotonPrivacidadAnuncios();
   static void Registrar();
 
-protected:
+ protected:
   void OnCreate() override;
   void OnStart() override;
 
-private:
+ private:
   void MostrarMarcas();
   engine::SoundSource* sonido_boton = nullptr;
 };

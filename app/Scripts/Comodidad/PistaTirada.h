@@ -10,17 +10,17 @@
 class LogicaEscenaTiradaCartas;
 
 class PistaTirada : public engine::Component {
-public:
+ public:
   LogicaEscenaTiradaCartas* logica = nullptr;
 
   // The hint for `elegidas` of `total` cards chosen, in `idioma`.
   static std::string Texto(std::int32_t total, std::int32_t elegidas, std::int32_t idioma);
   static void Registrar();
 
-protected:
+ protected:
   void OnEnable() override;
   void OnStart() override { Mostrar(); }
 
-private:
+ private:
   void Mostrar();
 };

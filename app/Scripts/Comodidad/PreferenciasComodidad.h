@@ -5,7 +5,7 @@
 // until the person chooses.
 
 class PreferenciasComodidad {
-public:
+ public:
   static constexpr const char* kClaveReducirMovimiento = "ReducirMovimiento";
   static constexpr const char* kClaveTextoGrande = "TextoGrande";
   // One step: what "larger" multiplies a long text's font size by.

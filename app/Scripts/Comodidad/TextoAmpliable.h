@@ -4,9 +4,9 @@
 #include "engine/core/Component.h"
 
 class TextoAmpliable : public engine::Component {
-public:
+ public:
   static void Registrar();
 
-protected:
+ protected:
   void OnCreate() override;
 };

@@ -8,7 +8,8 @@
 
 namespace {
 std::optional<CartaDelDia> Desde(const journal::Entry& e) {
-  if (e.kind != journal::Kind::DailyCard || e.cards.size() != 1 || e.cards[0] < 0 || e.cards[0] >= CartasTarot::kNumeroCartas)
+  if (e.kind != journal::Kind::DailyCard || e.cards.size() != 1 || e.cards[0] < 0 ||
+      e.cards[0] >= CartasTarot::kNumeroCartas)
     return std::nullopt;
   return CartaDelDia{e.day, e.cards[0], e.when};
 }

@@ -42,8 +42,9 @@ Composicion Componer(engine::Graphics& g, const std::vector<CaraCompartida>& car
   c.desplazamiento = c.y_caras - arriba;
   c.y_texto = abajo + c.desplazamiento + 50;
   c.alto_linea = g.LineHeight(kFuenteTexto) * 1.12f;
-  c.texto = engine::LayoutText(engine::ParseColorTags(interpretacion, kTexto), static_cast<float>(CompartirLectura::kAncho) - 2 * kMargen,
-                               c.alto_linea, [&g](std::string_view s) { return g.Measure(kFuenteTexto, s); });
+  c.texto = engine::LayoutText(engine::ParseColorTags(interpretacion, kTexto),
+                               static_cast<float>(CompartirLectura::kAncho) - 2 * kMargen, c.alto_linea,
+                               [&g](std::string_view s) { return g.Measure(kFuenteTexto, s); });
   c.alto = c.y_texto + c.texto.Height() + kMargen;
   return c;
 }
@@ -99,11 +100,15 @@ std::string CompartirLectura::Compartir(const std::string& titulo, const std::st
         Centrado(g, kFuenteTitulo, titulo, kOro, kMargen);
         Centrado(g, kFuenteFecha, fecha, kFecha, kMargen + g.LineHeight(kFuenteTitulo));
         for (const auto& cara : caras)
-          if (cara.cara) g.DrawPicture(*cara.cara, {cara.lugar.x, cara.lugar.y + c.desplazamiento, cara.lugar.w, cara.lugar.h}, {255, 255, 255, 255});
+          if (cara.cara)
+            g.DrawPicture(*cara.cara, {cara.lugar.x, cara.lugar.y + c.desplazamiento, cara.lugar.w, cara.lugar.h},
+                          {255, 255, 255, 255});
         for (std::size_t i = 0; i < c.texto.lines.size(); ++i) {
-          const float y = c.y_texto + static_cast<float>(i) * c.alto_linea + (c.alto_linea - g.LineHeight(kFuenteTexto)) / 2;
+          const float y =
+              c.y_texto + static_cast<float>(i) * c.alto_linea + (c.alto_linea - g.LineHeight(kFuenteTexto)) / 2;
           for (const auto& tramo : c.texto.lines[i].segments)
-            if (auto img = g.RenderText(kFuenteTexto, tramo.text, tramo.color)) g.DrawText(*img, {kMargen + tramo.x, y}, 1);
+            if (auto img = g.RenderText(kFuenteTexto, tramo.text, tramo.color))
+              g.DrawText(*img, {kMargen + tramo.x, y}, 1);
         }
       },
       archivo, &problema);

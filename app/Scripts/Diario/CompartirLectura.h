@@ -15,14 +15,15 @@ struct CaraCompartida {
 };
 
 class CompartirLectura {
-public:
+ public:
   static constexpr int kAncho = 1080;
 
   // The title, then the interpretation, without its colour tags.
   static std::string TextoPlano(const std::string& titulo, const std::string& interpretacion);
   // Does both and returns what to tell the user, in the current language.
-  static std::string Compartir(const std::string& titulo, const std::string& fecha, const std::vector<CaraCompartida>& caras,
-                               const std::string& interpretacion, std::int64_t cuando);
+  static std::string Compartir(const std::string& titulo, const std::string& fecha,
+                               const std::vector<CaraCompartida>& caras, const std::string& interpretacion,
+                               std::int64_t cuando);
   // A name not yet taken in `carpeta`: tarot-20261224-2315.png, then -2, -3...
   static std::filesystem::path NombreLibre(const std::filesystem::path& carpeta, std::int64_t cuando);
 };

@@ -62,10 +62,12 @@ std::string DiarioLecturas::Aviso(std::int32_t idioma) {
     aviso += texto;
   };
   if (apertura.state == journal::OpenState::Replaced)
-    agregar(Plantilla::Rellenar(TextosPropios::Texto(apertura.newerVersion ? "diario_aviso_version" : "diario_aviso_ilegible", idioma),
-                                {{"archivo", apertura.keptAside.filename().string()}}));
+    agregar(Plantilla::Rellenar(
+        TextosPropios::Texto(apertura.newerVersion ? "diario_aviso_version" : "diario_aviso_ilegible", idioma),
+        {{"archivo", apertura.keptAside.filename().string()}}));
   else if (apertura.state == journal::OpenState::Unavailable)
-    agregar(Plantilla::Rellenar(TextosPropios::Texto("diario_no_disponible", idioma), {{"carpeta", carpeta_diario.string()}}));
+    agregar(Plantilla::Rellenar(TextosPropios::Texto("diario_no_disponible", idioma),
+                                {{"carpeta", carpeta_diario.string()}}));
   if (ultimo_fallo == Fallo::guardar) agregar(std::string(TextosPropios::Texto("diario_error_guardar", idioma)));
   if (ultimo_fallo == Fallo::borrar) agregar(std::string(TextosPropios::Texto("diario_error_borrar", idioma)));
   return aviso;

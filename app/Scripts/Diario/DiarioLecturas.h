@@ -9,7 +9,7 @@
 #include <string>
 
 class DiarioLecturas {
-public:
+ public:
   static constexpr const char* kArchivo = "journal.db";
 
   static void Abrir(const std::filesystem::path& carpeta);
@@ -30,7 +30,7 @@ public:
   // The entry that the reopened-reading and card-of-the-day screens show (0: none).
   static inline std::int64_t entrada_abierta = 0;
 
-private:
+ private:
   enum class Fallo { ninguno, guardar, borrar };
   static inline Fallo ultimo_fallo = Fallo::ninguno;
   static inline journal::OpenReport apertura;

@@ -5,7 +5,7 @@
 #include <string>
 
 class FechaLocal {
-public:
+ public:
   static std::string Formatear(std::int64_t cuando, std::int32_t idioma);
   // The day alone ("24 de diciembre de 2026").
   static std::string FormatearDia(std::int64_t cuando, std::int32_t idioma);

@@ -1,6 +1,7 @@
 #include "Scripts/Diario/Plantilla.h"
 
-std::string Plantilla::Rellenar(std::string_view texto, const std::vector<std::pair<std::string, std::string>>& valores) {
+std::string Plantilla::Rellenar(std::string_view texto,
+                                const std::vector<std::pair<std::string, std::string>>& valores) {
   std::string out;
   std::size_t i = 0;
   while (i < texto.size()) {
@@ -13,8 +14,10 @@ std::string Plantilla::Rellenar(std::string_view texto, const std::vector<std::p
     const std::string* valor = nullptr;
     for (const auto& [k, v] : valores)
       if (k == nombre) valor = &v;
-    if (valor) out += *valor;
-    else out.append(texto.substr(abre, cierra - abre + 1));
+    if (valor)
+      out += *valor;
+    else
+      out.append(texto.substr(abre, cierra - abre + 1));
     i = cierra + 1;
   }
   out.append(texto.substr(i));

@@ -7,6 +7,6 @@
 #include <vector>
 
 class Plantilla {
-public:
+ public:
   static std::string Rellenar(std::string_view texto, const std::vector<std::pair<std::string, std::string>>& valores);
 };

@@ -10,7 +10,7 @@ struct HoraLocal {
 };
 
 class RelojPared {
-public:
+ public:
   // Seconds since 1970-01-01 UTC; the system clock unless a source is set.
   static std::int64_t Ahora();
   static inline std::function<std::int64_t()> fuente;

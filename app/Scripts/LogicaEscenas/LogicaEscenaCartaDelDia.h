@@ -11,7 +11,7 @@ class Label;
 class BarraSuperior;
 
 class LogicaEscenaCartaDelDia : public engine::Component {
-public:
+ public:
   engine::Image* cara = nullptr;
   engine::Label* nombre = nullptr;
   engine::Label* fecha = nullptr;
@@ -21,10 +21,10 @@ public:
 
   int Carta() const { return carta; }
 
-protected:
+ protected:
   // The text is in place before the content panel measures it in the first frame.
   void OnCreate() override;
 
-private:
+ private:
   int carta = -1;
 };

@@ -119,8 +119,10 @@ void LogicaEscenaDiario::BotonAbrirFila(int fila) {
   const journal::Entry* e = p >= 0 ? EntradaEn(p) : nullptr;
   if (!e) return;
   const char* escena = nullptr;
-  if (e->kind == journal::Kind::DailyCard && e->cards.size() == 1) escena = "EscenaCartaDelDia";
-  else if (TiradaGuardada::Desde(*e)) escena = "EscenaLecturaGuardada";
+  if (e->kind == journal::Kind::DailyCard && e->cards.size() == 1)
+    escena = "EscenaCartaDelDia";
+  else if (TiradaGuardada::Desde(*e))
+    escena = "EscenaLecturaGuardada";
   if (!escena) return;  // a damaged entry opens nothing; it can still be deleted
   Herramientas::ActivarSonido(sonido_boton);
   DiarioLecturas::entrada_abierta = e->id;
@@ -149,8 +151,10 @@ void LogicaEscenaDiario::BotonBorrarTodo() {
 
 void LogicaEscenaDiario::BotonConfirmarBorrado() {
   Herramientas::ActivarSonido(sonido_boton);
-  if (pendiente > 0) DiarioLecturas::Borrar(pendiente);
-  else if (pendiente == 0) DiarioLecturas::BorrarTodo();
+  if (pendiente > 0)
+    DiarioLecturas::Borrar(pendiente);
+  else if (pendiente == 0)
+    DiarioLecturas::BorrarTodo();
   pendiente = -1;
   if (confirmacion) confirmacion->Cerrar();
   if (texto_aviso) texto_aviso->SetText(DiarioLecturas::Aviso(TextosPropios::IdiomaActual()));

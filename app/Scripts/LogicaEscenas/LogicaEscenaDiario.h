@@ -19,7 +19,7 @@ class SoundSource;
 class PanelEmergente;
 
 class LogicaEscenaDiario : public engine::Component {
-public:
+ public:
   engine::ScrollView* vista = nullptr;
   float alto_fila = 280;  // distance from one row to the next, in canvas units
   // Each row has the children Fecha, Titulo, Cartas (labels) and Borrar (its delete button).
@@ -40,11 +40,11 @@ public:
   // The entry shown by a row, or -1 when the row is out of use.
   std::int64_t PosicionDeFila(int fila) const;
 
-protected:
+ protected:
   void OnCreate() override;
   void OnStart() override;
 
-private:
+ private:
   void Recargar();
   void Colocar();
   void Rellenar(engine::SceneObject& fila, std::int64_t posicion);

@@ -14,7 +14,7 @@ class PanelContenido;
 class PanelEmergente;
 
 class LogicaEscenaGaleria : public engine::Component {
-public:
+ public:
   PanelEmergente* detalle = nullptr;
   engine::Image* cara = nullptr;
   engine::Label* nombre = nullptr;
@@ -25,9 +25,9 @@ public:
   void BotonCarta(int indice);
   static void Registrar();
 
-protected:
+ protected:
   void OnCreate() override;
 
-private:
+ private:
   engine::SoundSource* sonido_boton = nullptr;
 };

@@ -15,17 +15,22 @@ void LogicaEscenaLecturaGuardada::OnCreate() {
   tirada = entrada ? TiradaGuardada::Desde(*entrada) : std::nullopt;
   cuando = entrada ? entrada->when : 0;
   if (!tirada) return;
-  const std::size_t disposicion =
-      tirada->numero_cartas == NumeroCartasTirada::dos ? 0 : tirada->numero_cartas == NumeroCartasTirada::tres ? 1 : 2;
+  const std::size_t disposicion = tirada->numero_cartas == NumeroCartasTirada::dos    ? 0
+                                  : tirada->numero_cartas == NumeroCartasTirada::tres ? 1
+                                                                                      : 2;
   for (std::size_t i = 0; i < tiradas.size(); ++i)
     if (tiradas[i]) tiradas[i]->SetActive(i == disposicion);
-  const std::vector<engine::Image*>& caras = disposicion == 0 ? caras_2_cartas : disposicion == 1 ? caras_3_cartas : caras_7_cartas;
+  const std::vector<engine::Image*>& caras = disposicion == 0   ? caras_2_cartas
+                                             : disposicion == 1 ? caras_3_cartas
+                                                                : caras_7_cartas;
   for (std::size_t k = 0; k < caras.size() && k < 7; ++k) {
     const int c = tirada->indices[k];
-    if (caras[k] && CartasTarot::baraja && c >= 0) caras[k]->SetPicture((*CartasTarot::baraja)[static_cast<std::size_t>(c)].GetSprite());
+    if (caras[k] && CartasTarot::baraja && c >= 0)
+      caras[k]->SetPicture((*CartasTarot::baraja)[static_cast<std::size_t>(c)].GetSprite());
   }
   if (texto_interpretacion)
-    texto_interpretacion->SetText(InterpretacionTirada::Componer(tirada->numero_cartas, tirada->tipo_tirada, tirada->indices));
+    texto_interpretacion->SetText(
+        InterpretacionTirada::Componer(tirada->numero_cartas, tirada->tipo_tirada, tirada->indices));
 }
 
 void LogicaEscenaLecturaGuardada::OnStart() {

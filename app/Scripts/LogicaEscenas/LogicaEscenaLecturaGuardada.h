@@ -15,8 +15,8 @@ class Label;
 class VistaCercanaCarta;
 
 class LogicaEscenaLecturaGuardada : public engine::Component {
-public:
-  std::vector<engine::SceneObject*> tiradas;  // the 2-, 3- and 7-card layouts
+ public:
+  std::vector<engine::SceneObject*> tiradas;   // the 2-, 3- and 7-card layouts
   std::vector<engine::Image*> caras_2_cartas;  // the faces of each layout, in position order
   std::vector<engine::Image*> caras_3_cartas;
   std::vector<engine::Image*> caras_7_cartas;
@@ -31,13 +31,13 @@ public:
   const std::optional<TiradaGuardada>& Tirada() const { return tirada; }
   std::int64_t Cuando() const { return cuando; }
 
-protected:
+ protected:
   // The text is in place before the content panel measures it in the first frame.
   void OnCreate() override;
   // After the top bar has set itself up (it hides titles it does not know).
   void OnStart() override;
 
-private:
+ private:
   std::optional<TiradaGuardada> tirada;
   std::int64_t cuando = 0;
 };

@@ -7,7 +7,7 @@ class SoundSource;
 }
 
 class LogicaEscenaMenuPrincipal : public engine::Component {
-public:
+ public:
   engine::SoundSource* sonido_boton = nullptr;
 
   void BotonBaraja(int indice_tirada);
@@ -15,6 +15,6 @@ public:
   void BotonOpciones();
   static void Registrar();
 
-protected:
+ protected:
   void OnCreate() override;
 };

@@ -7,7 +7,7 @@ class SoundSource;
 }
 
 class LogicaEscenaMenuTiradas : public engine::Component {
-public:
+ public:
   engine::SoundSource* sonido_boton = nullptr;
 
   // 0: 2 cards, 1: 3 cards, 2: 7 cards, 3: 3-card relationship, 4: 7-card relationship; any other
@@ -15,6 +15,6 @@ public:
   void BotonTirada(int indice_tirada);
   static void Registrar();
 
-protected:
+ protected:
   void OnCreate() override;
 };

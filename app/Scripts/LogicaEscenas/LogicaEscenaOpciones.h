@@ -12,7 +12,7 @@ class Image;
 class TextoEscenaOpciones;
 
 class LogicaEscenaOpciones : public engine::Component {
-public:
+ public:
   TextoEscenaOpciones* script_texto_escena_opciones = nullptr;
   std::vector<engine::Image*> array_bordes_seleccion_idiomas;
 
@@ -20,11 +20,11 @@ public:
   void BotonIdioma(int indice_idioma);
   static void Registrar();
 
-protected:
+ protected:
   void OnCreate() override;
   void OnStart() override;
 
-private:
+ private:
   void MostrarBorde(std::size_t i, bool visible);
   engine::SoundSource* sonido_boton = nullptr;
 };

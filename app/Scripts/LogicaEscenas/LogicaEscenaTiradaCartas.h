@@ -1,7 +1,7 @@
 #pragma once
 // The spread screen: shows the chosen layout, draws the spread's card indexes at the start (their
-// faces asked for ahead) and sends the next one to the next slot for each tapped face-down card; after the last card it composes the interpretation and, two
-// seconds later, swaps the deck panel for the interpretation panel.
+// faces asked for ahead) and sends the next one to the next slot for each tapped face-down card; after the last card it
+// composes the interpretation and, two seconds later, swaps the deck panel for the interpretation panel.
 #include "engine/core/Component.h"
 #include "engine/core/Sequence.h"
 
@@ -14,7 +14,7 @@ class LayoutRect;
 class InterpretacionTirada;
 
 class LogicaEscenaTiradaCartas : public engine::Component {
-public:
+ public:
   engine::SceneObject* panel_baraja = nullptr;
   engine::SceneObject* panel_interpretacion = nullptr;
   std::vector<engine::SceneObject*> tiradas;
@@ -33,11 +33,11 @@ public:
   std::int32_t NumeroCartasBaraja() const { return numero_cartas_baraja; }
   bool TiradaCompletada() const { return tirada_completada; }
 
-protected:
+ protected:
   void OnCreate() override { cartas_seleccionadas.clear(); }
   void OnStart() override;
 
-private:
+ private:
   std::vector<std::int32_t> cartas_seleccionadas;
   std::vector<std::int32_t> cartas_previstas;  // drawn at the start, one per position
   std::int32_t numero_cartas_baraja = 22;

@@ -22,8 +22,10 @@ void AdManager::OnEnable() {
 }
 
 void AdManager::OnLevelFinishedLoading(engine::Scene& escena, engine::LoadMode) {
-  if (escena.Name() == "MenuInicio") LoadAd();
-  else if (escena.Name() == "EscenaIntermediaIntersticial") ShowAd();
+  if (escena.Name() == "MenuInicio")
+    LoadAd();
+  else if (escena.Name() == "EscenaIntermediaIntersticial")
+    ShowAd();
 }
 
 void AdManager::LoadAd() {

@@ -16,7 +16,7 @@ enum class LoadMode;
 }  // namespace engine
 
 class AdManager : public engine::Component {
-public:
+ public:
   engine::SceneObject* AdLoadedStatus = nullptr;
 
   void LoadAd();
@@ -29,12 +29,12 @@ public:
   const std::shared_ptr<ads::Interstitial>& HeldAd() const { return _interstitialAd; }
   static constexpr const char* kAdUnitId = "tarot-house-interstitial";
 
-protected:
+ protected:
   void OnCreate() override;
   void OnEnable() override;
   void OnStart() override { LoadAd(); }
 
-private:
+ private:
   void RegisterEventHandlers(const std::shared_ptr<ads::Interstitial>& ad);
   void OnLevelFinishedLoading(engine::Scene& escena, engine::LoadMode mode);
   void OnAdLoaded(std::shared_ptr<ads::Interstitial> ad, std::optional<ads::Failure> error);

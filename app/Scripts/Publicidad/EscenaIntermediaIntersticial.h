@@ -5,12 +5,12 @@
 #include "engine/core/Sequence.h"
 
 class EscenaIntermediaIntersticial : public engine::Component {
-public:
+ public:
   static void Registrar();
 
-protected:
+ protected:
   void OnStart() override;
 
-private:
+ private:
   engine::Sequence CargarEscena(float t);
 };

@@ -8,13 +8,13 @@
 #include <optional>
 
 class GestionGDPR : public engine::Component {
-public:
+ public:
   static void Registrar();
 
-protected:
+ protected:
   void OnStart() override;
 
-private:
+ private:
   void OnConsentInfoUpdated(std::optional<consent::Failure> consentError);
   void OnConsentFormDone(std::optional<consent::Failure> formError);
 };

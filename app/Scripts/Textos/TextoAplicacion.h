@@ -6,7 +6,7 @@
 #include <string>
 
 class TextoAplicacion {
-public:
+ public:
   using Entrada = std::array<std::string, 3>;
 
   static const Entrada array_texto_boton_idioma_es;

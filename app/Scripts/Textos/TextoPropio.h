@@ -7,15 +7,15 @@
 #include <string>
 
 class TextoPropio : public engine::Component {
-public:
+ public:
   std::string clave;
   static void Registrar();
 
-protected:
+ protected:
   void OnEnable() override;
   void OnStart() override { Mostrar(); }
 
-private:
+ private:
   void Mostrar();
   std::int32_t idioma_mostrado = -1;
 };

@@ -7,7 +7,7 @@
 #include <string_view>
 
 class TextosPropios {
-public:
+ public:
   using Entrada = std::array<std::string_view, 3>;
 
   // The language the fixed table shows now, read from its current strings rather than kept

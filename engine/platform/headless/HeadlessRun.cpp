@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class ScriptedSession final : public ScriptTarget {
-public:
+ public:
   ScriptedSession(Session& session, double dt, bool drawEveryFrame)
       : session_(session), dt_(dt), drawEveryFrame_(drawEveryFrame) {}
   void Step(double dt) override { session_.Step(dt, drawEveryFrame_); }
@@ -23,7 +23,7 @@ public:
   }
   double FrameTime() const override { return dt_; }
 
-private:
+ private:
   Session& session_;
   const double dt_;
   const bool drawEveryFrame_;

@@ -6,7 +6,7 @@
 
 namespace engine {
 class RecordingAudio final : public AudioDevice {
-public:
+ public:
   struct Played {
     std::string path;
     float volume;
@@ -16,7 +16,7 @@ public:
   const std::vector<Played>& Log() const { return played_; }
   void Clear() { played_.clear(); }
 
-private:
+ private:
   std::vector<Played> played_;
 };
 }  // namespace engine

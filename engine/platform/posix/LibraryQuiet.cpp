@@ -1,8 +1,8 @@
 #include "engine/platform/posix/LibraryQuiet.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <cstdio>
-#include <unistd.h>
 
 namespace engine {
 namespace {

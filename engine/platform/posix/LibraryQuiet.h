@@ -8,7 +8,7 @@
 
 namespace engine {
 class LibraryQuiet {
-public:
+ public:
   // With --verbose nothing is held back.
   static void ShowLibraryOutput(bool show);
   static bool ShowingLibraryOutput();
@@ -20,7 +20,7 @@ public:
   // Gives stderr back and returns what was held back ("" when nothing, or when not holding).
   std::string End();
 
-private:
+ private:
   int saved_ = -1;
   std::FILE* held_ = nullptr;
 };

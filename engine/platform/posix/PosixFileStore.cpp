@@ -1,12 +1,12 @@
 #include "engine/platform/posix/PosixFileStore.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
-#include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
+#include <random>
 
 namespace engine {
 namespace {
@@ -35,7 +35,7 @@ bool SyncFolder(const std::filesystem::path& folder) {
 
 // The folder, open and locked for as long as one save lasts: saves by other copies of the app wait.
 class FolderLock {
-public:
+ public:
   explicit FolderLock(const std::filesystem::path& folder)
       : fd_(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
     while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
@@ -48,7 +48,7 @@ public:
   FolderLock& operator=(const FolderLock&) = delete;
   int Fd() const { return fd_; }
 
-private:
+ private:
   int fd_;
 };
 
@@ -77,7 +77,8 @@ void RemoveLeftovers(const std::filesystem::path& path) {
   const std::string prefix = path.filename().string() + kTempMark;
   for (std::filesystem::directory_iterator it(path.parent_path().empty() ? "." : path.parent_path(), ec), end;
        !ec && it != end; it.increment(ec)) {
-    if (it->path().filename().string().rfind(prefix, 0) == 0 && it->symlink_status(ec).type() == std::filesystem::file_type::regular)
+    if (it->path().filename().string().rfind(prefix, 0) == 0 &&
+        it->symlink_status(ec).type() == std::filesystem::file_type::regular)
       ::unlink(it->path().c_str());
   }
 }

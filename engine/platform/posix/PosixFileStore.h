@@ -7,7 +7,7 @@ namespace engine {
 // fsyncs it, renames it over the file and fsyncs the folder: a crash leaves the old or the new file,
 // and two copies of the app saving at once cannot empty it or make a save write elsewhere.
 class PosixFileStore final : public FileStore {
-public:
+ public:
   std::optional<std::string> Read(const std::filesystem::path& path, std::string* error) override;
   bool WriteAtomically(const std::filesystem::path& path, const std::string& data, std::string* error) override;
   bool KeepAside(const std::filesystem::path& path, std::string* error) override;

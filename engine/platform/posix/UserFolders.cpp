@@ -41,7 +41,8 @@ std::optional<std::filesystem::path> XdgPicturesFolder() {
   while (!answer.empty() && (answer.back() == '\n' || answer.back() == '\r')) answer.pop_back();
   const std::filesystem::path p(answer);
   std::error_code ec;
-  if (answer.empty() || answer.find('\n') != std::string::npos || !p.is_absolute() || !std::filesystem::is_directory(p, ec))
+  if (answer.empty() || answer.find('\n') != std::string::npos || !p.is_absolute() ||
+      !std::filesystem::is_directory(p, ec))
     return std::nullopt;
   return p;
 }

@@ -37,7 +37,8 @@ bool WritePng(const char* path, SDL_Surface* s, std::string& problem) {
 #else
     png_set_bgr(png);  // ARGB8888 lies in memory as B, G, R, A
 #endif
-    for (int y = 0; y < s->h; ++y) png_write_row(png, static_cast<png_bytep>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+    for (int y = 0; y < s->h; ++y)
+      png_write_row(png, static_cast<png_bytep>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
     png_write_end(png, info);
     ok = true;
   }

@@ -11,7 +11,7 @@
 
 namespace engine {
 class SdlAudio final : public AudioDevice {
-public:
+ public:
   explicit SdlAudio(std::filesystem::path assetsDir);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
@@ -19,7 +19,7 @@ public:
   bool Ok() const { return ok_; }
   void PlayOneShot(const ClipAsset& clip, float volume) override;
 
-private:
+ private:
   std::filesystem::path assets_;
   std::map<std::string, mixer::Chunk*> chunks_;
   bool ok_ = false;

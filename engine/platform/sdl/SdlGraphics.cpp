@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 class SdlTextImage final : public TextImage {
-public:
+ public:
   explicit SdlTextImage(SDL_Texture* t) : texture(t) {}
   ~SdlTextImage() override {
     if (texture) SDL_DestroyTexture(texture);
@@ -31,7 +31,8 @@ std::filesystem::path SdlGraphics::FontFile(const std::string& face) const {
   return fontFiles_.empty() ? std::filesystem::path() : assets_ / fontFiles_.front().second;
 }
 
-SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::filesystem::path assetsDir, FontFiles fonts, std::size_t pictureBudget)
+SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::filesystem::path assetsDir, FontFiles fonts,
+                         std::size_t pictureBudget)
     : renderer_(renderer), budget_(pictureBudget), assets_(std::move(assetsDir)), fontFiles_(std::move(fonts)) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -221,8 +222,10 @@ bool KeyedTransparency(const std::string& png) {
       long key = -1;
       for (std::size_t i = 0; i < length; ++i) {
         const unsigned a = byte(at + 8 + i);
-        if (a == 0 && key < 0) key = static_cast<long>(i);
-        else if (a != 255) return false;
+        if (a == 0 && key < 0)
+          key = static_cast<long>(i);
+        else if (a != 255)
+          return false;
       }
       return key >= 0;
     }
@@ -281,7 +284,8 @@ bool SdlGraphics::Decode(const std::string& path, Tex& tex) {
           if ((row[x] >> 24) == 0) row[x] = 0;
       }
     }
-    SDL_Surface* view = surface ? surface : SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* view =
+        surface ? surface : SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
     tex.opaque = view && Opaque(view);
     tex.uniformRows = software_ && tex.opaque && UniformRows(view);
     if (view != surface) SDL_FreeSurface(view);
@@ -348,7 +352,8 @@ bool SdlGraphics::RowColours(Tex& t, int ph) {
   if (a && b && SDL_SoftStretchLinear(a, nullptr, b, nullptr) == 0) {
     t.rowColors.resize(static_cast<std::size_t>(ph));
     for (int y = 0; y < ph; ++y)
-      t.rowColors[static_cast<std::size_t>(y)] = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b->pixels) + y * b->pitch);
+      t.rowColors[static_cast<std::size_t>(y)] =
+          *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b->pixels) + y * b->pitch);
     ++work_;
   }
   SDL_FreeSurface(a);
@@ -390,8 +395,9 @@ SdlGraphics::Tex* SdlGraphics::Entry(const std::string& path) {
 SDL_Texture* SdlGraphics::Ready(const std::string& path, Tex& t, int pw, int ph, bool plain, bool& rows) {
   rows = false;
   const bool atOwnSize = pw == t.w && ph == t.h;
-  const bool resample = software_ && !atOwnSize && pw > 0 && ph > 0 &&
-                        static_cast<long long>(pw) * ph <= static_cast<long long>(std::max(1, outW_)) * std::max(1, outH_);
+  const bool resample =
+      software_ && !atOwnSize && pw > 0 && ph > 0 &&
+      static_cast<long long>(pw) * ph <= static_cast<long long>(std::max(1, outW_)) * std::max(1, outH_);
   if (resample && t.uniformRows && plain) {
     if (static_cast<int>(t.rowColors.size()) != ph && !t.texture && !Decode(path, t)) return nullptr;
     if (t.texture) t.lastUsed = frame_;

@@ -21,7 +21,7 @@
 
 namespace engine {
 class SdlGraphics final : public Graphics {
-public:
+ public:
   // Decoded pictures kept at most (pictures on screen stay even above it): a screen's pictures and
   // the next one's, within the memory the app may use.
   static constexpr std::size_t kPictureBudget = 6u << 20;
@@ -60,7 +60,7 @@ public:
   std::size_t DecodedPicturesUnder(std::string_view folder) const;
   // A picture that failed to load is reported once and drawn as a plain rectangle.
 
-private:
+ private:
   // A decoded picture. On the software renderer a picture drawn at another pixel size also keeps a
   // copy resampled to that size: SDL would otherwise allocate and resample a full copy on every draw.
   // A resampled copy not drawn for a few frames is freed while the picture itself is kept (it can be

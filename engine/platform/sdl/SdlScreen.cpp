@@ -16,8 +16,8 @@ namespace engine {
 std::unique_ptr<SdlScreen> SdlScreen::Offscreen(const std::filesystem::path& assets, const FontFiles& fonts,
                                                 std::string& problem) {
   std::unique_ptr<SdlScreen> s(new SdlScreen);
-  s->surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(CanvasFit::kWidth), static_cast<int>(CanvasFit::kHeight),
-                                               32, SDL_PIXELFORMAT_ARGB8888);
+  s->surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(CanvasFit::kWidth),
+                                               static_cast<int>(CanvasFit::kHeight), 32, SDL_PIXELFORMAT_ARGB8888);
   if (s->surface_) s->renderer_ = SDL_CreateSoftwareRenderer(s->surface_);
   if (!s->Start(assets, fonts, problem)) return nullptr;
   return s;
@@ -55,10 +55,12 @@ void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
     return;
   }
   image.format = PNG_FORMAT_RGBA;
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width), static_cast<int>(image.height), 32,
-                                                     SDL_PIXELFORMAT_RGBA32);
-  if (icon && png_image_finish_read(&image, nullptr, icon->pixels, icon->pitch, nullptr)) SDL_SetWindowIcon(window, icon);
-  else png_image_free(&image);
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width), static_cast<int>(image.height),
+                                                     32, SDL_PIXELFORMAT_RGBA32);
+  if (icon && png_image_finish_read(&image, nullptr, icon->pixels, icon->pitch, nullptr))
+    SDL_SetWindowIcon(window, icon);
+  else
+    png_image_free(&image);
   if (icon) SDL_FreeSurface(icon);
 }
 }  // namespace
@@ -76,8 +78,9 @@ std::unique_ptr<SdlScreen> SdlScreen::Window(const std::string& title, const std
   s->window_ = SDL_CreateWindow(title.c_str(), at.x, at.y, at.w, at.h,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (s->window_) {
-    SDL_SetWindowMinimumSize(s->window_, requested ? std::min(requested->w, WindowPlacement::kMinWidth) : WindowPlacement::kMinWidth,
-                             requested ? std::min(requested->h, WindowPlacement::kMinHeight) : WindowPlacement::kMinHeight);
+    SDL_SetWindowMinimumSize(
+        s->window_, requested ? std::min(requested->w, WindowPlacement::kMinWidth) : WindowPlacement::kMinWidth,
+        requested ? std::min(requested->h, WindowPlacement::kMinHeight) : WindowPlacement::kMinHeight);
     if (!icon.empty()) SetIcon(s->window_, assets / icon);
     SDL_ShowWindow(s->window_);
     s->renderer_ = SDL_CreateRenderer(s->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -144,14 +147,15 @@ Vec2 SdlScreen::ToCanvas(int x, int y) const {
 Vec2 SdlScreen::ToCanvas(float fractionX, float fractionY) const {
   int ww = 1, wh = 1;
   SDL_GetWindowSize(window_, &ww, &wh);
-  return ToCanvas(static_cast<int>(fractionX * static_cast<float>(ww)), static_cast<int>(fractionY * static_cast<float>(wh)));
+  return ToCanvas(static_cast<int>(fractionX * static_cast<float>(ww)),
+                  static_cast<int>(fractionY * static_cast<float>(wh)));
 }
 
 void SdlScreen::OutputSizeChanged() { graphics_->UpdateOutputSize(); }
 
 void SdlScreen::RememberPlace() {
   if (!window_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP |
-                                                   SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)))
+                                                  SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)))
     return;
   int v[4] = {};
   SDL_GetWindowPosition(window_, &v[0], &v[1]);

@@ -14,7 +14,7 @@
 
 namespace engine {
 class SdlScreen final : public Screen {
-public:
+ public:
   static std::unique_ptr<SdlScreen> Offscreen(const std::filesystem::path& assets, const FontFiles& fonts,
                                               std::string& problem);
   // `size` in window points (kept to 90..4000 by 160..4000); without it the window takes its place by WindowPlacement's
@@ -38,7 +38,7 @@ public:
   void RememberPlace();
   void ToggleFullscreen();
 
-private:
+ private:
   SdlScreen() = default;
   bool Start(const std::filesystem::path& assets, const FontFiles& fonts, std::string& problem);
 

@@ -7,16 +7,17 @@
 
 namespace engine {
 class SdlSharing final : public Sharing {
-public:
+ public:
   // A picture taller than this is cut: about 60 MB of pixels at 1080 wide.
   static constexpr int kMaxHeight = 14000;
   SdlSharing(std::filesystem::path assets, FontFiles fonts) : assets_(std::move(assets)), fonts_(std::move(fonts)) {}
-  bool SavePicture(int width, const std::function<float(Graphics&)>& measure, const std::function<void(Graphics&)>& draw,
-                   const std::filesystem::path& file, std::string* problem) override;
+  bool SavePicture(int width, const std::function<float(Graphics&)>& measure,
+                   const std::function<void(Graphics&)>& draw, const std::filesystem::path& file,
+                   std::string* problem) override;
   std::optional<std::filesystem::path> PicturesFolder() override;
   bool CopyText(const std::string& text) override;
 
-private:
+ private:
   std::filesystem::path assets_;
   FontFiles fonts_;
 };

@@ -12,7 +12,8 @@ std::unique_ptr<SdlSystem> SdlSystem::Start(bool window, std::string* noDisplay,
   bool started = false;
   if (window) {
     LibraryQuiet quiet;  // video drivers that cannot connect, and the sound stack, print as they probe
-    started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_AUDIO) == 0 || SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_AUDIO) == 0 ||
+              SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     quiet.End();
     std::string why = started ? "" : SDL_GetError();
     // Without X11, Wayland or a browser's canvas SDL may still start on an offscreen, dummy or

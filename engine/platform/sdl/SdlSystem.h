@@ -8,7 +8,7 @@
 
 namespace engine {
 class SdlSystem {
-public:
+ public:
   // Window runs need video on a real display (X11 or Wayland): when there is none, *noDisplay says
   // why and the run may go on headless. Headless runs start SDL without video.
   static std::unique_ptr<SdlSystem> Start(bool window, std::string* noDisplay, std::string& problem);
@@ -18,7 +18,7 @@ public:
   // The window's sound through SDL_mixer, or a recorder when headless or when there is no sound.
   static std::unique_ptr<AudioDevice> OpenAudio(bool window, const std::filesystem::path& assets);
 
-private:
+ private:
   SdlSystem() = default;
   bool ttf_ = false;
 };

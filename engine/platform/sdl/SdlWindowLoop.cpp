@@ -132,9 +132,12 @@ void SdlWindowLoop::Handle(const SDL_Event& e) {
     case SDL_FINGERUP: {
       Vec2 c = screen_.ToCanvas(e.tfinger.x, e.tfinger.y);
       if (e.type == SDL_FINGERDOWN && !pressAt_) pressAt_ = e.tfinger.timestamp;
-      if (e.type == SDL_FINGERDOWN) Input::QueuePointerDown(c);
-      else if (e.type == SDL_FINGERMOTION) Input::QueuePointerMove(c);
-      else Input::QueuePointerUp(c);
+      if (e.type == SDL_FINGERDOWN)
+        Input::QueuePointerDown(c);
+      else if (e.type == SDL_FINGERMOTION)
+        Input::QueuePointerMove(c);
+      else
+        Input::QueuePointerUp(c);
       break;
     }
     case SDL_MOUSEWHEEL: {

@@ -11,7 +11,7 @@
 
 namespace engine {
 class SdlWindowLoop {
-public:
+ public:
   SdlWindowLoop(Session& session, SdlScreen& screen);
   ~SdlWindowLoop();
   SdlWindowLoop(const SdlWindowLoop&) = delete;
@@ -23,7 +23,7 @@ public:
   // Passes until the window is closed.
   int Run();
 
-private:
+ private:
   void Handle(const SDL_Event& e);
   void Key(const SDL_Keysym& key);
 

@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 class HunspellDictionary final : public SpellDictionary {
-public:
+ public:
   explicit HunspellDictionary(Hunhandle* h) : handle_(h) {}
   ~HunspellDictionary() override { Hunspell_destroy(handle_); }
   HunspellDictionary(const HunspellDictionary&) = delete;
@@ -22,7 +22,7 @@ public:
     return Hunspell_spell(handle_, w.c_str()) != 0;
   }
 
-private:
+ private:
   Hunhandle* handle_;
 };
 

@@ -25,35 +25,47 @@ EM_JS(void, FetchAssetFile, (int id, const char* url, const char* target, double
     Module._tarot_fetched(id, text);
   }
   function hex(buffer) {
-    return Array.prototype.map.call(new Uint8Array(buffer), function (b) { return (b + 256).toString(16).slice(1); }).join("");
+    return Array.prototype.map
+        .call(
+            new Uint8Array(buffer), function(b) { return (b + 256).toString(16).slice(1); })
+        .join("");
   }
   // A request that stalls gives its place up: it is asked again later like any failure.
-  var stop = typeof AbortController === "function" ? new AbortController() : null;
-  var timer = setTimeout(function () { if (stop) stop.abort(); }, 20000);
-  fetch(where, {cache: "no-cache", signal: stop ? stop.signal : undefined}).then(function (r) {
-    if (!r.ok) throw new Error("the server answered " + r.status);
-    return r.arrayBuffer();
-  }).then(function (bytes) {
-    if (bytes.byteLength !== size) throw new Error(bytes.byteLength + " bytes, not " + size);
-    // Pages served over plain http from another host have no digest function: the size is checked.
-    var check = (typeof crypto === "object" && crypto.subtle) ? crypto.subtle.digest("SHA-256", bytes) : Promise.resolve(null);
-    return check.then(function (d) {
-      if (d && hex(d) !== digest) throw new Error("its content is not this build's");
-      FS.mkdirTree(file.substring(0, file.lastIndexOf("/")));
-      FS.writeFile(file, new Uint8Array(bytes));
-      answer(0);
-    });
-  }).catch(function (e) {
-    answer(e && e.name === "AbortError" ? "no answer within 20 s" : e && e.message ? e.message : e || "the network failed");
-  }).finally(function () { clearTimeout(timer); });
+  var stop = typeof AbortController == = "function" ? new AbortController() : null;
+  var timer = setTimeout(
+      function() {
+        if (stop) stop.abort();
+      },
+      20000);
+  fetch(where, {cache : "no-cache", signal : stop ? stop.signal : undefined})
+      .then(function(r) {
+        if (!r.ok) throw new Error("the server answered " + r.status);
+        return r.arrayBuffer();
+      })
+      .then(function(bytes) {
+        if (bytes.byteLength != = size) throw new Error(bytes.byteLength + " bytes, not " + size);
+        // Pages served over plain http from another host have no digest function: the size is checked.
+        var check = (typeof crypto == = "object" && crypto.subtle) ? crypto.subtle.digest("SHA-256", bytes)
+                                                                   : Promise.resolve(null);
+        return check.then(function(d) {
+          if (d && hex(d) != = digest) throw new Error("its content is not this build's");
+          FS.mkdirTree(file.substring(0, file.lastIndexOf("/")));
+          FS.writeFile(file, new Uint8Array(bytes));
+          answer(0);
+        });
+      })
+      .catch(function(e) {
+        answer(e&& e.name == = "AbortError"     ? "no answer within 20 s"
+                               : e && e.message ? e.message
+                                                : e || "the network failed");
+      })
+      .finally(function() { clearTimeout(timer); });
 });
 
-EM_JS(int, InBrowser, (), {
-  return typeof window === "object" && typeof fetch === "function" ? 1 : 0;
-});
+EM_JS(int, InBrowser, (), { return typeof window == = "object" && typeof fetch == = "function" ? 1 : 0; });
 
 class BrowserFileSource final : public FileSource {
-public:
+ public:
   explicit BrowserFileSource(std::filesystem::path assets) : assets_(std::move(assets)) {}
   void Fetch(const OnDemandFile& file) override {
     if (!shown_) {
@@ -74,12 +86,14 @@ public:
     if (it == asked_.end()) return;
     const std::string path = std::move(it->second);
     asked_.erase(it);
-    if (error) OnDemandFiles::Failed(path, error);
-    else OnDemandFiles::Arrived(path);
+    if (error)
+      OnDemandFiles::Failed(path, error);
+    else
+      OnDemandFiles::Arrived(path);
     BrowserPage::Wake();
   }
 
-private:
+ private:
   std::filesystem::path assets_;
   int last_ = 0;
   std::map<int, std::string> asked_;

@@ -14,7 +14,7 @@ EM_JS(void, SyncBrowserStorage, (), {
 });
 
 class BrowserFileStore final : public FileStore {
-public:
+ public:
   std::optional<std::string> Read(const std::filesystem::path& path, std::string* error) override {
     return files_.Read(path, error);
   }
@@ -27,7 +27,7 @@ public:
   bool Exists(const std::filesystem::path& path) override { return files_.Exists(path); }
   std::optional<std::uintmax_t> SizeOf(const std::filesystem::path& path) override { return files_.SizeOf(path); }
 
-private:
+ private:
   static bool Changed(bool ok) {
     if (ok) FilesChanged::Notify();
     return ok;

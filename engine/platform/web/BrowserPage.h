@@ -4,7 +4,7 @@
 // read-only questions for tests). The page's side is page_glue.js.
 namespace engine {
 class BrowserPage {
-public:
+ public:
   static void FirstFrameShown();
   // Files on demand asked for before the first frame are fetched from then on.
   static void FetchFromNowOn();

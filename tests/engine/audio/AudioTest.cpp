@@ -42,8 +42,8 @@ std::string FmtRaw(std::uint16_t format, std::uint16_t channels, std::uint32_t r
   return Chunk("fmt ", f);
 }
 std::string Fmt(std::uint16_t format, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits) {
-  return FmtRaw(format, channels, rate, rate * channels * (bits / 8u), static_cast<std::uint16_t>(channels * (bits / 8u)),
-                bits);
+  return FmtRaw(format, channels, rate, rate * channels * (bits / 8u),
+                static_cast<std::uint16_t>(channels * (bits / 8u)), bits);
 }
 std::string Riff(const std::string& chunks) {
   std::string s = "RIFF";
@@ -101,12 +101,14 @@ INSTANTIATE_TEST_SUITE_P(
                 Riff(Fmt(1, 1, 8000, 8) + Chunk("junk", "", 0xFFFFFFF8u) + Chunk("data", "abcd")), std::nullopt},
         WavCase{"NotRiff", std::string("RIFX") + Wav(1, 8000, 8, 10).substr(4), std::nullopt},
         WavCase{"NotWave", Wav(1, 8000, 8, 10).replace(8, 4, "AVI "), std::nullopt},
-        WavCase{"OnlyTheHeader", std::string("RIFF\x04\0\0\0WAVE", 12), std::nullopt}, WavCase{"Nothing", "", std::nullopt},
+        WavCase{"OnlyTheHeader", std::string("RIFF\x04\0\0\0WAVE", 12), std::nullopt},
+        WavCase{"Nothing", "", std::nullopt},
         WavCase{"Garbage", "this is not a sound file at all, only text", std::nullopt},
         WavCase{"CutInsideAChunkHeader", Wav(1, 8000, 8, 10).substr(0, 40), std::nullopt},
         // Headers whose fields disagree are damage, not a very long sound: a byte rate of 1 made a
         // 0.6 s click last 26,460 s, and every button waited for it.
-        WavCase{"ByteRateOne", Riff(FmtRaw(1, 1, 44100, 1, 2, 16) + Chunk("data", std::string(26460, '\0'))), std::nullopt},
+        WavCase{"ByteRateOne", Riff(FmtRaw(1, 1, 44100, 1, 2, 16) + Chunk("data", std::string(26460, '\0'))),
+                std::nullopt},
         WavCase{"ByteRateHalfOfWhatTheRestSays",
                 Riff(FmtRaw(1, 2, 44100, 88200, 4, 16) + Chunk("data", std::string(400, '\0'))), std::nullopt},
         WavCase{"BlockAlignWrong", Riff(FmtRaw(1, 2, 8000, 8000, 1, 16) + Chunk("data", std::string(400, '\0'))),
@@ -121,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 // --- sources and the listener -------------------------------------------------------------------
 
 class AudioTest : public testing_support::EngineTest {
-protected:
+ protected:
   void SetUp() override {
     EngineTest::SetUp();
     char pattern[] = "/tmp/tarot-audio-XXXXXX";
@@ -150,7 +152,8 @@ protected:
     Scene scene("x");
     scene.SetLoading(true);
     try {
-      SceneLoader::Build(scene, R"({"objects": [{"name": "Sfx", "components": [{"type": "SoundSource", )" + fields + "}]}]}",
+      SceneLoader::Build(scene,
+                         R"({"objects": [{"name": "Sfx", "components": [{"type": "SoundSource", )" + fields + "}]}]}",
                          "S.json", assets_);
     } catch (const SceneError& e) {
       return e.what();
@@ -200,7 +203,8 @@ TEST_P(AudioVolumeTest, IsSourceVolumeTimesScaleTimesListenerClampedToOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Audio, AudioVolumeTest,
-                         ::testing::Values(VolumeCase{"Full", "1", 1, 1, 1}, VolumeCase{"Product", "0.5", 0.8f, 0.5f, 0.2f},
+                         ::testing::Values(VolumeCase{"Full", "1", 1, 1, 1},
+                                           VolumeCase{"Product", "0.5", 0.8f, 0.5f, 0.2f},
                                            VolumeCase{"ScaleAboveOneClamped", "1", 2, 1, 1},
                                            VolumeCase{"LoudSourceClamped", "3", 1, 0.5f, 1},
                                            VolumeCase{"ListenerAboveOneCountsAsOne", "0.5", 1, 2, 0.5f},
@@ -224,10 +228,10 @@ TEST_F(AudioTest, BadClipInASceneIsASceneErrorNamingTheField) {
     const char* fields;
     const char* detail;
   };
-  for (const Bad& b : {Bad{R"("clip": "sfx/none.wav")", "missing"}, Bad{R"("clip": "sfx/noise.wav")", "not a PCM WAVE"},
-                       Bad{R"("clip": "../outside.wav")", "inside the assets"},
-                       Bad{R"("clip": "/etc/passwd")", "inside the assets"}, Bad{R"("clip": 3)", "sound path"},
-                       Bad{R"("volume": "loud")", "number"}}) {
+  for (const Bad& b :
+       {Bad{R"("clip": "sfx/none.wav")", "missing"}, Bad{R"("clip": "sfx/noise.wav")", "not a PCM WAVE"},
+        Bad{R"("clip": "../outside.wav")", "inside the assets"}, Bad{R"("clip": "/etc/passwd")", "inside the assets"},
+        Bad{R"("clip": 3)", "sound path"}, Bad{R"("volume": "loud")", "number"}}) {
     std::string m = BuildError(b.fields);
     EXPECT_NE(m.find("S.json"), std::string::npos) << b.fields << ": " << m;
     EXPECT_NE(m.find("SoundSource."), std::string::npos) << b.fields << ": " << m;
@@ -240,8 +244,7 @@ namespace {
 // In a running app a damaged install must not stop a screen from loading: a sound that cannot be
 // read stays silent (and waits nothing), told once however many sources and loads use it.
 TEST_F(AudioTest, InARunningAppABadClipIsSilentWaitsNothingAndIsToldOnce) {
-  Write("sfx/byterate1.wav",
-        Riff(FmtRaw(1, 1, 44100, 1, 2, 16) + Chunk("data", std::string(2000, '\0'))));
+  Write("sfx/byterate1.wav", Riff(FmtRaw(1, 1, 44100, 1, 2, 16) + Chunk("data", std::string(2000, '\0'))));
   LoadContext::SetAssetsRequired(false);
   const std::string json =
       R"({"objects": [{"name": "A", "components": [{"type": "SoundSource", "clip": "sfx/none.wav"}]},

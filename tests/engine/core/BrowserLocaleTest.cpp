@@ -25,18 +25,17 @@ TEST_P(LocaleFromBrowserTest, TakesTheFirstLanguageAndTheFirstRegionFound) {
 
 INSTANTIATE_TEST_SUITE_P(
     Browsers, LocaleFromBrowserTest,
-    ::testing::Values(
-        BrowserCase{"tag_with_region", {"es-ES", "en"}, "America/New_York", "es", "ES"},
-        BrowserCase{"bare_first_then_a_region", {"fr", "fr-BE", "en-US"}, "Europe/Paris", "fr", "BE"},
-        BrowserCase{"bare_only_zone_decides", {"es"}, "Europe/Madrid", "es", "ES"},
-        BrowserCase{"bare_only_canary_islands", {"es"}, "Atlantic/Canary", "es", "ES"},
-        BrowserCase{"bare_only_zone_outside_europe", {"es"}, "America/Mexico_City", "es", ""},
-        BrowserCase{"nothing_known", {}, "", "en", ""},
-        BrowserCase{"script_subtag_skipped", {"zh-Hant-TW"}, "", "zh", "TW"},
-        BrowserCase{"un_area_is_no_country", {"es-419"}, "Europe/Madrid", "es", "ES"},
-        BrowserCase{"underscores_and_case", {"PT_pt"}, "", "pt", "PT"},
-        BrowserCase{"junk_first_tag_skipped", {"*", "x-klingon", "de"}, "Europe/Berlin", "de", "DE"},
-        BrowserCase{"overlong_tag_ignored", {std::string(100, 'a'), "it-IT"}, "", "it", "IT"},
-        BrowserCase{"british_zone", {"en"}, "Europe/London", "en", "GB"}),
+    ::testing::Values(BrowserCase{"tag_with_region", {"es-ES", "en"}, "America/New_York", "es", "ES"},
+                      BrowserCase{"bare_first_then_a_region", {"fr", "fr-BE", "en-US"}, "Europe/Paris", "fr", "BE"},
+                      BrowserCase{"bare_only_zone_decides", {"es"}, "Europe/Madrid", "es", "ES"},
+                      BrowserCase{"bare_only_canary_islands", {"es"}, "Atlantic/Canary", "es", "ES"},
+                      BrowserCase{"bare_only_zone_outside_europe", {"es"}, "America/Mexico_City", "es", ""},
+                      BrowserCase{"nothing_known", {}, "", "en", ""},
+                      BrowserCase{"script_subtag_skipped", {"zh-Hant-TW"}, "", "zh", "TW"},
+                      BrowserCase{"un_area_is_no_country", {"es-419"}, "Europe/Madrid", "es", "ES"},
+                      BrowserCase{"underscores_and_case", {"PT_pt"}, "", "pt", "PT"},
+                      BrowserCase{"junk_first_tag_skipped", {"*", "x-klingon", "de"}, "Europe/Berlin", "de", "DE"},
+                      BrowserCase{"overlong_tag_ignored", {std::string(100, 'a'), "it-IT"}, "", "it", "IT"},
+                      BrowserCase{"british_zone", {"en"}, "Europe/London", "en", "GB"}),
     [](const ::testing::TestParamInfo<BrowserCase>& param) { return std::string(param.param.name); });
 }  // namespace

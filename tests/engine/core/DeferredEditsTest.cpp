@@ -44,10 +44,18 @@ enum class From { OnStart, OnFrame, Sequence, ButtonHandler };
 // Failure messages name the place instead of dumping its bytes.
 void PrintTo(From f, std::ostream* os) {
   switch (f) {
-    case From::OnStart: *os << "OnStart"; return;
-    case From::OnFrame: *os << "OnFrame"; return;
-    case From::Sequence: *os << "Sequence"; return;
-    case From::ButtonHandler: *os << "ButtonHandler"; return;
+    case From::OnStart:
+      *os << "OnStart";
+      return;
+    case From::OnFrame:
+      *os << "OnFrame";
+      return;
+    case From::Sequence:
+      *os << "Sequence";
+      return;
+    case From::ButtonHandler:
+      *os << "ButtonHandler";
+      return;
   }
 }
 
@@ -79,7 +87,7 @@ Recorder* AddRecorder(SceneObject& o, const std::string& tag) {
 }
 
 class DeferredEditsTest : public testing_support::EngineTest, public ::testing::WithParamInterface<From> {
-protected:
+ protected:
   void SetUp() override {
     EngineTest::SetUp();
     gLog.clear();
@@ -156,16 +164,20 @@ INSTANTIATE_TEST_SUITE_P(Deferred, DeferredEditsTest,
                          ::testing::Values(From::OnStart, From::OnFrame, From::Sequence, From::ButtonHandler),
                          [](const auto& p) {
                            switch (p.param) {
-                             case From::OnStart: return std::string("OnStart");
-                             case From::OnFrame: return std::string("OnFrame");
-                             case From::Sequence: return std::string("Sequence");
-                             case From::ButtonHandler: return std::string("ButtonHandler");
+                             case From::OnStart:
+                               return std::string("OnStart");
+                             case From::OnFrame:
+                               return std::string("OnFrame");
+                             case From::Sequence:
+                               return std::string("Sequence");
+                             case From::ButtonHandler:
+                               return std::string("ButtonHandler");
                            }
                            return std::string("?");
                          });
 
 class SceneRequestTest : public testing_support::EngineTest {
-protected:
+ protected:
   void SetUp() override {
     EngineTest::SetUp();
     gLog.clear();

@@ -34,10 +34,10 @@ TEST_P(ResolveLocaleTest, FollowsThePosixAndGettextPrecedence) {
 INSTANTIATE_TEST_SUITE_P(
     Device, ResolveLocaleTest,
     ::testing::Values(
-        LocaleCase{"NothingSet", {}, "en", ""},
-        LocaleCase{"LangOnly", {{"LANG", "de_DE.UTF-8"}}, "de", "DE"},
+        LocaleCase{"NothingSet", {}, "en", ""}, LocaleCase{"LangOnly", {{"LANG", "de_DE.UTF-8"}}, "de", "DE"},
         LocaleCase{"LcMessagesOverLang", {{"LANG", "de_DE"}, {"LC_MESSAGES", "it_IT"}}, "it", "IT"},
-        LocaleCase{"LcAllOverEverything", {{"LANG", "de_DE"}, {"LC_MESSAGES", "it_IT"}, {"LC_ALL", "pt_BR"}}, "pt", "BR"},
+        LocaleCase{
+            "LcAllOverEverything", {{"LANG", "de_DE"}, {"LC_MESSAGES", "it_IT"}, {"LC_ALL", "pt_BR"}}, "pt", "BR"},
         LocaleCase{"EmptyLcAllIsSkipped", {{"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "fr_CA"}}, "fr", "CA"},
         LocaleCase{"CodesetAndModifierAreDropped", {{"LANG", "es_ES.UTF-8@euro"}}, "es", "ES"},
         LocaleCase{"ModifierWithoutCodeset", {{"LANG", "sr_RS@latin"}}, "sr", "RS"},
@@ -69,9 +69,9 @@ TEST(DeviceTest, OverridesWinAndAnEmptyOverrideReturnsToTheEnvironment) {
   Device::OverrideRegion("");
   Device::OverrideLanguage("");
   EXPECT_EQ(Device::Language(), ResolveLocale([](const char* v) -> std::optional<std::string> {
-              const char* s = std::getenv(v);
-              return s ? std::optional<std::string>(s) : std::nullopt;
-            }).language);
+                                  const char* s = std::getenv(v);
+                                  return s ? std::optional<std::string>(s) : std::nullopt;
+                                }).language);
 }
 
 TEST(DeviceTest, EeaRegionsIncludeEuEftaUkAndSwitzerlandOnly) {

@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 class MainThreadTest : public testing_support::EngineTest {
-protected:
+ protected:
   void TearDown() override {
     MainThread::SetWakeHook({});
     EngineTest::TearDown();

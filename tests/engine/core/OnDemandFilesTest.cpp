@@ -16,7 +16,7 @@ using namespace engine;
 
 namespace {
 class FakeSource final : public FileSource {
-public:
+ public:
   void Fetch(const OnDemandFile& file) override { asked.push_back(file.path); }
   std::vector<std::string> asked;
 };
@@ -27,7 +27,7 @@ std::string Box(int x, int y, int w, int h) {
 }
 
 class OnDemandFilesTest : public testing_support::EngineTest {
-protected:
+ protected:
   void SetUp() override {
     EngineTest::SetUp();
     std::vector<OnDemandFile> index;
@@ -74,7 +74,8 @@ TEST_F(OnDemandFilesTest, AsksTwoAtATimeWhatIsDrawnBeforeWhatIsWantedAhead) {
   OnDemandFiles::Arrived("cards/03.png");
   OnDemandFiles::Arrived("cards/02.png");
   EXPECT_EQ(OnDemandFiles::Waiting(), 0u);
-  for (const char* p : {"cards/00.png", "cards/01.png", "cards/02.png", "cards/03.png"}) EXPECT_TRUE(OnDemandFiles::Ready(p)) << p;
+  for (const char* p : {"cards/00.png", "cards/01.png", "cards/02.png", "cards/03.png"})
+    EXPECT_TRUE(OnDemandFiles::Ready(p)) << p;
   EXPECT_EQ(source_.asked.size(), 4u) << "a local file is never asked for again";
   EXPECT_TRUE(Warnings().empty());
 }
@@ -89,9 +90,13 @@ TEST_F(OnDemandFilesTest, WithoutASourceEveryFileIsLocal) {
 }
 
 TEST_F(OnDemandFilesTest, TheImageDrawsItsPlaceholderUntilItsPictureArrives) {
-  AddSceneJson("Spread", R"({"objects": [
-    {"name": "Card", )" + Box(0, 0, 360, 620) + R"(, "components": [{"type": "Image", "picture": "cards/00.png", "placeholder": "cards/back.png"}]},
-    {"name": "Panel", )" + Box(0, 700, 1000, 400) + R"(, "components": [{"type": "Image", "picture": "ui/panel.png"}]}
+  AddSceneJson("Spread",
+               R"({"objects": [
+    {"name": "Card", )" +
+                   Box(0, 0, 360, 620) +
+                   R"(, "components": [{"type": "Image", "picture": "cards/00.png", "placeholder": "cards/back.png"}]},
+    {"name": "Panel", )" +
+                   Box(0, 700, 1000, 400) + R"(, "components": [{"type": "Image", "picture": "ui/panel.png"}]}
   ]})");
   Load("Spread");
   EXPECT_EQ(Draw(), (std::vector<std::string>{"cards/back.png", "ui/panel.png"}))
@@ -110,8 +115,11 @@ TEST_F(OnDemandFilesTest, AFailedFetchKeepsThePlaceholderIsLoggedOnceAndAskedAga
     delays.push_back(s);
     timers.push_back(std::move(task));
   });
-  AddSceneJson("Card", R"({"objects": [
-    {"name": "Card", )" + Box(0, 0, 360, 620) + R"(, "components": [{"type": "Image", "picture": "cards/01.png", "placeholder": "cards/back.png"}]}
+  AddSceneJson("Card",
+               R"({"objects": [
+    {"name": "Card", )" +
+                   Box(0, 0, 360, 620) +
+                   R"(, "components": [{"type": "Image", "picture": "cards/01.png", "placeholder": "cards/back.png"}]}
   ]})");
   Load("Card");
   Draw();
@@ -155,8 +163,10 @@ TEST_F(OnDemandFilesTest, LateOrRepeatedAnswersChangeNothing) {
 TEST_F(OnDemandFilesTest, PreparationAsksForTheNextScreensFilesAndPreparesThemOnceThere) {
   AddSceneJson("Here", R"({"objects": []})");
   AddSceneJson("Next", R"({"objects": [
-    {"name": "Panel", )" + Box(0, 0, 1000, 400) + R"(, "components": [{"type": "Image", "picture": "ui/panel.png"}]},
-    {"name": "Bg", )" + Box(0, 0, 1080, 1920) + R"(, "components": [{"type": "Image", "picture": "ui/bg.png"}]}
+    {"name": "Panel", )" + Box(0, 0, 1000, 400) +
+                           R"(, "components": [{"type": "Image", "picture": "ui/panel.png"}]},
+    {"name": "Bg", )" + Box(0, 0, 1080, 1920) +
+                           R"(, "components": [{"type": "Image", "picture": "ui/bg.png"}]}
   ]})");
   Load("Here");
   Preparation::PrepareScene("Next");

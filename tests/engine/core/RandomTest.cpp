@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Ranges, RandomRangeTest,
                                            RangeCase{"the whole int32 range", kMin, kMax}),
                          [](const ::testing::TestParamInfo<RangeCase>& param) {
                            std::string n = param.param.name;
-                           for (char& ch : n) if (ch == ' ') ch = '_';
+                           for (char& ch : n)
+                             if (ch == ' ') ch = '_';
                            return n;
                          });
 

@@ -50,7 +50,7 @@ void DefineTestTypes() {
 }
 
 class SceneLoaderTest : public testing_support::EngineTest {
-protected:
+ protected:
   void SetUp() override {
     EngineTest::SetUp();
     DefineTestTypes();
@@ -127,12 +127,10 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"UnknownButtonOperation",
               ButtonOnKid(R"({"target": "Root", "component": "TestWidget", "op": "Explode"})"), "Root/Kid",
               "Button.onTap", "Explode"},
-        Fault{"ButtonOperationOfUnknownType",
-              ButtonOnKid(R"({"target": "Root", "component": "Ghost", "op": "Reset"})"), "Root/Kid", "Button.onTap",
-              "Ghost"},
-        Fault{"MissingArgForIntOperation",
-              ButtonOnKid(R"({"target": "Root", "component": "TestWidget", "op": "Add"})"), "Root/Kid",
-              "Button.onTap", "needs an int"},
+        Fault{"ButtonOperationOfUnknownType", ButtonOnKid(R"({"target": "Root", "component": "Ghost", "op": "Reset"})"),
+              "Root/Kid", "Button.onTap", "Ghost"},
+        Fault{"MissingArgForIntOperation", ButtonOnKid(R"({"target": "Root", "component": "TestWidget", "op": "Add"})"),
+              "Root/Kid", "Button.onTap", "needs an int"},
         Fault{"ArgForOperationWithoutOne",
               ButtonOnKid(R"({"target": "Root", "component": "TestWidget", "op": "Reset", "arg": 3})"), "Root/Kid",
               "Button.onTap", "takes no argument"},
@@ -147,8 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
               "Button.onTap", "has no TestWidget"},
         Fault{"UnresolvedReference", KidWith(R"({"type": "TestWidget", "other": "Root/Nope"})"), "Root/Kid",
               "TestWidget.other", "Root/Nope"},
-        Fault{"UnresolvedReferenceInAList", KidWith(R"({"type": "TestWidget", "refs": ["Root", "Gone"]})"),
-              "Root/Kid", "TestWidget.refs", "Gone"},
+        Fault{"UnresolvedReferenceInAList", KidWith(R"({"type": "TestWidget", "refs": ["Root", "Gone"]})"), "Root/Kid",
+              "TestWidget.refs", "Gone"},
         Fault{"ReferenceLacksTheComponentType", KidWith(R"({"type": "TestWidget", "gauge": "Root"})"), "Root/Kid",
               "TestWidget.gauge", "has no TestGauge"},
         Fault{"NumberForReference", KidWith(R"({"type": "TestWidget", "other": 5})"), "Root/Kid", "TestWidget.other",
@@ -159,8 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
               "integer"},
         Fault{"IntOutOfRange", KidWith(R"({"type": "TestWidget", "count": 3000000000})"), "Root/Kid",
               "TestWidget.count", "out of range"},
-        Fault{"UnsignedThatWouldWrap", KidWith(R"({"type": "TestWidget", "count": 18446744073709551615})"),
-              "Root/Kid", "TestWidget.count", "out of range"},
+        Fault{"UnsignedThatWouldWrap", KidWith(R"({"type": "TestWidget", "count": 18446744073709551615})"), "Root/Kid",
+              "TestWidget.count", "out of range"},
         Fault{"NumberForBool", KidWith(R"({"type": "TestWidget", "on": 1})"), "Root/Kid", "TestWidget.on",
               "true or false"},
         Fault{"TextForFloat", KidWith(R"({"type": "TestWidget", "speed": "fast"})"), "Root/Kid", "TestWidget.speed",
@@ -175,11 +173,9 @@ INSTANTIATE_TEST_SUITE_P(
               "TestWidget.enabled", "true or false"},
         Fault{"BadShorthandValue", R"({"objects": [{"name": "Root", "rect": {"pos": [1]}}]})", "Root", "LayoutRect.pos",
               "[x, y]"},
-        Fault{"DuplicatePath",
-              R"({"objects": [{"name": "Root", "children": [{"name": "Kid"}, {"name": "Kid"}]}]})", "Root/Kid",
-              "name", "two objects"},
-        Fault{"DuplicateRoot", R"({"objects": [{"name": "Root"}, {"name": "Root"}]})", "Root", "name",
-              "two objects"},
+        Fault{"DuplicatePath", R"({"objects": [{"name": "Root", "children": [{"name": "Kid"}, {"name": "Kid"}]}]})",
+              "Root/Kid", "name", "two objects"},
+        Fault{"DuplicateRoot", R"({"objects": [{"name": "Root"}, {"name": "Root"}]})", "Root", "name", "two objects"},
         Fault{"MissingName", R"({"objects": [{"name": "Root", "children": [{"active": true}]}]})", "Root", "name",
               "name"},
         Fault{"EmptyName", R"({"objects": [{"name": "Root", "children": [{"name": ""}]}]})", "Root", "name", "name"},
@@ -305,7 +301,8 @@ TEST_F(SceneLoaderTest, CountWithFromStepAndListVariables) {
 }
 
 TEST_F(SceneLoaderTest, EachMakesOneInstancePerEntryWithItsOwnVariablesAndIndex) {
-  Build(R"({"templates": {"slot": {"name": "{id}", "components": [{"type": "TestWidget", "count": "{i}", "label": "{text}"}]}},
+  Build(
+      R"({"templates": {"slot": {"name": "{id}", "components": [{"type": "TestWidget", "count": "{i}", "label": "{text}"}]}},
             "objects": [{"use": "slot", "each": [{"id": "Past", "text": "was"}, {"id": "Present", "text": "is"},
                                                   {"id": "Future", "text": "will be"}]}]})");
   ASSERT_EQ(scene_.Roots().size(), 3u);
@@ -350,7 +347,7 @@ TEST_F(SceneLoaderTest, TemplateUsedInsideATemplateExpandsWithItsOwnIndex) {
 // --- shared pieces ---------------------------------------------------------------------------------
 
 class ScenePieceTest : public SceneLoaderTest {
-protected:
+ protected:
   using Pieces = std::vector<std::pair<std::string, std::string>>;
   // Writes the scene and the given pieces into the memory store and builds the scene from there.
   void BuildWithPieces(const std::string& json, const Pieces& pieces, Scene& into) {
@@ -395,16 +392,19 @@ TEST_F(ScenePieceTest, APieceBuildsAsIfWrittenWhereItIsUsedWithItsReferencesReso
 
 TEST_F(ScenePieceTest, ThePiecesFolderIsBesideTheSceneFileAndAPieceMayUseAnother) {
   files_.files["/elsewhere/pieces/Inner.json"] = R"({"name": "Wrong"})";
-  BuildWithPieces(R"({"objects": [{"name": "Canvas", "children": [{"piece": "Outer"}]}]})",
-                  {{"Outer", R"({"name": "Outer", "children": [{"piece": "Inner"}]})"}, {"Inner", R"({"name": "Inner"})"}});
+  BuildWithPieces(
+      R"({"objects": [{"name": "Canvas", "children": [{"piece": "Outer"}]}]})",
+      {{"Outer", R"({"name": "Outer", "children": [{"piece": "Inner"}]})"}, {"Inner", R"({"name": "Inner"})"}});
   EXPECT_NE(scene_.FindPath("Canvas/Outer/Inner"), nullptr);
 }
 
 TEST_F(ScenePieceTest, SetGivesFieldsToTheTopObjectsComponentForThisUseOnly) {
-  BuildWithPieces(R"({"objects": [{"name": "Canvas", "children": [{"piece": "Bar"}]},
+  BuildWithPieces(
+      R"({"objects": [{"name": "Canvas", "children": [{"piece": "Bar"}]},
                                   {"name": "Other", "children": [{"piece": "Sub"}]}]})",
-                  {{"Bar", kBar},
-                   {"Sub", R"({"name": "Sub", "children": [{"piece": "Bar", "set": {"TestWidget": {"count": 5, "other": "Other/Sub"}}}]})"}});
+      {{"Bar", kBar},
+       {"Sub",
+        R"({"name": "Sub", "children": [{"piece": "Bar", "set": {"TestWidget": {"count": 5, "other": "Other/Sub"}}}]})"}});
   // The first use kept what the file says; the second changed one field and added another.
   EXPECT_EQ(WidgetAt("Canvas/Bar")->count, 0);
   EXPECT_EQ(WidgetAt("Canvas/Bar")->other, scene_.FindPath("Canvas/Bar/Title"));
@@ -442,44 +442,67 @@ TEST_F(ScenePieceTest, EveryFaultNamesTheSceneFileThePieceAndWhatIsWrong) {
     std::vector<std::string> expected;  // parts of the message
   };
   const std::vector<Case> cases = {
-      {"NoSuchFile", R"({"piece": "Missing"})", {}, {"/mem/scenes/S.json", "object \"Canvas\"", "field \"piece\"",
-                                                    "no piece named \"Missing\"", "/mem/scenes/pieces/Missing.json"}},
+      {"NoSuchFile",
+       R"({"piece": "Missing"})",
+       {},
+       {"/mem/scenes/S.json", "object \"Canvas\"", "field \"piece\"", "no piece named \"Missing\"",
+        "/mem/scenes/pieces/Missing.json"}},
       {"LeavesTheFolder", R"({"piece": "../S"})", {}, {"field \"piece\"", "\"../S\""}},
       {"Subfolder", R"({"piece": "a/b"})", {}, {"field \"piece\"", "\"a/b\""}},
       {"EmptyName", R"({"piece": ""})", {}, {"field \"piece\"", "letters, digits"}},
       {"NotAText", R"({"piece": 3})", {}, {"field \"piece\"", "piece name"}},
-      {"KeyBesideThePiece", R"({"piece": "Bar", "name": "Other"})", {{"Bar", kBar}},
+      {"KeyBesideThePiece",
+       R"({"piece": "Bar", "name": "Other"})",
+       {{"Bar", kBar}},
        {"field \"name\"", "unknown key beside \"piece\""}},
       {"NotJson", R"({"piece": "Bar"})", {{"Bar", "{\"name\": "}}, {"piece \"Bar\"", "not valid JSON"}},
       {"NotAnObject", R"({"piece": "Bar"})", {{"Bar", "[]"}}, {"piece \"Bar\" must hold one object"}},
-      {"TooDeep", R"({"piece": "Bar"})", {{"Bar", R"({"name": "n", "children": )" + std::string(40, '[') +
-                                                      std::string(40, ']') + "}"}},
+      {"TooDeep",
+       R"({"piece": "Bar"})",
+       {{"Bar", R"({"name": "n", "children": )" + std::string(40, '[') + std::string(40, ']') + "}"}},
        {"piece \"Bar\"", "nesting deeper than 32"}},
-      {"BadFieldInside", R"({"piece": "Bar"})",
+      {"BadFieldInside",
+       R"({"piece": "Bar"})",
        {{"Bar", R"({"name": "Bar", "components": [{"type": "TestWidget", "count": "x"}]})"}},
        {"/mem/scenes/S.json, piece \"Bar\"", "object \"Canvas/Bar\"", "field \"TestWidget.count\"", "integer"}},
       // References resolve after the whole scene is built: the fault still names the piece.
-      {"ReferenceLeadsNowhere", R"({"piece": "Bar"})",
+      {"ReferenceLeadsNowhere",
+       R"({"piece": "Bar"})",
        {{"Bar", R"({"name": "Bar", "components": [{"type": "TestWidget", "other": "Elsewhere/Title"}]})"}},
-       {"/mem/scenes/S.json, piece \"Bar\"", "object \"Canvas/Bar\"", "field \"TestWidget.other\"",
-        "Elsewhere/Title"}},
-      {"SetOnATypeThePieceLacks", R"({"piece": "Bar", "set": {"TestGauge": {"level": 1}}})", {{"Bar", kBar}},
+       {"/mem/scenes/S.json, piece \"Bar\"", "object \"Canvas/Bar\"", "field \"TestWidget.other\"", "Elsewhere/Title"}},
+      {"SetOnATypeThePieceLacks",
+       R"({"piece": "Bar", "set": {"TestGauge": {"level": 1}}})",
+       {{"Bar", kBar}},
        {"field \"set.TestGauge\"", "has no TestGauge component on its top object"}},
-      {"SetChangesTheType", R"({"piece": "Bar", "set": {"TestWidget": {"type": "TestGauge"}}})", {{"Bar", kBar}},
+      {"SetChangesTheType",
+       R"({"piece": "Bar", "set": {"TestWidget": {"type": "TestGauge"}}})",
+       {{"Bar", kBar}},
        {"field \"set.TestWidget\"", "type"}},
       {"SetNotAnObject", R"({"piece": "Bar", "set": ["count"]})", {{"Bar", kBar}}, {"field \"set\"", "expected"}},
-      {"SetAnUnknownField", R"({"piece": "Bar", "set": {"TestWidget": {"colour": 1}}})", {{"Bar", kBar}},
+      {"SetAnUnknownField",
+       R"({"piece": "Bar", "set": {"TestWidget": {"colour": 1}}})",
+       {{"Bar", kBar}},
        {"piece \"Bar\"", "field \"TestWidget.colour\"", "unknown field"}},
-      {"AddedChildCollidesWithThePiecesOwn", R"({"piece": "Bar", "children": [{"name": "Title"}]})", {{"Bar", kBar}},
+      {"AddedChildCollidesWithThePiecesOwn",
+       R"({"piece": "Bar", "children": [{"name": "Title"}]})",
+       {{"Bar", kBar}},
        {"object \"Canvas/Bar/Title\"", "two objects have this path"}},
       // A fault in what the scene adds names the scene, not the piece.
-      {"AddedChildFaultNamesTheScene", R"({"piece": "Bar", "children": [{"name": "X", "colour": 1}]})",
-       {{"Bar", kBar}}, {"/mem/scenes/S.json: object \"Canvas/Bar/X\"", "field \"colour\""}},
-      {"ChildrenForAPieceThatIsAnotherUse", R"({"piece": "Alias", "children": [{"name": "X"}]})",
-       {{"Alias", R"({"piece": "Bar"})"}, {"Bar", kBar}}, {"field \"children\"", "not one named object"}},
-      {"UsedTwiceInOnePlace", R"({"piece": "Bar"}, {"piece": "Bar"})", {{"Bar", kBar}},
+      {"AddedChildFaultNamesTheScene",
+       R"({"piece": "Bar", "children": [{"name": "X", "colour": 1}]})",
+       {{"Bar", kBar}},
+       {"/mem/scenes/S.json: object \"Canvas/Bar/X\"", "field \"colour\""}},
+      {"ChildrenForAPieceThatIsAnotherUse",
+       R"({"piece": "Alias", "children": [{"name": "X"}]})",
+       {{"Alias", R"({"piece": "Bar"})"}, {"Bar", kBar}},
+       {"field \"children\"", "not one named object"}},
+      {"UsedTwiceInOnePlace",
+       R"({"piece": "Bar"}, {"piece": "Bar"})",
+       {{"Bar", kBar}},
        {"object \"Canvas/Bar\"", "two objects have this path"}},
-      {"UsesItself", R"({"piece": "Loop"})", {{"Loop", R"({"name": "L", "children": [{"piece": "Loop"}]})"}},
+      {"UsesItself",
+       R"({"piece": "Loop"})",
+       {{"Loop", R"({"name": "L", "children": [{"piece": "Loop"}]})"}},
        {"field \"piece\"", "nested more than 8 deep"}},
   };
   for (const Case& c : cases) {

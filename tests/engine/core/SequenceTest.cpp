@@ -43,7 +43,7 @@ Sequence HoldWithProbe(float seconds, int* destroyed, bool* resumed) {
 }
 
 class SequenceTest : public testing_support::EngineTest {
-protected:
+ protected:
   // A scene "S" with one object "runner" holding a Host, loaded at once.
   Host& LoadRunner() {
     AddScene("S", [](Scene& s) {
@@ -96,8 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Sequence, SequenceScaleTest,
                                            ScaleCase{"FullAt60", 1.0f, 1.0 / 60.0, 60},
                                            ScaleCase{"HalfAt60", 0.5f, 1.0 / 60.0, 120},
                                            // A stall is clamped to Time::kMaxDelta per frame.
-                                           ScaleCase{"StallClamped", 1.0f, 0.5, 10},
-                                           ScaleCase{"Stopped", 0.0f, 0.1, 0},
+                                           ScaleCase{"StallClamped", 1.0f, 0.5, 10}, ScaleCase{"Stopped", 0.0f, 0.1, 0},
                                            ScaleCase{"NegativeCountsAsStopped", -2.0f, 0.1, 0}),
                          [](const auto& p) { return std::string(p.param.name); });
 
@@ -134,11 +133,10 @@ TEST_P(SequenceShortWaitTest, ResumesInTheNextFrameNeverInsideTheStartingFrame) 
   EXPECT_EQ(resumedIn, startedIn + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sequence, SequenceShortWaitTest, ::testing::Values(0.0f, -1.0f, -1000.0f),
-                         [](const auto& p) {
-                           if (p.param == 0.0f) return std::string("Zero");
-                           return "Minus" + std::to_string(static_cast<int>(-p.param)) + "Seconds";
-                         });
+INSTANTIATE_TEST_SUITE_P(Sequence, SequenceShortWaitTest, ::testing::Values(0.0f, -1.0f, -1000.0f), [](const auto& p) {
+  if (p.param == 0.0f) return std::string("Zero");
+  return "Minus" + std::to_string(static_cast<int>(-p.param)) + "Seconds";
+});
 
 TEST_F(SequenceTest, ChainedZeroWaitsAdvanceOneFramePerWait) {
   Host& host = LoadRunner();
@@ -219,10 +217,14 @@ enum class Ending { DestroyOwnObject, DestroyParent, SceneReplaced, DestroyedInT
 
 const char* Name(Ending e) {
   switch (e) {
-    case Ending::DestroyOwnObject: return "DestroyOwnObject";
-    case Ending::DestroyParent: return "DestroyParent";
-    case Ending::SceneReplaced: return "SceneReplaced";
-    case Ending::DestroyedInTheFrameTheWaitElapses: return "DestroyedInTheFrameTheWaitElapses";
+    case Ending::DestroyOwnObject:
+      return "DestroyOwnObject";
+    case Ending::DestroyParent:
+      return "DestroyParent";
+    case Ending::SceneReplaced:
+      return "SceneReplaced";
+    case Ending::DestroyedInTheFrameTheWaitElapses:
+      return "DestroyedInTheFrameTheWaitElapses";
   }
   return "Unknown";
 }

@@ -6,14 +6,14 @@
 #include "engine/platform/posix/PosixFileStore.h"
 #include "support/EngineTest.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace engine;
 
@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kFile = "/mem/settings.json";
 
 class SettingsTest : public testing_support::EngineTest {
-protected:
+ protected:
   // Reopens the store on `text` as the file's content (nullopt: no file).
   void Reopen(const std::optional<std::string>& text) {
     Settings::Close();
@@ -124,7 +124,8 @@ TEST_F(SettingsTest, AFailedSaveIsLoggedOncePerKindKeptInMemoryAndTriedAgainAtTh
 // run with sudo, a FIFO) may hold a good choice: it is left exactly as it is, nothing is saved over
 // it in this run (the start-up screen saves the default language), and that is said once.
 TEST_F(SettingsTest, AFileThatCannotBeReadIsLeftAsItIsAndNothingIsSavedOverIt) {
-  for (const char* reason : {"cannot read: Input/output error", "cannot open: Permission denied", "not a regular file"}) {
+  for (const char* reason :
+       {"cannot read: Input/output error", "cannot open: Permission denied", "not a regular file"}) {
     SCOPED_TRACE(reason);
     Settings::Close();
     files_.files.clear();

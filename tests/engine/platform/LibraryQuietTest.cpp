@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
 namespace engine {
 namespace {
 // Points this process's stderr at a temporary file for the test, so what reaches "the terminal"
 // can be read back.
 class LibraryQuietTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     std::fflush(stderr);
     terminal_ = std::tmpfile();
@@ -35,7 +35,9 @@ protected:
     return text;
   }
   // As a library does: straight to the descriptor, past stdio.
-  static void LibraryPrints(const std::string& s) { ASSERT_EQ(write(STDERR_FILENO, s.data(), s.size()), static_cast<ssize_t>(s.size())); }
+  static void LibraryPrints(const std::string& s) {
+    ASSERT_EQ(write(STDERR_FILENO, s.data(), s.size()), static_cast<ssize_t>(s.size()));
+  }
 
   std::FILE* terminal_ = nullptr;
   int saved_ = -1;
@@ -47,7 +49,9 @@ TEST_F(LibraryQuietTest, HoldsBackWhatLibrariesPrintAndGivesStderrBack) {
     LibraryQuiet quiet;
     LibraryPrints("error: XDG_RUNTIME_DIR is invalid or not set in the environment.\n");
     std::fputs("ALSA lib pcm.c: Unknown PCM default\n", stderr);
-    EXPECT_EQ(quiet.End(), "error: XDG_RUNTIME_DIR is invalid or not set in the environment.\nALSA lib pcm.c: Unknown PCM default\n");
+    EXPECT_EQ(
+        quiet.End(),
+        "error: XDG_RUNTIME_DIR is invalid or not set in the environment.\nALSA lib pcm.c: Unknown PCM default\n");
     EXPECT_EQ(quiet.End(), "") << "a second End holds nothing";
   }
   LibraryPrints("ours after\n");
@@ -55,7 +59,10 @@ TEST_F(LibraryQuietTest, HoldsBackWhatLibrariesPrintAndGivesStderrBack) {
 }
 
 TEST_F(LibraryQuietTest, EndsWhenItGoesOutOfScope) {
-  { LibraryQuiet quiet; LibraryPrints("held\n"); }
+  {
+    LibraryQuiet quiet;
+    LibraryPrints("held\n");
+  }
   LibraryPrints("shown\n");
   EXPECT_EQ(Terminal(), "shown\n");
 }

@@ -4,17 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
 class OnDemandIndexTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() / ("ondemand-index-" + std::to_string(::getpid()));
     fs::create_directories(dir_ / "cards");
@@ -67,7 +67,8 @@ TEST_F(OnDemandIndexTest, TheCheckFindsAListedFileOfAnotherSize) {
   Write("cards/00.png", "12 bytes....");
   Write("cards/01.png", "short");
   std::vector<std::string> faults;
-  CheckOnDemandFiles(dir_, {{"cards/00.png", 12, digest_}, {"cards/01.png", 12, digest_}, {"cards/02.png", 7, digest_}}, faults);
+  CheckOnDemandFiles(dir_, {{"cards/00.png", 12, digest_}, {"cards/01.png", 12, digest_}, {"cards/02.png", 7, digest_}},
+                     faults);
   ASSERT_EQ(faults.size(), 1u) << "a file not there yet is no fault: it arrives later";
   EXPECT_NE(faults[0].find("cards/01.png is 5 bytes"), std::string::npos) << faults[0];
 }

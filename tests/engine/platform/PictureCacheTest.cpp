@@ -26,16 +26,24 @@ TEST(PictureBudget, FreesTheLeastRecentlyDrawnUntilTheRestFit) {
   const BudgetCase cases[] = {
       {"within the budget nothing goes", {{"a", 40, 1}, {"b", 60, 2}}, 100, 3, {}},
       {"the oldest goes first", {{"new", 50, 9}, {"old", 50, 2}, {"mid", 50, 5}}, 100, 10, {"old"}},
-      {"as many as it takes, oldest first", {{"a", 50, 3}, {"b", 50, 1}, {"c", 50, 2}, {"d", 50, 4}}, 60, 10, {"b", "c", "a"}},
+      {"as many as it takes, oldest first",
+       {{"a", 50, 3}, {"b", 50, 1}, {"c", 50, 2}, {"d", 50, 4}},
+       60,
+       10,
+       {"b", "c", "a"}},
       {"what this frame drew stays above the budget", {{"a", 80, 7}, {"b", 80, 7}, {"c", 10, 6}}, 100, 7, {"c"}},
-      {"a large old picture may free room for several", {{"big", 500, 1}, {"s1", 10, 2}, {"s2", 10, 3}}, 100, 4, {"big"}},
+      {"a large old picture may free room for several",
+       {{"big", 500, 1}, {"s1", 10, 2}, {"s2", 10, 3}},
+       100,
+       4,
+       {"big"}},
   };
   for (const auto& c : cases) EXPECT_EQ(PicturesToFree(c.pictures, c.budget, c.frame), c.freed) << c.name;
 }
 
 // The real backend on the software renderer, with the generated UI pieces.
 class SdlPictureCacheTest : public ::testing::Test {
-protected:
+ protected:
   static constexpr std::size_t kButton = 880 * 220 * 4, kTopbar = 1080 * 220 * 4, kBorder = 920 * 260 * 4;
   void SetUp() override {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -48,7 +56,9 @@ protected:
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
   }
-  void Make(std::size_t budget) { graphics_ = std::make_unique<SdlGraphics>(renderer_, testing_support::AssetsDir(), FontFiles{}, budget); }
+  void Make(std::size_t budget) {
+    graphics_ = std::make_unique<SdlGraphics>(renderer_, testing_support::AssetsDir(), FontFiles{}, budget);
+  }
   // One frame drawing these pictures at their own size.
   void Frame(std::vector<std::pair<std::string, RectF>> pictures) {
     graphics_->BeginFrame();
@@ -60,8 +70,8 @@ protected:
     for (const char* p : {"ui/button.png", "ui/topbar.png", "ui/border.png"}) s += graphics_->IsDecoded(p) ? '1' : '0';
     return s;
   }
-  const std::pair<std::string, RectF> button{"ui/button.png", {0, 0, 880, 220}}, topbar{"ui/topbar.png", {0, 300, 1080, 220}},
-      border{"ui/border.png", {0, 600, 920, 260}};
+  const std::pair<std::string, RectF> button{"ui/button.png", {0, 0, 880, 220}},
+      topbar{"ui/topbar.png", {0, 300, 1080, 220}}, border{"ui/border.png", {0, 600, 920, 260}};
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlGraphics> graphics_;
@@ -111,7 +121,7 @@ TEST_F(SdlPictureCacheTest, PicturesPreparedBetweenDrawingsKeepToTheBudgetAndWha
 
 namespace {
 class PassiveSource final : public FileSource {
-public:
+ public:
   void Fetch(const OnDemandFile& file) override { asked.push_back(file.path); }
   std::vector<std::string> asked;
 };

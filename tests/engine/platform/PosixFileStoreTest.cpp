@@ -5,16 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <csignal>
-#include <map>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
 #include <vector>
 
 using namespace engine;
@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 class PosixFileStoreTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     char pattern[] = "/tmp/tarot-store-XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);

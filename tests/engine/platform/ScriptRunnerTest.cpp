@@ -23,7 +23,7 @@ struct Counter : Component {
 };
 
 class ScriptRunnerTest : public testing_support::EngineTest, public ScriptTarget {
-protected:
+ protected:
   void SetUp() override {
     EngineTest::SetUp();
     Registry::Define<Counter>("TestCounter").Op("Hit", &Counter::Hit);
@@ -149,12 +149,14 @@ TEST_P(ScriptExitTest, StopsAtTheFirstBadLineWithItsCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Script, ScriptExitTest,
-    ::testing::Values(ExitCase{"WrongScene", "frames 1\nexpect-scene Elsewhere", 1, "test.txt:2: expected scene Elsewhere, found Menu"},
+    ::testing::Values(ExitCase{"WrongScene", "frames 1\nexpect-scene Elsewhere", 1,
+                               "test.txt:2: expected scene Elsewhere, found Menu"},
                       ExitCase{"TapMissingObject", "tap Ui/Nobody", 1, "test.txt:1: no visible object at Ui/Nobody"},
                       ExitCase{"TapInactiveObject", "tap Ui/Hidden", 1, "no visible object"},
                       ExitCase{"TapObjectWithoutRect", "tap Logic", 1, "no visible object"},
                       ExitCase{"TextWithoutLabel", "text Ui/Play", 1, "no label at Ui/Play"},
-                      ExitCase{"RectWithoutObject", "rect Ui/Nobody", 1, "test.txt:1: no object with a layout rect at Ui/Nobody"},
+                      ExitCase{"RectWithoutObject", "rect Ui/Nobody", 1,
+                               "test.txt:1: no object with a layout rect at Ui/Nobody"},
                       ExitCase{"RectOfObjectWithoutRect", "rect Logic", 1, "no object with a layout rect at Logic"},
                       ExitCase{"RectWithoutPath", "rect", 2, "cannot understand"},
                       ExitCase{"DumpWithAWord", "dump Ui", 2, "cannot understand"},

@@ -20,8 +20,8 @@ struct Pressed : Component {
 };
 
 std::string Button(const std::string& name, int x, int y, int arg, const std::string& extra = "") {
-  return R"({"name": ")" + name + R"(", "rect": {"anchor": [0, 0], "pivot": [0, 0], "pos": [)" + std::to_string(x) + ", " +
-         std::to_string(y) + R"(], "size": [200, 150]}, "components": [{"type": "Image")" + extra +
+  return R"({"name": ")" + name + R"(", "rect": {"anchor": [0, 0], "pivot": [0, 0], "pos": [)" + std::to_string(x) +
+         ", " + std::to_string(y) + R"(], "size": [200, 150]}, "components": [{"type": "Image")" + extra +
          R"(}, {"type": "Button", "onTap": {"target": "Logic", "component": "Pressed", "op": "Pick", "arg": )" +
          std::to_string(arg) + "}}]}";
 }
@@ -37,7 +37,7 @@ std::string SceneJson() {
 }
 
 class FocusTest : public testing_support::EngineTest {
-protected:
+ protected:
   void SetUp() override {
     EngineTest::SetUp();
     Registry::Define<Pressed>("Pressed").Op("Pick", &Pressed::Pick);
@@ -92,7 +92,8 @@ TEST_F(FocusTest, ReturnPressesTheFocusedButtonOnlyWhileTheRingShows) {
   EXPECT_EQ(FocusedName(), "RowTwoRight") << "Shift+Tab first goes to the last";
   Key(Focus::Key::Activate);
   EXPECT_EQ(Args(), std::vector<int>{4});
-  EXPECT_EQ(Input::CurrentSelected(), Scenes::Find("RowTwoRight")) << "the handler sees the pressed object, as on a tap";
+  EXPECT_EQ(Input::CurrentSelected(), Scenes::Find("RowTwoRight"))
+      << "the handler sees the pressed object, as on a tap";
 
   Input::QueuePointerDown({1000, 1800});
   Input::QueuePointerUp({1000, 1800});

@@ -49,31 +49,43 @@ std::string Tap(int arg) {
 std::string SceneJson() {
   return R"({"objects": [
     {"name": "Logic", "components": [{"type": "TapLog"}]},
-    {"name": "Back", )" + Box(100, 100, 400, 400) + R"(, "components": [{"type": "Image"}, )" + Tap(1) + R"(]},
-    {"name": "Front", )" + Box(300, 300, 400, 400) + R"(, "components": [{"type": "Image"}, )" + Tap(2) + R"(]},
-    {"name": "Glass", )" + Box(0, 0, 1080, 250) + R"(, "components": [{"type": "Image", "catchesTaps": false}]},
-    {"name": "Card", )" + Box(700, 900, 200, 200) + R"(, "components": [)" + Tap(3) + R"(],
+    {"name": "Back", )" +
+         Box(100, 100, 400, 400) + R"(, "components": [{"type": "Image"}, )" + Tap(1) + R"(]},
+    {"name": "Front", )" +
+         Box(300, 300, 400, 400) + R"(, "components": [{"type": "Image"}, )" + Tap(2) + R"(]},
+    {"name": "Glass", )" +
+         Box(0, 0, 1080, 250) + R"(, "components": [{"type": "Image", "catchesTaps": false}]},
+    {"name": "Card", )" +
+         Box(700, 900, 200, 200) + R"(, "components": [)" + Tap(3) + R"(],
      "children": [{"name": "Face", "rect": {"fill": true}, "components": [{"type": "Image"}]}]},
-    {"name": "Muted", )" + Box(600, 600, 100, 100) + R"(, "components": [{"type": "Image"},
+    {"name": "Muted", )" +
+         Box(600, 600, 100, 100) + R"(, "components": [{"type": "Image"},
       {"type": "Button", "enabled": false, "onTap": {"target": "Logic", "component": "TapLog", "op": "Pick", "arg": 7}}]},
-    {"name": "Stiff", )" + Box(800, 100, 200, 200) + R"(, "components": [{"type": "Image"},
+    {"name": "Stiff", )" +
+         Box(800, 100, 200, 200) + R"(, "components": [{"type": "Image"},
       {"type": "Button", "interactable": false, "onTap": {"target": "Logic", "component": "TapLog", "op": "Pick", "arg": 4}}]},
-    {"name": "List", )" + Box(100, 1000, 400, 400) + R"(, "components": [{"type": "ScrollView", "content": "List/Content"}],
+    {"name": "List", )" +
+         Box(100, 1000, 400, 400) + R"(, "components": [{"type": "ScrollView", "content": "List/Content"}],
      "children": [{"name": "Content", "rect": {"anchor": [0.5, 0], "pivot": [0.5, 0], "size": [400, 1000]},
        "children": [
          {"name": "Top", "rect": {"anchor": [0.5, 0], "pivot": [0.5, 0], "size": [400, 100]},
-          "components": [{"type": "Image"}, )" + Tap(5) + R"(]},
+          "components": [{"type": "Image"}, )" +
+         Tap(5) + R"(]},
          {"name": "Bottom", "rect": {"anchor": [0.5, 0], "pivot": [0.5, 0], "pos": [0, 900], "size": [400, 100]},
-          "components": [{"type": "Image"}, )" + Tap(6) + R"(]}]}]},
-    {"name": "Close", )" + Box(900, 1800, 100, 100) + R"(, "components": [{"type": "Image"},
+          "components": [{"type": "Image"}, )" +
+         Tap(6) + R"(]}]}]},
+    {"name": "Close", )" +
+         Box(900, 1800, 100, 100) + R"(, "components": [{"type": "Image"},
       {"type": "Button", "back": true, "onTap": {"target": "Logic", "component": "TapLog", "op": "Pick", "arg": 9}}]},
-    {"name": "Cover", )" + Box(0, 0, 1080, 1920) + R"(, "components": [{"type": "Image", "enabled": false}]},
-    {"name": "Ghost", "active": false, )" + Box(0, 0, 1080, 1920) + R"(, "components": [{"type": "Image"}, )" + Tap(8) + R"(]}
+    {"name": "Cover", )" +
+         Box(0, 0, 1080, 1920) + R"(, "components": [{"type": "Image", "enabled": false}]},
+    {"name": "Ghost", "active": false, )" +
+         Box(0, 0, 1080, 1920) + R"(, "components": [{"type": "Image"}, )" + Tap(8) + R"(]}
   ]})";
 }
 
 class InputTest : public testing_support::EngineTest {
-protected:
+ protected:
   void SetUp() override {
     EngineTest::SetUp();
     Registry::Define<TapLog>("TapLog").Op("Pick", &TapLog::Pick);
@@ -130,22 +142,21 @@ TEST_P(InputHitTest, TapPressesTheButtonOfTheTopmostCatcher) {
   EXPECT_EQ(Input::CurrentSelected(), Scenes::Active()->FindPath(c.selected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Input, InputHitTest,
-    ::testing::Values(HitCase{"BackAlone", {150, 400}, 1, "Back"},
-                      HitCase{"FrontAboveBackWhereTheyOverlap", {400, 400}, 2, "Front"},
-                      HitCase{"FrontAlone", {650, 350}, 2, "Front"},
-                      HitCase{"ThroughAnImageThatDoesNotCatch", {150, 150}, 1, "Back"},
-                      HitCase{"ThroughADisabledImageAndAnInactiveObject", {450, 450}, 2, "Front"},
-                      HitCase{"ChildImageTriggersTheButtonAbove", {800, 1000}, 3, "Card"},
-                      HitCase{"DisabledButtonOnTopBlocksWithoutPressing", {650, 650}, 0, ""},
-                      HitCase{"ButtonNotInteractable", {900, 200}, 0, ""},
-                      HitCase{"RightEdgeIsOutside", {700, 350}, 0, ""},
-                      HitCase{"LeftEdgeIsInside", {300, 650}, 2, "Front"},
-                      HitCase{"NothingThere", {1000, 1500}, 0, ""},
-                      HitCase{"ClippedOutOfTheScrollView", {300, 1950}, 0, ""},
-                      HitCase{"InsideTheScrollView", {300, 1050}, 5, "List/Content/Top"}),
-    [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Input, InputHitTest,
+                         ::testing::Values(HitCase{"BackAlone", {150, 400}, 1, "Back"},
+                                           HitCase{"FrontAboveBackWhereTheyOverlap", {400, 400}, 2, "Front"},
+                                           HitCase{"FrontAlone", {650, 350}, 2, "Front"},
+                                           HitCase{"ThroughAnImageThatDoesNotCatch", {150, 150}, 1, "Back"},
+                                           HitCase{"ThroughADisabledImageAndAnInactiveObject", {450, 450}, 2, "Front"},
+                                           HitCase{"ChildImageTriggersTheButtonAbove", {800, 1000}, 3, "Card"},
+                                           HitCase{"DisabledButtonOnTopBlocksWithoutPressing", {650, 650}, 0, ""},
+                                           HitCase{"ButtonNotInteractable", {900, 200}, 0, ""},
+                                           HitCase{"RightEdgeIsOutside", {700, 350}, 0, ""},
+                                           HitCase{"LeftEdgeIsInside", {300, 650}, 2, "Front"},
+                                           HitCase{"NothingThere", {1000, 1500}, 0, ""},
+                                           HitCase{"ClippedOutOfTheScrollView", {300, 1950}, 0, ""},
+                                           HitCase{"InsideTheScrollView", {300, 1050}, 5, "List/Content/Top"}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(InputTest, PressAndReleaseFurtherApartThanTheSlopIsNoTap) {
   Input::QueuePointerDown({150, 400});
@@ -200,8 +211,10 @@ TEST_F(InputTest, AFlickGlidesOnUnlessMotionIsReduced) {
     Drag({300, 1050}, {300, 750}, 10, /*release=*/false);
     Input::QueuePointerUp({300, 750});
     Frames(60);
-    if (reduced) EXPECT_FLOAT_EQ(List().Offset(), 300) << "stops where the finger left it";
-    else EXPECT_GT(List().Offset(), 310) << "inertia carries it on";
+    if (reduced)
+      EXPECT_FLOAT_EQ(List().Offset(), 300) << "stops where the finger left it";
+    else
+      EXPECT_GT(List().Offset(), 310) << "inertia carries it on";
   }
   Motion::SetReduced(false);
 }

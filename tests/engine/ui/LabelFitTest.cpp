@@ -16,7 +16,7 @@ namespace {
 // Text half as wide per code point as the font size, lines 1.25 times the size: widths follow the
 // size, as real fonts do. Records the sizes text is rendered at.
 class SizedGraphics final : public Graphics {
-public:
+ public:
   void Clear(Rgba) override {}
   void DrawPicture(const PictureAsset&, const RectF&, Rgba) override {}
   void FillRect(const RectF&, Rgba) override {}
@@ -43,7 +43,7 @@ public:
 };
 
 class LabelFitTest : public testing_support::EngineTest {
-protected:
+ protected:
   void SetUp() override {
     EngineTest::SetUp();
     Graphics::SetCurrent(&sized_);
@@ -94,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{"MinimumReachedThenWraps", "Tirada de la relación 7 cartas", 600, 60, 44, 44, 2},
                       FitCase{"EachExplicitLineFits", "Draw with the Major Arcana\n(22 Cards)", 600, 54, 30, 46, 2},
                       FitCase{"OffWrapsAtTheOwnSize", "Tirada de la relación 7 cartas", 600, 60, 0, 60, 2},
-                      FitCase{"MinimumAboveTheSizeChangesNothing", "Tirada de la relación 7 cartas", 600, 60, 80, 60, 2},
+                      FitCase{"MinimumAboveTheSizeChangesNothing", "Tirada de la relación 7 cartas", 600, 60, 80, 60,
+                              2},
                       FitCase{"EmptyText", "", 600, 60, 36, 60, 0}),
     [](const auto& p) { return std::string(p.param.name); });
 
@@ -135,10 +136,10 @@ TEST_F(LabelFitTest, SceneFieldSetsTheMinimumAndRejectsSizesOutOfRange) {
     Scene scene("x");
     scene.SetLoading(true);
     try {
-      SceneLoader::Build(scene,
-                         std::string(R"({"objects": [{"name": "L", "components": [{"type": "Label", "fitMinSize": )") + bad +
-                             "}]}]}",
-                         "fit.json", "");
+      SceneLoader::Build(
+          scene,
+          std::string(R"({"objects": [{"name": "L", "components": [{"type": "Label", "fitMinSize": )") + bad + "}]}]}",
+          "fit.json", "");
       ADD_FAILURE() << "fitMinSize " << bad << " was accepted";
     } catch (const SceneError& e) {
       EXPECT_NE(std::string(e.what()).find("Label.fitMinSize"), std::string::npos) << e.what();

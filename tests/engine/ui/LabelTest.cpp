@@ -14,7 +14,7 @@ using namespace engine;
 namespace {
 // Forwards to the fake backend, counting measurements and letting the test change the generation.
 class CountingGraphics final : public Graphics {
-public:
+ public:
   explicit CountingGraphics(testing_support::FakeGraphics& inner) : inner_(inner) {}
   void Clear(Rgba c) override { inner_.Clear(c); }
   void DrawPicture(const PictureAsset& p, const RectF& r, Rgba t) override { inner_.DrawPicture(p, r, t); }
@@ -35,12 +35,12 @@ public:
   int measures = 0;
   int generation = 0;
 
-private:
+ private:
   testing_support::FakeGraphics& inner_;
 };
 
 class LabelTest : public testing_support::EngineTest {
-protected:
+ protected:
   void SetUp() override {
     EngineTest::SetUp();
     Graphics::SetCurrent(&counting_);
@@ -191,14 +191,13 @@ TEST_P(LabelClipTest, RendersOnlyTheLinesInsideThePushedClip) {
   EXPECT_EQ(graphics_.textDraws, c.lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Label, LabelClipTest,
-                         ::testing::Values(ClipCase{"OnLineEdges", 100, 100, 2}, ClipCase{"AcrossLineEdges", 110, 100, 3},
-                                           ClipCase{"InsideOneLine", 120, 10, 1}, ClipCase{"FirstLine", 0, 50, 1},
-                                           ClipCase{"AboveTheLabel", -500, 500, 0},
-                                           ClipCase{"BelowTheLabel", 1000, 300, 0},
-                                           ClipCase{"LastLineAndBeyond", 975, 500, 1},
-                                           ClipCase{"Everything", -100, 5000, 20}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Label, LabelClipTest,
+    ::testing::Values(ClipCase{"OnLineEdges", 100, 100, 2}, ClipCase{"AcrossLineEdges", 110, 100, 3},
+                      ClipCase{"InsideOneLine", 120, 10, 1}, ClipCase{"FirstLine", 0, 50, 1},
+                      ClipCase{"AboveTheLabel", -500, 500, 0}, ClipCase{"BelowTheLabel", 1000, 300, 0},
+                      ClipCase{"LastLineAndBeyond", 975, 500, 1}, ClipCase{"Everything", -100, 5000, 20}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(LabelTest, InsideAScrollViewOnlyTheLinesInTheViewportAreRendered) {
   std::string text;
@@ -207,7 +206,8 @@ TEST_F(LabelTest, InsideAScrollViewOnlyTheLinesInTheViewportAreRendered) {
     {"name": "View", "rect": {"anchor": [0, 0], "pivot": [0, 0], "pos": [0, 300], "size": [200, 150]},
      "components": [{"type": "ScrollView", "content": "View/Text"}],
      "children": [{"name": "Text", "rect": {"anchor": [0, 0], "pivot": [0, 0], "size": [200, 2000]},
-                   "components": [{"type": "Label", "text": ")" + text + R"("}]}]}]})");
+                   "components": [{"type": "Label", "text": ")" +
+                        text + R"("}]}]}]})");
   Load("S");
   DrawEverything(graphics_, {});
   EXPECT_EQ(graphics_.textRenders, 3);

@@ -129,9 +129,15 @@ TEST_P(LayoutReparentTest, KeepsTheWorldPosition) {
     child = AddRect(s.CreateObject("Child", &oldParent), c.child);
     switch (c.target) {
       case Target::OtherParent:
-      case Target::OtherParentNested: target = &newParent; break;
-      case Target::Root: target = nullptr; break;
-      case Target::GroupWithoutRectInOtherParent: target = &group; break;
+      case Target::OtherParentNested:
+        target = &newParent;
+        break;
+      case Target::Root:
+        target = nullptr;
+        break;
+      case Target::GroupWithoutRectInOtherParent:
+        target = &group;
+        break;
     }
   });
   Load("S");
@@ -160,15 +166,14 @@ constexpr RectSpec kChildStretched{{0, 0}, {1, 1}, {0.25f, 0.75f}, {3, 4}, {-20,
 
 INSTANTIATE_TEST_SUITE_P(
     Layout, LayoutReparentTest,
-    ::testing::Values(ReparentCase{"TopLeftToBottomRight", kTopLeft, kBottomRight, kChildCentred, Target::OtherParent},
-                      ReparentCase{"CornerChildBetweenCentredAndStretched", kCentred, kStretchedOdd, kChildCorner,
-                                   Target::OtherParent},
-                      ReparentCase{"StretchedChildChangesSizeNotPivot", kTopLeft, kCentred, kChildStretched,
-                                   Target::OtherParent},
-                      ReparentCase{"IntoANestedParent", kBottomRight, kStretchedOdd, kChildCorner,
-                                   Target::OtherParentNested},
-                      ReparentCase{"ToTheRoot", kStretchedOdd, kTopLeft, kChildCentred, Target::Root},
-                      ReparentCase{"IntoAGroupWithoutARect", kCentred, kBottomRight, kChildCorner,
-                                   Target::GroupWithoutRectInOtherParent}),
+    ::testing::Values(
+        ReparentCase{"TopLeftToBottomRight", kTopLeft, kBottomRight, kChildCentred, Target::OtherParent},
+        ReparentCase{"CornerChildBetweenCentredAndStretched", kCentred, kStretchedOdd, kChildCorner,
+                     Target::OtherParent},
+        ReparentCase{"StretchedChildChangesSizeNotPivot", kTopLeft, kCentred, kChildStretched, Target::OtherParent},
+        ReparentCase{"IntoANestedParent", kBottomRight, kStretchedOdd, kChildCorner, Target::OtherParentNested},
+        ReparentCase{"ToTheRoot", kStretchedOdd, kTopLeft, kChildCentred, Target::Root},
+        ReparentCase{"IntoAGroupWithoutARect", kCentred, kBottomRight, kChildCorner,
+                     Target::GroupWithoutRectInOtherParent}),
     [](const auto& p) { return std::string(p.param.name); });
 }  // namespace

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 using namespace engine;
 using testing_support::MakePng;
@@ -37,8 +37,8 @@ TEST(PngFile, TheHeaderAndEveryChunkAreCheckedBeforeAnythingIsDecoded) {
       {"nothing", "", false, false, "not a PNG"},
       {"only the signature", kSignature, false, false, "cut"},
       {"a header with a wrong checksum", std::string(good).replace(20, 1, "\x05"), false, false, "checksum"},
-      {"16-bit palette", kSignature + PngChunk("IHDR", PngHeaderBody(4, 4, 16, 3)) + PngChunk("IEND", ""), false,
-       false, "unknown format"},
+      {"16-bit palette", kSignature + PngChunk("IHDR", PngHeaderBody(4, 4, 16, 3)) + PngChunk("IEND", ""), false, false,
+       "unknown format"},
       {"cut in the data", good.substr(0, good.size() - 15), true, false, "cut short"},
       {"cut after the data, no end marker", good.substr(0, good.size() - 12), true, false, "no end marker"},
       {"a flipped byte in the data", std::string(good).replace(45, 1, "\x7f"), true, false, "checksum"},

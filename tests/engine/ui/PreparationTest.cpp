@@ -17,7 +17,7 @@ std::string Box(int x, int y, int w, int h) {
 }
 
 class PreparationTest : public testing_support::EngineTest {
-protected:
+ protected:
   void SetUp() override {
     EngineTest::SetUp();
     AddSceneJson("Here", R"({"objects": [{"name": "Bg", )" + Box(0, 0, 1080, 1920) +
@@ -25,21 +25,30 @@ protected:
     // Two cards share the back at one size; the panel is hidden until later; the frame holds a
     // child image; a plain rectangle has no picture.
     AddSceneJson("Next", R"({"objects": [
-      {"name": "Card1", )" + Box(100, 100, 200, 344) + R"(, "components": [{"type": "Image", "picture": "cards/back.png"}]},
-      {"name": "Card2", )" + Box(400, 100, 200, 344) + R"(, "components": [{"type": "Image", "picture": "cards/back.png"}]},
-      {"name": "Big", )" + Box(0, 600, 360, 620) + R"(, "components": [{"type": "Image", "picture": "cards/back.png"}]},
-      {"name": "Panel", "active": false, )" + Box(30, 1000, 1020, 880) + R"(, "components": [{"type": "Image", "picture": "ui/panel.png"}]},
-      {"name": "Frame", )" + Box(0, 0, 500, 500) + R"(, "children": [
-        {"name": "Icon", )" + Box(10, 20, 160, 160) + R"(, "components": [{"type": "Image", "picture": "ui/back.png"}]}]},
-      {"name": "Plain", )" + Box(0, 0, 10, 10) + R"(, "components": [{"type": "Image"}]}
+      {"name": "Card1", )" + Box(100, 100, 200, 344) +
+                             R"(, "components": [{"type": "Image", "picture": "cards/back.png"}]},
+      {"name": "Card2", )" + Box(400, 100, 200, 344) +
+                             R"(, "components": [{"type": "Image", "picture": "cards/back.png"}]},
+      {"name": "Big", )" + Box(0, 600, 360, 620) +
+                             R"(, "components": [{"type": "Image", "picture": "cards/back.png"}]},
+      {"name": "Panel", "active": false, )" +
+                             Box(30, 1000, 1020, 880) +
+                             R"(, "components": [{"type": "Image", "picture": "ui/panel.png"}]},
+      {"name": "Frame", )" + Box(0, 0, 500, 500) +
+                             R"(, "children": [
+        {"name": "Icon", )" + Box(10, 20, 160, 160) +
+                             R"(, "components": [{"type": "Image", "picture": "ui/back.png"}]}]},
+      {"name": "Plain", )" + Box(0, 0, 10, 10) +
+                             R"(, "components": [{"type": "Image"}]}
     ]})");
     Load("Here");
   }
   std::vector<std::string> Prepared() {
     std::vector<std::string> out;
     for (const auto& d : graphics_.prepared)
-      out.push_back(d.path + " " + std::to_string(static_cast<int>(d.rect.x)) + "," + std::to_string(static_cast<int>(d.rect.y)) +
-                    " " + std::to_string(static_cast<int>(d.rect.w)) + "x" + std::to_string(static_cast<int>(d.rect.h)));
+      out.push_back(d.path + " " + std::to_string(static_cast<int>(d.rect.x)) + "," +
+                    std::to_string(static_cast<int>(d.rect.y)) + " " + std::to_string(static_cast<int>(d.rect.w)) +
+                    "x" + std::to_string(static_cast<int>(d.rect.h)));
     return out;
   }
 };

@@ -28,7 +28,8 @@ std::string Box(int x, int y, int w, int h) {
 }
 std::string Press(bool back = false, bool interactable = true) {
   return std::string(R"({"type": "Button", "back": )") + (back ? "true" : "false") + R"(, "interactable": )" +
-         (interactable ? "true" : "false") + R"(, "onTap": {"target": "Logic", "component": "Presses", "op": "Hit", "arg": 1}})";
+         (interactable ? "true" : "false") +
+         R"(, "onTap": {"target": "Logic", "component": "Presses", "op": "Hit", "arg": 1}})";
 }
 
 // Play   (100,100)-(500,300): a button with a picture and a picture inside it (its icon)
@@ -38,22 +39,29 @@ std::string Press(bool back = false, bool interactable = true) {
 std::string SceneJson() {
   return R"({"objects": [
     {"name": "Logic", "components": [{"type": "Presses"}]},
-    {"name": "Play", )" + Box(100, 100, 400, 200) + R"(, "components": [{"type": "Image", "picture": "ui/button.png"}, )" +
-         Press() + R"(],
-     "children": [{"name": "Icon", )" + Box(20, 20, 100, 100) + R"(, "components": [{"type": "Image", "picture": "ui/back.png", "catchesTaps": false}]}]},
-    {"name": "Stiff", )" + Box(100, 400, 400, 200) + R"(, "components": [{"type": "Image", "picture": "ui/button.png"}, )" +
+    {"name": "Play", )" +
+         Box(100, 100, 400, 200) + R"(, "components": [{"type": "Image", "picture": "ui/button.png"}, )" + Press() +
+         R"(],
+     "children": [{"name": "Icon", )" +
+         Box(20, 20, 100, 100) +
+         R"(, "components": [{"type": "Image", "picture": "ui/back.png", "catchesTaps": false}]}]},
+    {"name": "Stiff", )" +
+         Box(100, 400, 400, 200) + R"(, "components": [{"type": "Image", "picture": "ui/button.png"}, )" +
          Press(false, false) + R"(]},
-    {"name": "List", )" + Box(100, 1000, 400, 400) + R"(, "components": [{"type": "ScrollView", "content": "List/Content"}],
+    {"name": "List", )" +
+         Box(100, 1000, 400, 400) + R"(, "components": [{"type": "ScrollView", "content": "List/Content"}],
      "children": [{"name": "Content", "rect": {"anchor": [0.5, 0], "pivot": [0.5, 0], "size": [400, 1000]},
        "children": [{"name": "Row", "rect": {"anchor": [0.5, 0], "pivot": [0.5, 0], "size": [400, 200]},
-          "components": [{"type": "Image", "picture": "ui/button.png"}, )" + Press() + R"(]}]}]},
-    {"name": "Close", )" + Box(900, 1800, 100, 100) + R"(, "components": [{"type": "Image", "picture": "ui/back.png"}, )" +
-         Press(true) + R"(]}
+          "components": [{"type": "Image", "picture": "ui/button.png"}, )" +
+         Press() + R"(]}]}]},
+    {"name": "Close", )" +
+         Box(900, 1800, 100, 100) + R"(, "components": [{"type": "Image", "picture": "ui/back.png"}, )" + Press(true) +
+         R"(]}
   ]})";
 }
 
 class PressedLookTest : public testing_support::EngineTest {
-protected:
+ protected:
   void SetUp() override {
     EngineTest::SetUp();
     Registry::Define<Presses>("Presses").Op("Hit", &Presses::Hit);
@@ -127,14 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"List/Content/Row"},
                  {{"down 300 1100", "P"}, {"move 300 1150", "-"}, {"move 300 1200", "-"}, {"up 300 1200", "-"}},
                  0},
-        LookCase{"ANotInteractableButtonNeverLooksPressed",
-                 {"Stiff"},
-                 {{"down 300 500", "-"}, {"up 300 500", "-"}},
-                 0},
-        LookCase{"TheBackKeyShowsTheBackButtonPressed",
-                 {"Close", "Play"},
-                 {{"back", "P-"}, {"frames 10", "--"}},
-                 1}),
+        LookCase{"ANotInteractableButtonNeverLooksPressed", {"Stiff"}, {{"down 300 500", "-"}, {"up 300 500", "-"}}, 0},
+        LookCase{"TheBackKeyShowsTheBackButtonPressed", {"Close", "Play"}, {{"back", "P-"}, {"frames 10", "--"}}, 1}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(PressedLookTest, AButtonAtRestAsksForNoFramesAndOneShowingItsLookDoes) {

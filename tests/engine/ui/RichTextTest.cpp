@@ -44,11 +44,9 @@ const std::vector<TagCase> kTagCases = {
     {"ThreeLevelsUnwindInOrder",
      "<color=#FF0000>1<color=#00FF00>2<color=#0000FF>3</color>2</color>1</color>0",
      {{"1", kRed}, {"2", kGreen}, {"3", kBlue}, {"2", kGreen}, {"1", kRed}, {"0", kBase}}},
-    {"UnclosedRunsToEnd", "a<color=#FF0000>b<color=#00FF00>c",
-     {{"a", kBase}, {"b", kRed}, {"c", kGreen}}},
+    {"UnclosedRunsToEnd", "a<color=#FF0000>b<color=#00FF00>c", {{"a", kBase}, {"b", kRed}, {"c", kGreen}}},
     {"StrayCloseIsLiteral", "a</color>b", {{"a</color>b", kBase}}},
-    {"CloseBeyondBalanceIsLiteral", "<color=#FF0000>a</color></color>b",
-     {{"a", kRed}, {"</color>b", kBase}}},
+    {"CloseBeyondBalanceIsLiteral", "<color=#FF0000>a</color></color>b", {{"a", kRed}, {"</color>b", kBase}}},
     {"BadHexDigit", "<color=#FF00G0>x", {{"<color=#FF00G0>x", kBase}}},
     {"ThreeDigitHex", "<color=#F00>x", {{"<color=#F00>x", kBase}}},
     {"SevenDigitHex", "<color=#FF00000>x", {{"<color=#FF00000>x", kBase}}},
@@ -63,18 +61,15 @@ const std::vector<TagCase> kTagCases = {
     {"OpenTagCutAtEnd", "text<color=#12", {{"text<color=#12", kBase}}},
     {"CloseTagCutAtEnd", "<color=#FF0000>a</col", {{"a</col", kRed}}},
     {"LoneBrackets", "a < b > c <", {{"a < b > c <", kBase}}},
-    {"ValidTagRightAfterBrokenOne", "<color=#12<color=#FF0000>x",
-     {{"<color=#12", kBase}, {"x", kRed}}},
+    {"ValidTagRightAfterBrokenOne", "<color=#12<color=#FF0000>x", {{"<color=#12", kBase}, {"x", kRed}}},
     {"AccentsInsideTag", "<color=#FF0000>café ★</color> é", {{"café ★", kRed}, {" é", kBase}}},
-    {"MultiByteAroundTags", "ü<color=#00FF00>日本</color>ß",
-     {{"ü", kBase}, {"日本", kGreen}, {"ß", kBase}}},
+    {"MultiByteAroundTags", "ü<color=#00FF00>日本</color>ß", {{"ü", kBase}, {"日本", kGreen}, {"ß", kBase}}},
     {"LineFeedsStayInText", "<color=#FF0000>a\n\nb</color>\n", {{"a\n\nb", kRed}, {"\n", kBase}}},
     {"TagOfBaseColourMerges", "a<color=#C8C8C8>b</color>c", {{"abc", kBase}}},
     {"NestedSameColourMerges", "<color=#FF0000>a<color=#ff0000>b</color>c</color>", {{"abc", kRed}}},
     {"EmptyPairLeavesOneRun", "a<color=#FF0000></color>b", {{"ab", kBase}}},
     {"OnlyTags", "<color=#FF0000><color=#00FF00></color></color>", {}},
-    {"InvalidUtf8PassesThrough", "\xff<color=#FF0000>\x80\xfe</color>",
-     {{"\xff", kBase}, {"\x80\xfe", kRed}}},
+    {"InvalidUtf8PassesThrough", "\xff<color=#FF0000>\x80\xfe</color>", {{"\xff", kBase}, {"\x80\xfe", kRed}}},
 };
 
 void PrintTo(const TagCase& c, std::ostream* os) { *os << c.name; }
@@ -100,9 +95,22 @@ TEST(ParseColorTags, KeepsBaseAlpha) {
 // Random soups of tag fragments, including broken ones: nothing may crash (run under ASan/UBSan),
 // and the output must stay well formed.
 TEST(ParseColorTags, RandomFragmentSoupStaysWellFormed) {
-  const std::vector<std::string> fragments = {
-      "<color=#FF0000>", "<color=#00ff0080>", "</color>", "<color=#12", "<color=", "</col", "<", ">",
-      "#", "a", "é", "★", " ", "\n", "\xff", "\x80"};
+  const std::vector<std::string> fragments = {"<color=#FF0000>",
+                                              "<color=#00ff0080>",
+                                              "</color>",
+                                              "<color=#12",
+                                              "<color=",
+                                              "</col",
+                                              "<",
+                                              ">",
+                                              "#",
+                                              "a",
+                                              "é",
+                                              "★",
+                                              " ",
+                                              "\n",
+                                              "\xff",
+                                              "\x80"};
   std::mt19937 rng(1234);
   for (int iteration = 0; iteration < 2000; ++iteration) {
     std::string input;

@@ -40,7 +40,7 @@ const char* const kDialog = R"({"objects": [{"name": "Dialog", "rect": {"fill": 
                        "onTap": {"target": "Dialog", "component": "TestOverlayControls", "op": "Dismiss"}}]}]}]}]})";
 
 class SceneOverlayTest : public testing_support::EngineTest {
-protected:
+ protected:
   void SetUp() override {
     EngineTest::SetUp();
     Registry::Define<Controls>("TestOverlayControls").Op("Ok", &Controls::Ok).Op("Dismiss", &Controls::Dismiss);
@@ -50,8 +50,8 @@ protected:
       "components": [{"type": "Image"}, {"type": "TestOverlayScreen"},
                      {"type": "Button", "onTap": {"target": "Screen", "component": "TestOverlayScreen", "op": "Hit"}}]}]})");
     Load("Below");
-    overlay_ = std::make_shared<SceneOverlay>(
-        "Dialog", [](Scene& s) { SceneLoader::Build(s, kDialog, "dialog.json", ""); });
+    overlay_ =
+        std::make_shared<SceneOverlay>("Dialog", [](Scene& s) { SceneLoader::Build(s, kDialog, "dialog.json", ""); });
     Overlays::Open(overlay_);
   }
   struct Widget : Component {
@@ -120,7 +120,7 @@ TEST_F(SceneOverlayTest, AHandlerThatClosesItsOwnOverlayIsSafeAndClearsTheSelect
   auto listener = std::make_shared<int>(0);
   std::string pressed;
   Button::Pressed().Connect(listener, [&pressed](Button& b) { pressed = b.Object().Name(); });
-  overlay_.reset();  // the stack holds the only reference, as for a shown advert
+  overlay_.reset();                  // the stack holds the only reference, as for a shown advert
   Overlays::Top()->Tap({500, 175});  // straight to the overlay: no caller holds it meanwhile
   EXPECT_EQ(pressed, "Dismiss");
   EXPECT_TRUE(weak.expired());
@@ -129,9 +129,13 @@ TEST_F(SceneOverlayTest, AHandlerThatClosesItsOwnOverlayIsSafeAndClearsTheSelect
 }
 
 TEST_F(SceneOverlayTest, AFaultInItsDataIsASceneError) {
-  EXPECT_THROW(SceneOverlay("Bad", [](Scene& s) { SceneLoader::Build(s, R"({"objects": [{"name": "X",
+  EXPECT_THROW(SceneOverlay("Bad",
+                            [](Scene& s) {
+                              SceneLoader::Build(s, R"({"objects": [{"name": "X",
                  "components": [{"type": "Button", "onTap": {"target": "Nowhere", "component": "TestOverlayControls",
-                 "op": "Ok"}}]}]})", "bad.json", ""); }),
+                 "op": "Ok"}}]}]})",
+                                                 "bad.json", "");
+                            }),
                SceneError);
 }
 }  // namespace

@@ -79,14 +79,26 @@ const std::vector<WrapCase> kWrapCases = {
     {"TrailingLineFeed", "ab\n", 100, {"ab", ""}},
     {"LineFeedRestartsWidth", "aaaa\nbb cc", 50, {"aaaa", "bb cc"}},
     {"LineFeedAfterWrap", "aa bb cc\ndd", 50, {"aa bb", "cc", "dd"}},
-    {"NoBreakSpaceHoldsWord", "x aa\xC2\xA0" "bb", 60, {"x", "aa\xC2\xA0" "bb"}},
+    {"NoBreakSpaceHoldsWord",
+     "x aa\xC2\xA0"
+     "bb",
+     60,
+     {"x",
+      "aa\xC2\xA0"
+      "bb"}},
     {"LongWordSplitOnCodePoints", "ééééé", 30, {"ééé", "éé"}},
     {"LongWordStartsOnFreshLine", "ab ééééé", 30, {"ab", "ééé", "éé"}},
     {"TextContinuesAfterSplitWord", "abcdef g", 40, {"abcd", "ef g"}},
     {"FourByteCodePoints", "😀😀😀", 20, {"😀😀", "😀"}},
     {"NarrowerThanOneCodePoint", "ab", 5, {"a", "b"}},
     {"NarrowerThanOneMultiByteCodePoint", "é😀", 5, {"é", "😀"}},
-    {"InvalidUtf8KeptWhole", "\xff\x80\x80" "abc", 20, {"\xff\x80\x80" "a", "bc"}},
+    {"InvalidUtf8KeptWhole",
+     "\xff\x80\x80"
+     "abc",
+     20,
+     {"\xff\x80\x80"
+      "a",
+      "bc"}},
 };
 
 void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
@@ -124,8 +136,7 @@ TEST(LayoutText, SegmentsCarryColourPositionAndWidth) {
 }
 
 TEST(LayoutText, TouchingRunsOfOneColourBecomeOneSegment) {
-  const TextLayoutResult result =
-      LayoutText({{"ab", kRed}, {"cd ", kRed}, {"ef", kRed}}, 100, kLineHeight, FakeWidth);
+  const TextLayoutResult result = LayoutText({{"ab", kRed}, {"cd ", kRed}, {"ef", kRed}}, 100, kLineHeight, FakeWidth);
   ASSERT_EQ(result.lines.size(), 1u);
   ASSERT_EQ(result.lines[0].segments.size(), 1u);
   EXPECT_EQ(result.lines[0].segments[0].text, "abcd ef");
@@ -225,8 +236,8 @@ TEST(LayoutText, FractionalAdvancesStillFitExactly) {
 
 // Random mixes of words, spaces, line feeds, multi-byte text and colours at many widths.
 TEST(LayoutText, RandomTextKeepsContentAndNeverOverflows) {
-  const std::vector<std::string> fragments = {"a",  "bb", "ccc", "é",  "★", "😀", " ",
-                                              "  ", "\n", "\xC2\xA0", "wordy", "extraordinarily"};
+  const std::vector<std::string> fragments = {"a", "bb", "ccc", "é",        "★",     "😀",
+                                              " ", "  ", "\n",  "\xC2\xA0", "wordy", "extraordinarily"};
   const Rgba colors[] = {kWhite, kRed, kGreen};
   const float widths[] = {5, 25, 40, 73, 100, 1000};
   std::mt19937 rng(99);

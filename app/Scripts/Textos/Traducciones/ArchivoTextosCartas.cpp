@@ -1,7 +1,7 @@
 #include "Scripts/Textos/Traducciones/ArchivoTextosCartas.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/FileStore.h"
+#include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
 #include "engine/platform/posix/PosixFileStore.h"
 
@@ -58,11 +58,14 @@ ContenidoCartas ArchivoTextosCartas::Leer(std::string_view texto) {
       cerrar();
       actual = nullptr;
       if (indice < 0 || indice > 77 || clase < 0) {
-        c.problemas.push_back("line " + std::to_string(numero) + ": a header must be [N general] or [N relationship] with N from 0 to 77");
+        c.problemas.push_back("line " + std::to_string(numero) +
+                              ": a header must be [N general] or [N relationship] with N from 0 to 77");
       } else if (!vistos.insert({indice, clase}).second) {
-        c.problemas.push_back("line " + std::to_string(numero) + ": card " + std::to_string(indice) + " has a second " + tipo + " section");
+        c.problemas.push_back("line " + std::to_string(numero) + ": card " + std::to_string(indice) + " has a second " +
+                              tipo + " section");
       } else {
-        actual = clase == 0 ? &c.generales[static_cast<std::size_t>(indice)] : &c.relaciones[static_cast<std::size_t>(indice)];
+        actual = clase == 0 ? &c.generales[static_cast<std::size_t>(indice)]
+                            : &c.relaciones[static_cast<std::size_t>(indice)];
       }
       if (fin == texto.size()) break;
       continue;

@@ -17,7 +17,7 @@ struct ContenidoCartas {
 };
 
 class ArchivoTextosCartas {
-public:
+ public:
   static constexpr std::size_t kTamanoMaximo = 2 * 1024 * 1024;
 
   static ContenidoCartas Leer(std::string_view texto);

@@ -49,8 +49,10 @@ ListaPalabras ListaPalabras::Leer(std::string_view texto) {
       continue;
     }
     auto idx = static_cast<std::size_t>(seccion);
-    if (linea[0] == '!') l.rechazadas[idx].insert(Minusculas(linea.substr(1)));
-    else l.aceptadas[idx].insert(linea);
+    if (linea[0] == '!')
+      l.rechazadas[idx].insert(Minusculas(linea.substr(1)));
+    else
+      l.aceptadas[idx].insert(linea);
   }
   return l;
 }
@@ -86,8 +88,10 @@ std::vector<std::string> OrtografiaTextosCartas::Palabras(std::string_view t) {
       actual += static_cast<char>(c);
       ++i;
     } else if (c >= 0x80 && EsPuntuacionNoAscii(t, i, &largo)) {
-      if (t.substr(i, largo) == "\u2019" && !actual.empty()) actual += t.substr(i, largo);
-      else cerrar();
+      if (t.substr(i, largo) == "\u2019" && !actual.empty())
+        actual += t.substr(i, largo);
+      else
+        cerrar();
       i += largo;
     } else if (c >= 0x80) {
       largo = std::min(LargoUtf8(c), t.size() - i);
@@ -136,7 +140,8 @@ std::vector<std::string> OrtografiaTextosCartas::RevisarTexto(std::string_view t
 }
 
 std::vector<FaltaTexto> OrtografiaTextosCartas::Revisar(const ContenidoCartas& c, int idioma,
-                                                        engine::SpellDictionary& diccionario, const ListaPalabras& lista) {
+                                                        engine::SpellDictionary& diccionario,
+                                                        const ListaPalabras& lista) {
   std::vector<FaltaTexto> faltas;
   for (int tipo = 0; tipo < 2; ++tipo)
     for (std::size_t i = 0; i < 78; ++i)

@@ -25,7 +25,7 @@ struct ListaPalabras {
 };
 
 class OrtografiaTextosCartas {
-public:
+ public:
   static constexpr const char* kArchivoLista = "content/ortografia.txt";
   static constexpr std::array<const char*, 3> kDiccionarios{"es_ES", "en_GB", "fr_FR"};
 

@@ -7,12 +7,12 @@
 #include "engine/core/Component.h"
 
 class SelectorTextosCartas : public engine::Component {
-public:
+ public:
   engine::SceneObject* textos_es = nullptr;
   engine::SceneObject* textos_en = nullptr;
   engine::SceneObject* textos_fr = nullptr;
   static void Registrar();
 
-protected:
+ protected:
   void OnStart() override;
 };

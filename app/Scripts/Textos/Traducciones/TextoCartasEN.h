@@ -7,13 +7,13 @@
 #include <string>
 
 class TextoCartasEN : public engine::Component {
-public:
+ public:
   static const std::array<std::string, 78> NombresCartas;
   static inline std::array<std::string, 78> TextosCartas{};
   static inline std::array<std::string, 78> TextosCartasRelacion{};
   static constexpr const char* kArchivo = "content/cartas_en.txt";
   static void Registrar();
 
-protected:
+ protected:
   void OnCreate() override;
 };

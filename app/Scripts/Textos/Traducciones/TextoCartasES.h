@@ -7,13 +7,13 @@
 #include <string>
 
 class TextoCartasES : public engine::Component {
-public:
+ public:
   static const std::array<std::string, 78> NombresCartas;
   static inline std::array<std::string, 78> TextosCartas{};
   static inline std::array<std::string, 78> TextosCartasRelacion{};
   static constexpr const char* kArchivo = "content/cartas_es.txt";
   static void Registrar();
 
-protected:
+ protected:
   void OnCreate() override;
 };

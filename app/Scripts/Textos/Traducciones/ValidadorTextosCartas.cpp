@@ -38,7 +38,8 @@ bool TieneMarcado(const std::string& t) {
 // French typography: U+00A0 (or U+202F) before ; : ! ? and », after «.
 bool TipografiaFrancesa(const std::string& t) {
   auto espacioFino = [&](std::size_t fin) {  // the code point ending just before byte `fin`
-    return (fin >= 2 && t.compare(fin - 2, 2, "\xC2\xA0") == 0) || (fin >= 3 && t.compare(fin - 3, 3, "\xE2\x80\xAF") == 0);
+    return (fin >= 2 && t.compare(fin - 2, 2, "\xC2\xA0") == 0) ||
+           (fin >= 3 && t.compare(fin - 3, 3, "\xE2\x80\xAF") == 0);
   };
   for (std::size_t i = 0; i < t.size(); ++i) {
     char c = t[i];
@@ -64,9 +65,12 @@ std::size_t ValidadorTextosCartas::PuntosDeCodigo(const std::string& s) {
 
 MedidasIdioma MedidasIdioma::Para(int idioma) {
   switch (idioma) {
-    case 0: return {193, 490, 1189, 93, 291.5, 843};
-    case 1: return {180, 440, 1151, 75, 268, 789};
-    default: return {123, 515.5, 1311, 112, 313.5, 972};
+    case 0:
+      return {193, 490, 1189, 93, 291.5, 843};
+    case 1:
+      return {180, 440, 1151, 75, 268, 789};
+    default:
+      return {123, 515.5, 1311, 112, 313.5, 972};
   }
 }
 
@@ -89,7 +93,8 @@ std::vector<FaltaTexto> ValidadorTextosCartas::Validar(const ContenidoCartas& c,
   for (int tipo = 0; tipo < 2; ++tipo) {
     std::vector<double> longitudes;
     for (int i = 0; i < 78; ++i) {
-      const std::string& t = tipo == 0 ? c.generales[static_cast<std::size_t>(i)] : c.relaciones[static_cast<std::size_t>(i)];
+      const std::string& t =
+          tipo == 0 ? c.generales[static_cast<std::size_t>(i)] : c.relaciones[static_cast<std::size_t>(i)];
       auto falta = [&](std::string regla) { faltas.push_back({i, kTipos[tipo], std::move(regla)}); };
       if (t.empty()) {
         falta("missing");
@@ -118,11 +123,15 @@ std::vector<FaltaTexto> ValidadorTextosCartas::Validar(const ContenidoCartas& c,
       double n = static_cast<double>(PuntosDeCodigo(t));
       longitudes.push_back(n);
       if (n < minimos[tipo] || n > maximos[tipo])
-        falta("length " + std::to_string(static_cast<long>(n)) + " outside " + std::to_string(static_cast<long>(minimos[tipo])) +
-              " to " + std::to_string(static_cast<long>(maximos[tipo])));
-      if (idioma == 2 && !TipografiaFrancesa(t)) falta("French typography: a no-break space is needed before ; : ! ? and inside « »");
+        falta("length " + std::to_string(static_cast<long>(n)) + " outside " +
+              std::to_string(static_cast<long>(minimos[tipo])) + " to " +
+              std::to_string(static_cast<long>(maximos[tipo])));
+      if (idioma == 2 && !TipografiaFrancesa(t))
+        falta("French typography: a no-break space is needed before ; : ! ? and inside « »");
       auto [it, nuevo] = vistos.try_emplace(t, i, tipo);
-      if (!nuevo) falta("the same text as card " + std::to_string(it->second.first) + "'s " + kTipos[it->second.second] + " text");
+      if (!nuevo)
+        falta("the same text as card " + std::to_string(it->second.first) + "'s " + kTipos[it->second.second] +
+              " text");
       for (const ContenidoCartas* o : otros) {
         if (!o) continue;
         for (std::size_t j = 0; j < 78; ++j)
@@ -137,8 +146,9 @@ std::vector<FaltaTexto> ValidadorTextosCartas::Validar(const ContenidoCartas& c,
       std::size_t k = longitudes.size();
       double mediana = k % 2 ? longitudes[k / 2] : (longitudes[k / 2 - 1] + longitudes[k / 2]) / 2;
       if (std::fabs(mediana - medianas[tipo]) > 0.15 * medianas[tipo])
-        faltas.push_back({-1, kTipos[tipo], "median length " + std::to_string(mediana) + " is not within 15% of " +
-                                                std::to_string(medianas[tipo])});
+        faltas.push_back(
+            {-1, kTipos[tipo],
+             "median length " + std::to_string(mediana) + " is not within 15% of " + std::to_string(medianas[tipo])});
     }
   }
   for (int i = 0; i < 78; ++i) {

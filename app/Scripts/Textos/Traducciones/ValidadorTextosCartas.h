@@ -7,8 +7,8 @@
 #include <vector>
 
 struct FaltaTexto {
-  int carta = -1;          // -1: a fault of the whole set (the median)
-  std::string tipo;        // "general" or "relationship"
+  int carta = -1;    // -1: a fault of the whole set (the median)
+  std::string tipo;  // "general" or "relationship"
   std::string regla;
   std::string Describir(const std::string& idioma) const;
 };
@@ -20,7 +20,7 @@ struct MedidasIdioma {
 };
 
 class ValidadorTextosCartas {
-public:
+ public:
   // Checks one language's texts. `otros` are the other languages' contents, for the rule that no
   // text stands in two languages. Missing texts are reported as such and skipped by the other rules.
   static std::vector<FaltaTexto> Validar(const ContenidoCartas& contenido, int idioma,
