@@ -17,7 +17,7 @@ TAROT_RUN_PACKAGES=(
 )
 
 # What the tests add: test and benchmark libraries, SDL_mixer's header (to check the sound device's
-# declarations against it), the X11 tools of the end-to-end runs, clang for the fuzzers, the
+# declarations against it), the X11 tools of the end-to-end runs, clang for the fuzzers, clang-format for the format check, the
 # metadata and manual page checks, the spelling dictionaries of the content check, the Debian
 # package's build, lint and fresh root; the web build's compiler, the tools that make its
 # libraries from Debian's sources, its compressors (zopfli, brotli), the browser, and the font subsetter.
@@ -25,7 +25,7 @@ TAROT_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libsdl2-mixer-dev
   xvfb xdotool x11-utils libx11-dev
   hunspell-en-gb hunspell-es hunspell-fr
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   desktop-file-utils appstream groff-base
   debhelper lintian debootstrap
   emscripten tcl dpkg-dev zopfli brotli chromium python3-fonttools

@@ -10,6 +10,8 @@ source scripts/setup.sh
 tarot_ensure_packages test
 jobs="$(tarot_jobs)"
 
+bash scripts/check-format.sh
+
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
 ctest --preset ci -j "$jobs"
