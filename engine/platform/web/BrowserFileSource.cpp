@@ -18,6 +18,7 @@
 namespace engine {
 namespace {
 // Answers through tarot_fetched(id, error): error 0 when the file is in place.
+// clang-format off
 EM_JS(void, FetchAssetFile, (int id, const char* url, const char* target, double size, const char* sha256), {
   var where = UTF8ToString(url), file = UTF8ToString(target), digest = UTF8ToString(sha256);
   function answer(why) {
@@ -25,44 +26,35 @@ EM_JS(void, FetchAssetFile, (int id, const char* url, const char* target, double
     Module._tarot_fetched(id, text);
   }
   function hex(buffer) {
-    return Array.prototype.map
-        .call(
-            new Uint8Array(buffer), function(b) { return (b + 256).toString(16).slice(1); })
-        .join("");
+    return Array.prototype.map.call(new Uint8Array(buffer), function (b) { return (b + 256).toString(16).slice(1); }).join("");
   }
   // A request that stalls gives its place up: it is asked again later like any failure.
-  var stop = typeof AbortController == = "function" ? new AbortController() : null;
-  var timer = setTimeout(
-      function() {
-        if (stop) stop.abort();
-      },
-      20000);
-  fetch(where, {cache : "no-cache", signal : stop ? stop.signal : undefined})
-      .then(function(r) {
-        if (!r.ok) throw new Error("the server answered " + r.status);
-        return r.arrayBuffer();
-      })
-      .then(function(bytes) {
-        if (bytes.byteLength != = size) throw new Error(bytes.byteLength + " bytes, not " + size);
-        // Pages served over plain http from another host have no digest function: the size is checked.
-        var check = (typeof crypto == = "object" && crypto.subtle) ? crypto.subtle.digest("SHA-256", bytes)
-                                                                   : Promise.resolve(null);
-        return check.then(function(d) {
-          if (d && hex(d) != = digest) throw new Error("its content is not this build's");
-          FS.mkdirTree(file.substring(0, file.lastIndexOf("/")));
-          FS.writeFile(file, new Uint8Array(bytes));
-          answer(0);
-        });
-      })
-      .catch(function(e) {
-        answer(e&& e.name == = "AbortError"     ? "no answer within 20 s"
-                               : e && e.message ? e.message
-                                                : e || "the network failed");
-      })
-      .finally(function() { clearTimeout(timer); });
+  var stop = typeof AbortController === "function" ? new AbortController() : null;
+  var timer = setTimeout(function () { if (stop) stop.abort(); }, 20000);
+  fetch(where, {cache: "no-cache", signal: stop ? stop.signal : undefined}).then(function (r) {
+    if (!r.ok) throw new Error("the server answered " + r.status);
+    return r.arrayBuffer();
+  }).then(function (bytes) {
+    if (bytes.byteLength !== size) throw new Error(bytes.byteLength + " bytes, not " + size);
+    // Pages served over plain http from another host have no digest function: the size is checked.
+    var check = (typeof crypto === "object" && crypto.subtle) ? crypto.subtle.digest("SHA-256", bytes) : Promise.resolve(null);
+    return check.then(function (d) {
+      if (d && hex(d) !== digest) throw new Error("its content is not this build's");
+      FS.mkdirTree(file.substring(0, file.lastIndexOf("/")));
+      FS.writeFile(file, new Uint8Array(bytes));
+      answer(0);
+    });
+  }).catch(function (e) {
+    answer(e && e.name === "AbortError" ? "no answer within 20 s" : e && e.message ? e.message : e || "the network failed");
+  }).finally(function () { clearTimeout(timer); });
 });
+// clang-format on
 
-EM_JS(int, InBrowser, (), { return typeof window == = "object" && typeof fetch == = "function" ? 1 : 0; });
+// clang-format off
+EM_JS(int, InBrowser, (), {
+  return typeof window === "object" && typeof fetch === "function" ? 1 : 0;
+});
+// clang-format on
 
 class BrowserFileSource final : public FileSource {
  public:

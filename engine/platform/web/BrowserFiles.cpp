@@ -9,9 +9,11 @@
 
 namespace engine {
 namespace {
+// clang-format off
 EM_JS(void, SyncBrowserStorage, (), {
   if (Module.tarotSyncStorage) Module.tarotSyncStorage();
 });
+// clang-format on
 
 class BrowserFileStore final : public FileStore {
  public:

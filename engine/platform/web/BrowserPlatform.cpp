@@ -29,39 +29,39 @@ namespace engine {
 namespace {
 // {"languages": [...], "timeZone": "..."} from a browser, or nothing under node, where the
 // environment's locale variables are used as on the desktop.
+// clang-format off
 EM_JS(char*, BrowserLocaleJson, (), {
-  if (typeof process == = "object" && process.versions && process.versions.node) return 0;
-  if (typeof navigator != = "object") return 0;
+  if (typeof process === "object" && process.versions && process.versions.node) return 0;
+  if (typeof navigator !== "object") return 0;
   var list = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
   // The page asks for the time zone while the program downloads (app/web/index.html).
-  var zone = typeof tarotPage == = "object" && typeof tarotPage.timeZone == = "string" ? tarotPage.timeZone : null;
-  if (zone == = null) {
-    try {
-      zone = Intl.DateTimeFormat().resolvedOptions().timeZone || "";
-    } catch (e) {
-      zone = "";
-    }
+  var zone = typeof tarotPage === "object" && typeof tarotPage.timeZone === "string" ? tarotPage.timeZone : null;
+  if (zone === null) {
+    try { zone = Intl.DateTimeFormat().resolvedOptions().timeZone || ""; } catch (e) { zone = ""; }
   }
-  var text = JSON.stringify({languages : Array.prototype.slice.call(list, 0, 16).map(String), timeZone : String(zone)});
+  var text = JSON.stringify({languages: Array.prototype.slice.call(list, 0, 16).map(String), timeZone: String(zone)});
   return allocateUTF8(text);
 });
+// clang-format on
 
 // Under node the folder of the program's script; in a browser the root, where the page's package
 // puts the assets.
+// clang-format off
 EM_JS(char*, ProgramFolder, (), {
-  var node = typeof process == = "object" && process.versions && process.versions.node;
+  var node = typeof process === "object" && process.versions && process.versions.node;
   return allocateUTF8(node ? require("path").dirname(require("fs").realpathSync(process.argv[1])) : "/");
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, PageFirstFrame, (), {
   if (Module.tarotFirstFrame) Module.tarotFirstFrame();
   // The pictures on demand not asked for yet are cached in the background, behind the page's own
   // requests (app/web/sw.js), once the worker runs.
-  if (typeof navigator == = "object" && navigator.serviceWorker)
-    navigator.serviceWorker.ready.then(function(r) {
-      if (r.active) r.active.postMessage({tarot : "fill"});
-    });
+  if (typeof navigator === "object" && navigator.serviceWorker)
+    navigator.serviceWorker.ready.then(function (r) { if (r.active) r.active.postMessage({tarot: "fill"}); });
 });
+// clang-format on
 
 void ApplyBrowserLocale() {
   char* raw = BrowserLocaleJson();

@@ -11,9 +11,11 @@
 
 namespace engine {
 namespace {
+// clang-format off
 EM_JS(void, PageScreenChanged, (const char* json), {
   if (Module.tarotScreenChanged) Module.tarotScreenChanged(UTF8ToString(json));
 });
+// clang-format on
 
 std::vector<ScreenAction> gActions;  // the buttons the page shows now, by index
 std::string gSent;
