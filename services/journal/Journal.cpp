@@ -4,8 +4,13 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <charconv>
+#include <chrono>
 #include <system_error>
+#include <thread>
 
 namespace journal {
 namespace fs = std::filesystem;
@@ -26,6 +31,15 @@ Entry Read(const Statement& s) {
 }
 
 bool IsDamage(int code) { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
+
+// A new journal is private from its first byte, like the settings: made here with mode 0600 before
+// SQLite opens it (its log and shared-memory files take the file's mode). True when made.
+bool MakePrivate(const fs::path& file) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
 
 // The first free "<file>.kept-N", with the file's WAL and shared-memory companions moved along so
 // that the kept copy opens as it was.
@@ -61,6 +75,9 @@ Journal::Fault Journal::TryOpen(const fs::path& file, std::string* reason) {
   };
   std::string error;
   if (!db_.Open(file.string(), true, &error)) return fail(Fault::Other, error);
+  // Until the file has passed its check, closing must not copy a log into it: a log left from
+  // another copy of the file would overwrite the readings it holds.
+  db_.CheckpointOnClose(false);
   {
     Statement check(db_.Handle(), "PRAGMA quick_check");
     const bool row = check.Step();
@@ -70,21 +87,34 @@ Journal::Fault Journal::TryOpen(const fs::path& file, std::string* reason) {
       return fail(Fault::Unreadable, row ? "integrity check: " + check.Text(0) : db_.LastMessage());
     }
   }
-  const auto version = db_.QueryInt("PRAGMA user_version", -1);
+  // One statement, so one snapshot: a second copy of the app creating the tables at this moment
+  // is seen either before or after, never half-way.
+  std::int64_t version = 0, objects = 0, readings = 0;
+  {
+    Statement facts(db_.Handle(),
+                    "SELECT (SELECT user_version FROM pragma_user_version), (SELECT count(*) FROM sqlite_schema),"
+                    " (SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'readings')");
+    if (!facts.Step()) return fail(IsDamage(db_.LastCode()) ? Fault::Unreadable : Fault::Other, db_.LastMessage());
+    version = facts.Int(0);
+    objects = facts.Int(1);
+    readings = facts.Int(2);
+  }
   if (version > Schema::kVersion)
     return fail(Fault::Newer,
                 "schema version " + std::to_string(version) + ", newer than " + std::to_string(Schema::kVersion));
   // Checked before anything is written, so that a file that is not ours is kept exactly as it was:
   // an unversioned file must be empty, a versioned one must hold the readings.
-  const auto objects = db_.QueryInt("SELECT count(*) FROM sqlite_schema", -1);
-  const auto readings =
-      db_.QueryInt("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'readings'", -1);
-  if (objects < 0 || readings < 0)
-    return fail(IsDamage(db_.LastCode()) ? Fault::Unreadable : Fault::Other, db_.LastMessage());
   if ((version == 0 && objects > 0) || (version > 0 && readings == 0)) return fail(Fault::Unreadable, "not a journal");
   // WAL: a save appends to the log and never rewrites the file in place; FULL makes each commit
-  // reach the disk before the save returns.
-  if (db_.QueryText("PRAGMA journal_mode = WAL") != "wal" || !db_.Exec("PRAGMA synchronous = FULL", &error)) {
+  // reach the disk before the save returns. Switching needs the file alone for a moment: a second
+  // copy switching or migrating at the same time is waited for.
+  std::string mode;
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    mode = db_.QueryText("PRAGMA journal_mode = WAL");
+    if (mode == "wal" || !db_.LastWasBusy()) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  }
+  if (mode != "wal" || !db_.Exec("PRAGMA synchronous = FULL", &error)) {
     const int code = db_.LastCode();
     return fail(IsDamage(code) ? Fault::Unreadable : Fault::Other,
                 "cannot use write-ahead logging: " + db_.LastMessage());
@@ -93,21 +123,44 @@ Journal::Fault Journal::TryOpen(const fs::path& file, std::string* reason) {
   // A database of another shape under the same name (right version, wrong tables) is not ours.
   Statement shape(db_.Handle(), std::string(kColumns) + "LIMIT 0");
   if (!shape.Ok()) return fail(Fault::Unreadable, "not a journal: " + db_.LastMessage());
+  db_.CheckpointOnClose(true);
+  db_.WaitWhenBusy(kBusyWaitMs);
   return Fault::None;
 }
 
-OpenReport Journal::Open(const fs::path& file) {
+OpenReport Journal::Open(const fs::path& given) {
   Close();
   OpenReport report;
   std::error_code ec;
-  fs::create_directories(file.parent_path(), ec);
+  fs::create_directories(given.parent_path(), ec);
   if (ec) {
-    report.reason = "cannot create the folder " + file.parent_path().string() + ": " + ec.message();
+    report.reason = "cannot create the folder " + given.parent_path().string() + ": " + ec.message();
     return report;
   }
-  const bool existed = fs::exists(file, ec);
+  // The folder as it really is: a link on the way (a linked home, data or temporary folder) is
+  // followed here, and only a link as the journal file itself is refused when it is opened.
+  const fs::path folder = fs::canonical(given.parent_path().empty() ? fs::path(".") : given.parent_path(), ec);
+  if (ec) {
+    report.reason = "cannot find the folder " + given.parent_path().string() + ": " + ec.message();
+    return report;
+  }
+  const fs::path file = folder / given.filename();
+  if (file.string().size() > kMaxPathBytes) {
+    report.reason = "the journal's path is longer than SQLite accepts (" + std::to_string(file.string().size()) +
+                    " bytes, at most " + std::to_string(kMaxPathBytes) + "): " + file.string();
+    return report;
+  }
+  const bool existed = fs::exists(fs::symlink_status(file, ec));
+  bool made = false;
   std::string reason;
-  const Fault fault = TryOpen(file, &reason);
+  auto attempt = [&] {
+    made = MakePrivate(file);
+    const Fault f = TryOpen(file, &reason);
+    // A file made for this attempt and left empty (a full disk) is not a journal to keep.
+    if (f != Fault::None && made && fs::file_size(file, ec) == 0 && !ec) fs::remove(file, ec);
+    return f;
+  };
+  const Fault fault = attempt();
   if (fault == Fault::None) {
     report.state = existed ? OpenState::Opened : OpenState::Created;
     return report;
@@ -122,8 +175,8 @@ OpenReport Journal::Open(const fs::path& file) {
   }
   report.keptAside = *kept;
   report.newerVersion = fault == Fault::Newer;
-  if (TryOpen(file, &reason) != Fault::None) {
-    report.reason += "; a new journal cannot be started either: " + reason;
+  if (attempt() != Fault::None) {
+    report.reason += "; it was kept as " + kept->string() + ", and a new journal cannot be started: " + reason;
     return report;
   }
   report.state = OpenState::Replaced;
@@ -192,10 +245,14 @@ std::optional<Entry> Journal::Get(std::int64_t id) {
 
 bool Journal::Remove(std::int64_t id, std::string* error) {
   Transaction t(db_);
+  if (!t.Begun()) {
+    if (error) *error = db_.LastMessage();
+    return false;
+  }
   Statement s(db_.Handle(), "DELETE FROM readings WHERE id = ?");
   s.Bind(1, id);
   s.Step();
-  if (!t.Begun() || s.Failed()) {
+  if (s.Failed()) {
     if (error) *error = db_.LastMessage();
     return false;
   }

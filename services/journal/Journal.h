@@ -47,9 +47,19 @@ struct OpenReport {
 
 class Journal {
  public:
+  // Opening waits up to 2 s for another copy of the app that holds the file; once open, a statement
+  // waits this long at most, so that no frame waits on the journal: a save that meets a lock fails
+  // as busy (Busy()) and is the caller's to try again.
+  static constexpr int kBusyWaitMs = 5;
+  // The longest journal path SQLite opens (its 512-byte names, less its companions' "-journal");
+  // a longer one is refused with this reason instead of SQLite's bare "unable to open".
+  static constexpr std::size_t kMaxPathBytes = 504;
+
   OpenReport Open(const std::filesystem::path& file);
   void Close() { db_.Close(); }
   bool IsOpen() const { return db_.IsOpen(); }
+  // Whether the last failure was another connection's lock (worth trying again).
+  bool Busy() const { return db_.LastWasBusy(); }
 
   // Each save is one transaction. The new entry's id, or nullopt with the reason in *error.
   std::optional<std::int64_t> Add(const Entry& entry, std::string* error);

@@ -24,20 +24,24 @@ const char* Schema::Step(int to) {
 }
 
 bool Schema::Migrate(Connection& c, std::string* error) {
-  int version = static_cast<int>(c.QueryInt("PRAGMA user_version", -1));
-  if (version < 0) {
-    if (error) *error = c.LastMessage();
-    return false;
-  }
-  while (version < kVersion) {
-    const int to = version + 1;
+  // The version is read inside each step's write transaction: a second copy of the app opening
+  // the same file at the same moment then finds the step done instead of doing it again.
+  for (;;) {
     Transaction t(c);
-    if (!t.Begun() || !c.Exec(Step(to), error) || !c.Exec("PRAGMA user_version = " + std::to_string(to), error) ||
-        !t.Commit(error))
+    if (!t.Begun()) {
+      if (error) *error = c.LastMessage();
       return false;
-    version = to;
+    }
+    const int version = static_cast<int>(c.QueryInt("PRAGMA user_version", -1));
+    if (version < 0) {
+      if (error) *error = c.LastMessage();
+      return false;
+    }
+    if (version >= kVersion) return t.Commit(error);
+    const int to = version + 1;
+    if (!c.Exec(Step(to), error) || !c.Exec("PRAGMA user_version = " + std::to_string(to), error) || !t.Commit(error))
+      return false;
   }
-  return true;
 }
 
 }  // namespace journal

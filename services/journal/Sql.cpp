@@ -67,6 +67,14 @@ bool Connection::Open(const std::string& file, bool create, std::string* error) 
   return true;
 }
 
+void Connection::WaitWhenBusy(int milliseconds) {
+  if (db_) sqlite3_busy_timeout(db_, milliseconds);
+}
+
+void Connection::CheckpointOnClose(bool on) {
+  if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, on ? 0 : 1, nullptr);
+}
+
 void Connection::Close() {
   if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
@@ -96,6 +104,11 @@ std::string Connection::QueryText(std::string_view sql) {
 std::string Connection::LastMessage() const { return db_ ? sqlite3_errmsg(db_) : "the journal is not open"; }
 
 int Connection::LastCode() const { return db_ ? sqlite3_errcode(db_) & 0xff : SQLITE_CANTOPEN; }
+
+bool Connection::LastWasBusy() const {
+  const int code = LastCode();
+  return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
 
 Transaction::Transaction(Connection& c) : c_(c) { begun_ = c_.Exec("BEGIN IMMEDIATE", nullptr); }
 

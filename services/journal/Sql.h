@@ -40,8 +40,14 @@ class Connection {
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
 
-  // Opens (creating when asked) the file; false with the reason in *error.
+  // Opens (creating when asked) the file; false with the reason in *error. A link as the file itself
+  // is refused; the folders on the way are the caller's to resolve.
   bool Open(const std::string& file, bool create, std::string* error);
+  // How long a statement waits for another connection's lock before it fails with SQLITE_BUSY.
+  void WaitWhenBusy(int milliseconds);
+  // Whether closing the last connection copies the write-ahead log into the file. Off while a file
+  // is being checked: a log that does not belong to it must not be written into it.
+  void CheckpointOnClose(bool on);
   void Close();
   bool IsOpen() const { return db_ != nullptr; }
   sqlite3* Handle() const { return db_; }
@@ -53,6 +59,7 @@ class Connection {
   std::string LastMessage() const;
   // SQLite's primary result code of the last failure (SQLITE_CORRUPT, SQLITE_NOTADB, SQLITE_BUSY...).
   int LastCode() const;
+  bool LastWasBusy() const;
 
  private:
   sqlite3* db_ = nullptr;

@@ -4,11 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <cstdio>
 #include <fstream>
+#include <functional>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 using journal::Entry;
 using journal::Journal;
@@ -295,4 +304,293 @@ TEST(Journal, CardListsReadBackOrAreRefused) {
                         {"4,,7", std::nullopt},   {"4,", std::nullopt},       {",4", std::nullopt},
                         {"4;7", std::nullopt},    {"x", std::nullopt},        {"99999999999", std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(Journal::ParseCards(c.text), c.cards) << c.text;
+}
+
+namespace {
+// Another copy of the app in the middle of a save: holds the journal's write lock until released
+// or until `longest` has passed.
+class LockHolder {
+ public:
+  LockHolder(const std::filesystem::path& file, std::chrono::milliseconds longest) {
+    std::string error;
+    EXPECT_TRUE(c_.Open(file.string(), false, &error)) << error;
+    EXPECT_TRUE(c_.Exec("BEGIN IMMEDIATE", &error)) << error;
+    thread_ = std::thread([this, longest] {
+      std::unique_lock<std::mutex> lock(m_);
+      cv_.wait_for(lock, longest, [this] { return released_; });
+      c_.Exec("ROLLBACK", nullptr);
+    });
+  }
+  ~LockHolder() { Release(); }
+  void Release() {
+    {
+      std::lock_guard<std::mutex> lock(m_);
+      released_ = true;
+    }
+    cv_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  journal::Connection c_;
+  std::mutex m_;
+  std::condition_variable cv_;
+  bool released_ = false;
+  std::thread thread_;
+};
+
+// Runs `body` in a child process and returns what it wrote to the pipe it is given.
+std::string InChild(const std::function<std::string()>& body) {
+  int fds[2];
+  EXPECT_EQ(::pipe(fds), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(fds[0]);
+    const std::string out = body();
+    const bool sent = ::write(fds[1], out.data(), out.size()) == static_cast<ssize_t>(out.size());
+    ::_exit(sent ? 0 : 1);
+  }
+  ::close(fds[1]);
+  std::string out;
+  char buffer[4096];
+  ssize_t n;
+  while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0) out.append(buffer, static_cast<std::size_t>(n));
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  return out;
+}
+
+std::string Mode(const std::filesystem::path& p) {
+  struct stat st {};
+  if (::stat(p.c_str(), &st) != 0) return "missing";
+  char text[8];
+  std::snprintf(text, sizeof text, "%04o", st.st_mode & 07777);
+  return text;
+}
+}  // namespace
+
+TEST(JournalOnAHostileDisk, AFolderReachedThroughALinkOpensAndOnlyALinkAsTheFileIsRefused) {
+  ScratchDir dir;
+  std::filesystem::create_directories(dir.Path() / "real" / "home");
+  std::filesystem::create_directory_symlink(dir.Path() / "real" / "home", dir.Path() / "home");
+  // A linked home above the data folder, and a data folder that is itself a link.
+  std::filesystem::create_directories(dir.Path() / "real" / "data");
+  std::filesystem::create_directory_symlink(dir.Path() / "real" / "data", dir.Path() / "home" / "linked-data");
+  for (const auto& folder : {dir.Path() / "home" / "share" / "tarot", dir.Path() / "home" / "linked-data"}) {
+    SCOPED_TRACE(folder.string());
+    {
+      Journal j;
+      auto report = j.Open(folder / "journal.db");
+      ASSERT_EQ(report.state, OpenState::Created) << report.reason;
+      ASSERT_TRUE(j.Add(Reading(1, 0, {1, 2}), nullptr));
+    }
+    Journal j;
+    EXPECT_EQ(j.Open(folder / "journal.db").state, OpenState::Opened);
+    EXPECT_EQ(j.Count(), 1);
+  }
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir.Path() / "real" / "home" / "share" / "tarot" / "journal.db"));
+
+  // The journal file as a link is still refused, and what it points at is left alone.
+  dir.Write("elsewhere.db", "someone else's file");
+  std::filesystem::create_directories(dir.Path() / "d");
+  std::filesystem::create_symlink(dir.Path() / "elsewhere.db", dir.Path() / "d" / "journal.db");
+  Journal j;
+  EXPECT_EQ(j.Open(dir.Path() / "d" / "journal.db").state, OpenState::Unavailable);
+  EXPECT_EQ(Bytes(dir.Path() / "elsewhere.db"), "someone else's file");
+}
+
+// Copies of the app started at the same moment on a new journal, or on one of the first version
+// that all of them migrate: every copy gets a working journal and every save is kept.
+TEST(JournalOnAHostileDisk, CopiesStartedTogetherAllGetTheJournal) {
+  constexpr int kCopies = 4;
+  for (int round = 0; round < 12; ++round) {
+    const bool version1 = round % 2 == 1;
+    SCOPED_TRACE(std::string(version1 ? "a first version's journal" : "a new journal") + ", round " +
+                 std::to_string(round));
+    ScratchDir dir;
+    const auto file = dir.Path() / "journal.db";
+    if (version1) WriteVersion1(file);
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    std::vector<pid_t> children;
+    for (int k = 0; k < kCopies; ++k) {
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        ::close(go[1]);
+        char c;
+        if (::read(go[0], &c, 1) != 0) ::_exit(2);  // starts when the parent closes the pipe
+        Journal j;
+        const auto report = j.Open(file);
+        if (report.state != OpenState::Opened && report.state != OpenState::Created) {
+          std::fprintf(stderr, "copy %d: %s\n", k, report.reason.c_str());
+          ::_exit(3);
+        }
+        // Saves meet each other's locks: a busy save is tried again, as the app does.
+        for (int attempt = 0; attempt < 400; ++attempt) {
+          if (j.Add(Reading(10 + k, 0, {k, k + 1}), nullptr)) ::_exit(0);
+          if (!j.Busy()) ::_exit(4);
+          std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ::_exit(5);
+      }
+      children.push_back(child);
+    }
+    ::close(go[0]);
+    ::close(go[1]);
+    for (pid_t child : children) {
+      int status = 0;
+      ::waitpid(child, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a copy ended with " << WEXITSTATUS(status);
+    }
+    Journal j;
+    ASSERT_EQ(j.Open(file).state, OpenState::Opened);
+    EXPECT_EQ(j.Count(), kCopies + (version1 ? 2 : 0));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "journal.db.kept-1")) << "nothing was taken for damage";
+  }
+}
+
+// A journal restored from a copy while an old write-ahead log stayed beside it: the log belongs to
+// another state of the file, the check fails, and the file must be kept as it is, not have the
+// log written into it.
+TEST(JournalOnAHostileDisk, AForeignLogBesideAGoodJournalIsKeptAsideWithoutTouchingTheJournal) {
+  ScratchDir dir;
+  const auto file = dir.Path() / "journal.db";
+  {
+    Journal j;
+    j.Open(file);
+    std::vector<Entry> fifty;
+    for (int i = 0; i < 50; ++i) fifty.push_back(Reading(i, 2, {i % 78, 1, 2, 3, 4, 5, 6}));
+    ASSERT_TRUE(j.AddAll(fifty, nullptr));
+  }
+  ASSERT_FALSE(std::filesystem::exists(dir.Path() / "journal.db-wal")) << "closed cleanly, its log written in";
+  // Another journal's log, left by a connection that never checkpointed.
+  const auto other = dir.Path() / "other.db";
+  {
+    Journal j;
+    j.Open(other);
+    std::vector<Entry> many;
+    for (int i = 0; i < 400; ++i) many.push_back(Reading(1000 + i, 0, {3, 4}));
+    ASSERT_TRUE(j.AddAll(many, nullptr));
+  }
+  // Changed by a copy of the app that was killed before it could write its log into the file.
+  EXPECT_EQ(InChild([&] {
+              journal::Connection c;
+              if (!c.Open(other.string(), false, nullptr) || !c.Exec("PRAGMA wal_autocheckpoint = 0;"
+                                                                     "DELETE FROM readings WHERE taken_at % 2 = 0",
+                                                                     nullptr))
+                return std::string("failed");
+              ::_exit(0);
+              return std::string();
+            }),
+            "");
+  ASSERT_GT(std::filesystem::file_size(dir.Path() / "other.db-wal"), 0u);
+  std::filesystem::copy_file(dir.Path() / "other.db-wal", dir.Path() / "journal.db-wal");
+  const std::string before = Bytes(file), foreignLog = Bytes(dir.Path() / "journal.db-wal");
+
+  Journal j;
+  const auto report = j.Open(file);
+  ASSERT_EQ(report.state, OpenState::Replaced) << report.reason;
+  EXPECT_TRUE(Bytes(report.keptAside) == before) << "the 50 readings' file is kept byte for byte";
+  auto keptLog = report.keptAside;
+  keptLog += "-wal";
+  EXPECT_TRUE(Bytes(keptLog) == foreignLog) << "the log went along, untouched";
+  EXPECT_EQ(j.Count(), 0);
+  j.Close();
+  // The kept file on its own still holds every reading.
+  std::filesystem::remove(keptLog);
+  Journal kept;
+  ASSERT_EQ(kept.Open(report.keptAside).state, OpenState::Opened);
+  EXPECT_EQ(kept.Count(), 50);
+}
+
+// Another copy of the app holds the write lock: a delete or a save fails at once as busy, changes
+// nothing, and works once the lock is gone.
+TEST(JournalOnAHostileDisk, WhileAnotherCopyHoldsTheLockDeletesAndSavesFailAsBusyAndChangeNothing) {
+  ScratchDir dir;
+  const auto file = dir.Path() / "journal.db";
+  Journal j;
+  ASSERT_EQ(j.Open(file).state, OpenState::Created);
+  const auto id = j.Add(Reading(1, 0, {1, 2}), nullptr);
+  ASSERT_TRUE(id);
+  std::string error;
+  {
+    // Held longer than a busy wait, so that a delete that goes on after a failed begin meets a
+    // free file.
+    LockHolder other(file, std::chrono::milliseconds(3000));
+    EXPECT_FALSE(j.Remove(*id, &error));
+    EXPECT_TRUE(j.Busy()) << error;
+  }
+  EXPECT_TRUE(j.Get(*id)) << "the entry the screen said was not deleted is there";
+  {
+    LockHolder other(file, std::chrono::milliseconds(3000));
+    EXPECT_FALSE(j.RemoveAll(&error));
+    EXPECT_FALSE(j.Add(Reading(2, 0, {3, 4}), &error));
+    EXPECT_TRUE(j.Busy()) << error;
+  }
+  EXPECT_EQ(j.Count(), 1);
+  EXPECT_TRUE(j.Add(Reading(2, 0, {3, 4}), nullptr));
+  EXPECT_TRUE(j.Remove(*id, nullptr));
+  EXPECT_EQ(j.Count(), 1);
+}
+
+TEST(JournalOnAHostileDisk, TheJournalAndItsLogArePrivateToTheUser) {
+  ScratchDir dir;
+  const auto file = dir.Path() / "journal.db";
+  const mode_t old = ::umask(022);
+  Journal j;
+  const auto report = j.Open(file);
+  ::umask(old);
+  ASSERT_EQ(report.state, OpenState::Created);
+  ASSERT_TRUE(j.Add(Reading(1, 0, {1, 2}), nullptr));
+  EXPECT_EQ(Mode(file), "0600");
+  EXPECT_EQ(Mode(dir.Path() / "journal.db-wal"), "0600");
+}
+
+// A damaged journal on a disk that takes no more bytes: it is kept aside, no new one can be
+// made, and the report names the kept file; no empty journal is left behind.
+TEST(JournalOnAHostileDisk, ADamagedJournalOnAFullDiskIsKeptAndNamedAndNoEmptyFileIsLeft) {
+  ScratchDir dir;
+  const auto file = dir.Path() / "journal.db";
+  const std::string junk(5000, 'x');
+  dir.Write("journal.db", junk);
+  const std::string out = InChild([&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit none{0, 0};
+    ::setrlimit(RLIMIT_FSIZE, &none);  // every write past a file's end fails, as on a full disk
+    Journal j;
+    const auto report = j.Open(file);
+    return std::to_string(static_cast<int>(report.state)) + "\n" + report.keptAside.string() + "\n" + report.reason;
+  });
+  std::istringstream lines(out);
+  std::string state, kept, reason;
+  std::getline(lines, state);
+  std::getline(lines, kept);
+  std::getline(lines, reason);
+  EXPECT_EQ(state, std::to_string(static_cast<int>(OpenState::Unavailable)));
+  EXPECT_EQ(kept, (dir.Path() / "journal.db.kept-1").string());
+  EXPECT_NE(reason.find(kept), std::string::npos) << reason;
+  EXPECT_EQ(Bytes(dir.Path() / "journal.db.kept-1"), junk);
+  EXPECT_FALSE(std::filesystem::exists(file)) << "an empty journal.db was left";
+}
+
+TEST(JournalOnAHostileDisk, APathLongerThanSQLiteTakesIsRefusedWithItsReason) {
+  ScratchDir dir;
+  auto folder = dir.Path();
+  while (folder.string().size() < Journal::kMaxPathBytes) folder /= std::string(120, 'a');
+  Journal j;
+  const auto report = j.Open(folder / "journal.db");
+  EXPECT_EQ(report.state, OpenState::Unavailable);
+  EXPECT_NE(report.reason.find("longer"), std::string::npos) << report.reason;
+  EXPECT_NE(report.reason.find("SQLite"), std::string::npos) << report.reason;
+  // Just inside the limit, it opens.
+  const std::string name = "journal.db";
+  auto inside = dir.Path() / "b";
+  auto room = [&] { return Journal::kMaxPathBytes - inside.string().size() - 2 - name.size(); };
+  while (room() > 240) inside /= std::string(120, 'b');
+  inside /= std::string(room(), 'c');
+  EXPECT_EQ((inside / name).string().size(), Journal::kMaxPathBytes);
+  EXPECT_EQ(j.Open(inside / name).state, OpenState::Created);
 }
