@@ -179,6 +179,20 @@ row "2. every frame of a whole session, headless 1080x1920 (worst of $NSTEPS)" \
 [ "$WRC" = 0 ] || row "   the whole-session script failed (rc $WRC)" "see whole.log" "" "MISS"
 [ -s "$OUT/whole-over.txt" ] && row "   frames over 16.7 ms by screen" "$(awk '{ printf "%s%s %s", (NR > 1 ? ", " : ""), $2, $1 }' "$OUT/whole-over.txt")" "(figure)" ""
 
+# Every screen a user meets (closer look, journal, a reopened reading, card of the day, gallery):
+# the worst step, and the steps whose drawing had to decode or resample a picture (what preparing
+# ahead missed; a count of work, not a time, so it does not move with the machine's load).
+TAROT_FRAME_TIMES="$OUT/every.tsv" "$TAROT" --headless --draw-every-frame --seed 11 --ads-latency 0.1 \
+  --script "$OUT/every_screen.txt" --config-dir "$(fresh)" >"$OUT/every.log" 2>&1
+ERC=$?
+read -r EWORST ESCENE EFRAME < <(awk -F'\t' '!/^#/ { if ($2 > m) { m = $2; s = $4; f = $1 } } END { printf "%.1f %s %d\n", m / 1000, s, f }' "$OUT/every.tsv")
+row "2. every frame over every screen, headless 1080x1920 (worst of $(grep -vc '^#' "$OUT/every.tsv"))" \
+  "${EWORST} ms on ${ESCENE} (frame ${EFRAME}); bare frame ${BARE_FRAME} ms = $(ratio "$EWORST" "$BARE_FRAME")x" \
+  "< 16.7 ms" "$([ "$ERC" = 0 ] && verdict "$EWORST" 16.699 || echo MISS)"
+awk -F'\t' '!/^#/ && $5 > 0 { n[$4]++; w[$4] += $5 } END { for (s in n) printf "%s %d %d\n", s, n[s], w[s] }' "$OUT/every.tsv" | sort >"$OUT/every-draw-work.txt"
+row "   steps decoding in the draw by screen (steps, pictures)" \
+  "$(awk '{ printf "%s%s %d/%d", (NR > 1 ? ", " : ""), $1, $2, $3 }' "$OUT/every-draw-work.txt")" "(figure)" ""
+
 # --- 3. Idle on every still screen (measured in the window run above) ----------------------------
 for r in "${IDLE_ROWS[@]}"; do
   name="${r% *}"; v="${r##* }"

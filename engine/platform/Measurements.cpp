@@ -23,9 +23,9 @@ Measurements::Measurements(const std::string& appName, std::vector<std::pair<std
   for (auto& [label, folder] : counters) counters_.push_back(Counter{std::move(label), std::move(folder)});
 }
 
-void Measurements::StepTimed(std::uint32_t micros, bool drew, const std::string& scene) {
+void Measurements::StepTimed(std::uint32_t micros, bool drew, const std::string& scene, long long workInDraw) {
   if (sceneStarts_.empty() || sceneStarts_.back().second != scene) sceneStarts_.emplace_back(records_.size(), scene);
-  records_.push_back({micros, drew});
+  records_.push_back({micros, drew, workInDraw});
 }
 
 void Measurements::Drawn(const Screen& screen) {
@@ -38,13 +38,14 @@ void Measurements::Drawn(const Screen& screen) {
 void Measurements::Write(const Screen& screen) const {
   if (!frameTimesFile_.empty()) {
     if (std::FILE* f = std::fopen(frameTimesFile_.c_str(), "w")) {
-      std::fprintf(f, "# frame\tmicroseconds\tdrawn\tscene\n");
+      std::fprintf(f, "# frame\tmicroseconds\tdrawn\tscene\tdecoded_in_draw\n");
       std::size_t sceneAt = 0;
       std::string scene;
       for (std::size_t i = 0; i < records_.size(); ++i) {
         while (sceneAt < sceneStarts_.size() && sceneStarts_[sceneAt].first <= i)
           scene = sceneStarts_[sceneAt++].second;
-        std::fprintf(f, "%zu\t%u\t%d\t%s\n", i, records_[i].micros, records_[i].drew ? 1 : 0, scene.c_str());
+        std::fprintf(f, "%zu\t%u\t%d\t%s\t%lld\n", i, records_[i].micros, records_[i].drew ? 1 : 0, scene.c_str(),
+                     records_[i].workInDraw);
       }
       std::fclose(f);
     }

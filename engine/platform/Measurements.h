@@ -1,7 +1,8 @@
 #pragma once
 // Benchmark figures, written at the end of a run only when asked for through the environment
 // (the variable names start with the app's name in capitals, e.g. NAME_STATS):
-//   NAME_FRAME_TIMES=FILE  per frame step: microseconds, whether it drew, the scene
+//   NAME_FRAME_TIMES=FILE  per frame step: microseconds, whether it drew, the scene, the pictures
+//                          decoded or resampled inside its drawing
 //   NAME_STATS=FILE        steps, frames drawn, decoded pictures (peak and at exit), also per
 //                          counted folder of the app's description; in the window, the time from
 //                          each press to the shown frame that answers it
@@ -17,7 +18,7 @@ class Measurements {
  public:
   Measurements(const std::string& appName, std::vector<std::pair<std::string, std::string>> counters);
   bool TimingSteps() const { return !frameTimesFile_.empty(); }
-  void StepTimed(std::uint32_t micros, bool drew, const std::string& scene);
+  void StepTimed(std::uint32_t micros, bool drew, const std::string& scene, long long workInDraw = 0);
   void Stepped() { ++steps_; }
   void Drawn(const Screen& screen);
   long long FramesDrawn() const { return drawn_; }
@@ -29,6 +30,7 @@ class Measurements {
   struct StepRecord {
     std::uint32_t micros;
     bool drew;
+    long long workInDraw;  // pictures decoded or resampled inside this step's drawing
   };
   struct Counter {
     std::string label, folder;

@@ -16,5 +16,7 @@ class Screen {
   virtual bool Shot(const std::string& file, std::string& problem) = 0;
   // Pictures decoded right now whose asset path starts with `folder` ("" for all): measurements.
   virtual std::size_t DecodedPictures(std::string_view folder) const = 0;
+  // Pictures decoded or resampled inside a drawing so far (what preparation ahead missed).
+  virtual long long WorkInDraw() const { return 0; }
 };
 }  // namespace engine

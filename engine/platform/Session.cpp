@@ -40,7 +40,9 @@ bool Session::Step(double dt, bool draw) {
   const bool covered = Overlays::AppCovered();
   const bool gliding = StepFrame(dt);
   if (!covered) gliding_ = gliding;
+  const long long workBefore = timed ? screen_.WorkInDraw() : 0;
   const bool drew = draw && Draw(false);
+  const long long workInDraw = timed ? screen_.WorkInDraw() - workBefore : 0;
   // Not in the first step: a browser shows the first frame only once the step has returned.
   if (!first && Preparation::Pending())
     if (Graphics* g = Graphics::Current()) Preparation::Step(*g);
@@ -48,7 +50,7 @@ bool Session::Step(double dt, bool draw) {
   if (timed) {
     auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
     measurements_.StepTimed(static_cast<std::uint32_t>(us), drew,
-                            Scenes::Active() ? Scenes::Active()->Name() : std::string());
+                            Scenes::Active() ? Scenes::Active()->Name() : std::string(), workInDraw);
   }
   return drew;
 }

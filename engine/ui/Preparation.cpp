@@ -2,6 +2,7 @@
 
 #include "engine/core/OnDemandFiles.h"
 #include "engine/core/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ScenePictures.h"
 
 #include <deque>
@@ -26,9 +27,16 @@ State& S() {
   return s;
 }
 
+bool OnCanvas(const RectF& r) {
+  return r.w > 0 && r.h > 0 && r.x < CanvasFit::kWidth && r.y < CanvasFit::kHeight && r.x + r.w > 0 && r.y + r.h > 0;
+}
+
 std::vector<Item> PicturesOf(const std::string& name) {
-  std::vector<Item> out;
-  for (auto& d : PicturesDrawnBy(name)) out.push_back({std::move(d.picture), d.rect});
+  std::vector<Item> out, later;
+  for (auto& d : PicturesDrawnBy(name))
+    if (OnCanvas(d.rect)) (d.shown ? out : later).push_back({std::move(d.picture), d.rect});
+  // What the first frame shows comes first: a panel shown later must not push it out of the budget.
+  out.insert(out.end(), later.begin(), later.end());
   return out;
 }
 }  // namespace
@@ -36,7 +44,18 @@ std::vector<Item> PicturesOf(const std::string& name) {
 void Preparation::PrepareScene(const std::string& name) {
   // Only noted here: reading the scene file is a step's work too, and the caller is often a tap's
   // handler, whose frame must show its pressed button at once.
-  if (Scenes::Exists(name)) S().scenes.push_back(name);
+  if (!Scenes::Exists(name)) return;
+  S().scenes.push_back(name);
+  Preparing().Emit(name);
+}
+
+Signal<const std::string&>& Preparation::Preparing() {
+  static Signal<const std::string&> signal;
+  return signal;
+}
+
+void Preparation::PreparePicture(Picture picture, RectF rect) {
+  if (picture) S().queue.push_back({std::move(picture), rect});
 }
 
 bool Preparation::Pending() { return !S().scenes.empty() || !S().queue.empty(); }
@@ -53,15 +72,18 @@ void Preparation::Step(Graphics& g) {
     }
     for (const Item& item : it->second) S().queue.push_back(item);
   }
-  // Pictures already prepared cost nothing: go on to one that takes work.
-  while (!S().queue.empty()) {
+  // Pictures already prepared cost nothing: go on to those that take work.
+  for (int worked = 0; worked < kPicturesPerStep && !S().queue.empty();) {
     Item item = std::move(S().queue.front());
     S().queue.pop_front();
     // A file still to arrive is asked for now (that is no work here) and prepared when drawn.
     if (!OnDemandFiles::Want(item.picture->path)) continue;
-    if (g.Prepare(*item.picture, item.rect)) return;
+    if (g.Prepare(*item.picture, item.rect)) ++worked;
   }
 }
 
-void Preparation::Reset() { S() = State{}; }
+void Preparation::Reset() {
+  S() = State{};
+  Preparing().Clear();
+}
 }  // namespace engine

@@ -20,7 +20,7 @@ std::vector<DrawnPicture> PicturesDrawnBy(const std::string& name) {
     const bool seen = std::any_of(out.begin(), out.end(), [&](const DrawnPicture& d) {
       return d.picture == image->GetPicture() && d.rect.w == r.w && d.rect.h == r.h;
     });
-    if (!seen) out.push_back({image->GetPicture(), r, image->Placeholder()});
+    if (!seen) out.push_back({image->GetPicture(), r, image->Placeholder(), o->ActiveInHierarchy()});
   }
   return out;
 }

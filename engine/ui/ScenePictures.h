@@ -12,6 +12,7 @@ struct DrawnPicture {
   Picture picture;  // never null
   RectF rect;
   Picture placeholder;  // may be null
+  bool shown = true;    // false: hidden when the scene starts (a panel shown later)
 };
 // Each picture once per size drawn, in file order; nothing for an unknown or faulty scene.
 std::vector<DrawnPicture> PicturesDrawnBy(const std::string& scene);

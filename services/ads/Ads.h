@@ -89,6 +89,8 @@ class Creative {
   // Main thread: the app released the advert. Take down anything on screen; events sent after
   // this are dropped anyway.
   virtual void Withdraw() {}
+  // Main thread: it is about to be shown; get what it draws ready, so its first frame only draws.
+  virtual void GetReady() {}
 
   // The advert's event channel; unbound until the fetch's answer reaches the app.
   AdEvents Events() const;
@@ -137,6 +139,8 @@ class Interstitial : public std::enable_shared_from_this<Interstitial> {
   // Shows it full screen. A second Show, a Show after Release, or a creative that cannot be shown
   // answers with onShowFailed.
   void Show();
+  // The screen that shows it is on its way: its pictures are prepared ahead (Preparation.h).
+  void GetReady();
   // Lets go of the advert: it comes off screen, and no event of it is delivered from now on,
   // including events already posted.
   void Release();

@@ -5,6 +5,8 @@
 #include "engine/core/SceneLoader.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutRect.h"
+#include "engine/ui/Preparation.h"
 
 namespace ads {
 
@@ -41,6 +43,17 @@ HouseAdOverlay::HouseAdOverlay(std::string picture, const std::string& language,
   Get<HouseAdControls>("HouseAdvert")->overlay = this;
   Get<engine::Image>(kCreativePath)->SetPicture(engine::PictureNamed(picture_));
   Get<engine::Label>(kLabelPath)->SetText(LabelFor(language));
+}
+
+void HouseAdOverlay::PrepareFor(const std::string& picture) {
+  // The same tree as the one shown, so the sizes are the ones drawn; built, never opened.
+  HouseAdOverlay look(picture, "en", AdEvents{});
+  for (const auto& o : look.Tree()->Objects()) {
+    auto* image = o->Get<engine::Image>();
+    auto* rect = o->Get<engine::LayoutRect>();
+    if (image && rect && image->GetPicture())
+      engine::Preparation::PreparePicture(image->GetPicture(), rect->WorldRect());
+  }
 }
 
 const std::string& HouseAdOverlay::Label() const { return Get<engine::Label>(kLabelPath)->Text(); }

@@ -22,6 +22,10 @@ class HouseAdOverlay final : public engine::SceneOverlay {
   // Throws SceneError if the built-in scene data is faulty (a unit test builds it).
   HouseAdOverlay(std::string picture, const std::string& language, AdEvents events);
 
+  // Queues the pictures an overlay showing `picture` draws, at their rects, for preparation ahead
+  // of its first frame (Preparation.h).
+  static void PrepareFor(const std::string& picture);
+
   // Taken down by the app (the advert was released): no event.
   void Dismiss();
   bool IsOpen() const { return open_; }

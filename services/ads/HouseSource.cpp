@@ -122,6 +122,10 @@ class HouseCreative final : public Creative {
     events.Earned(entry_.value);
   }
 
+  void GetReady() override {
+    if (PictureFile(nullptr)) HouseAdOverlay::PrepareFor(entry_.picture);
+  }
+
   void Withdraw() override {
     life_.reset();
     if (auto o = overlay_.lock()) o->Dismiss();

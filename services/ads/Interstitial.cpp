@@ -130,6 +130,10 @@ void Interstitial::FailShow(Failure failure) {
   });
 }
 
+void Interstitial::GetReady() {
+  if (!shown_ && !released_) creative_->GetReady();
+}
+
 void Interstitial::Show() {
   if (released_) return FailShow(Failure{kReleased, "the advert was released"});
   if (shown_) return FailShow(Failure{kAlreadyShown, "the advert was already shown"});

@@ -8,6 +8,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Overlay.h"
+#include "engine/ui/Preparation.h"
 #include "support/EngineTest.h"
 
 #include <fstream>
@@ -58,6 +60,30 @@ TEST_F(OverlayDataTest, EveryPictureTheOverlaysNameIsInTheShippedAssets) {
     // With the assets folder named, the loader checks that each picture exists.
     EXPECT_NO_THROW(engine::SceneLoader::Build(scratch, text, file, testing_support::AssetsDir()));
   }
+}
+
+// The advert is prepared before the pause screen shows it: every picture of the overlay at the
+// rect it is drawn at, the creative among them, none drawn.
+TEST_F(OverlayDataTest, TheAdvertPreparedAheadIsItsPicturesAtTheRectsTheOverlayDrawsThem) {
+  ads::HouseAdOverlay::PrepareFor("ads/house_1.png");
+  auto shown = std::make_shared<ads::HouseAdOverlay>("ads/house_1.png", "en", ads::AdEvents{});
+  const engine::RectF creative = shown->RectOf(ads::HouseAdOverlay::kCreativePath);
+  ASSERT_GT(creative.w, 0);
+  while (engine::Preparation::Pending()) engine::Preparation::Step(graphics_);
+  bool found = false;
+  for (const auto& p : graphics_.prepared) {
+    EXPECT_NE(p.path, "") << "a picture, not a plain rectangle";
+    if (p.path == "ads/house_1.png") {
+      found = true;
+      EXPECT_EQ(p.rect.x, creative.x);
+      EXPECT_EQ(p.rect.y, creative.y);
+      EXPECT_EQ(p.rect.w, creative.w);
+      EXPECT_EQ(p.rect.h, creative.h);
+    }
+  }
+  EXPECT_TRUE(found);
+  EXPECT_TRUE(graphics_.pictures.empty());
+  EXPECT_EQ(engine::Overlays::Top(), nullptr) << "preparing opens nothing";
 }
 
 TEST_F(OverlayDataTest, TheFormsBodyStepsItsFontDownOnlyAsFarAsItMustToFit) {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Scenes.h"
+#include "engine/ui/Preparation.h"
 
 using engine::Log;
 
@@ -18,6 +19,11 @@ void AdManager::OnEnable() {
   subscribed_ = true;
   engine::Scenes::Loaded().Connect(Life(), [this](engine::Scene& s, engine::LoadMode m) {
     Guarded("OnLevelFinishedLoading", [&] { OnLevelFinishedLoading(s, m); });
+  });
+  // The advert shows over the pause screen's first frame: its picture is prepared with the screen.
+  engine::Preparation::Preparing().Connect(Life(), [this](const std::string& escena) {
+    if (escena == "EscenaIntermediaIntersticial" && _interstitialAd && _interstitialAd->IsReady())
+      _interstitialAd->GetReady();
   });
 }
 

@@ -62,6 +62,11 @@ std::size_t SdlGraphics::Tex::Bytes() const {
   return b;
 }
 
+long long SdlGraphics::Tex::Rank(long long frame) const {
+  if (preparedAhead >= 0 && frame - preparedAhead <= kAheadFrames) return frame;
+  return LastDrawn();
+}
+
 std::size_t SdlGraphics::DecodedBytes() const {
   std::size_t b = 0;
   for (const auto& [path, t] : textures_) b += t.Bytes();
@@ -128,7 +133,7 @@ void SdlGraphics::EndFrame() {
       it = textures_.erase(it);
       continue;
     }
-    kept.push_back({it->first, t.Bytes(), t.LastDrawn()});
+    kept.push_back({it->first, t.Bytes(), t.Rank(frame_)});
     ++it;
   }
   KeepWithinBudget(std::move(kept), frame_);
@@ -443,6 +448,12 @@ bool SdlGraphics::Prepare(const PictureAsset& picture, const RectF& dst) {
     used = std::max(used, it->second.lastUsed);
     scaledUsed = std::max(scaledUsed, it->second.scaledUsed);
   }
+  // What is prepared ahead stays within the budget by itself: beyond it, the rest is drawn when shown.
+  std::size_t ahead = 0;
+  for (const auto& [path, tex] : textures_)
+    if (path != picture.path && tex.preparedAhead >= 0 && frame_ - tex.preparedAhead <= kAheadFrames)
+      ahead += tex.Bytes();
+  if (ahead >= budget_ && !textures_.count(picture.path)) return false;
   Tex* t = Entry(picture.path);
   if (!t) return work_ != before;
   // SDL's software renderer works in whole pixels, truncating the size.
@@ -451,24 +462,32 @@ bool SdlGraphics::Prepare(const PictureAsset& picture, const RectF& dst) {
   Ready(picture.path, *t, static_cast<int>(d.w), static_cast<int>(d.h), true, rows);
   t->lastUsed = used;
   t->scaledUsed = scaledUsed;
+  t->preparedAhead = frame_;
   if (work_ != before) {
     // They count against the budget at once (a run may prepare several screens between drawings);
     // the one just prepared stays.
     std::vector<CachedPicture> all;
-    for (const auto& [path, tex] : textures_)
-      all.push_back({path, tex.Bytes(), path == picture.path ? frame_ : tex.LastDrawn()});
+    for (const auto& [path, tex] : textures_) all.push_back({path, tex.Bytes(), tex.Rank(frame_)});
     KeepWithinBudget(std::move(all), frame_);
   }
   return work_ != before;
 }
 
 void SdlGraphics::DrawPicture(const PictureAsset& picture, const RectF& dst, Rgba tint) {
+  const long long before = work_;
+  struct Count {
+    long long& into;
+    const long long& work;
+    long long before;
+    ~Count() { into += work - before; }
+  } count{workInDraw_, work_, before};
   Tex* entry = Entry(picture.path);
   if (!entry) {
     if (failed_.count(picture.path)) FillRect(dst, Rgba{40, 30, 70, tint.a});
     return;
   }
   Tex& t = *entry;
+  t.preparedAhead = -1;  // shown: ranked by its drawing from now on
   SDL_FRect d = ToPixels(dst);
   // SDL's software renderer works in whole pixels, truncating the size; the resampled copy has
   // exactly that size, so SDL blits it as it is.

@@ -24,7 +24,8 @@ class SdlGraphics final : public Graphics {
  public:
   // Decoded pictures kept at most (pictures on screen stay even above it): a screen's pictures and
   // the next one's, within the memory the app may use.
-  static constexpr std::size_t kPictureBudget = 6u << 20;
+  static constexpr std::size_t kPictureBudget = 8u << 20;
+  static constexpr long long kAheadFrames = 30;
 
   SdlGraphics(SDL_Renderer* renderer, std::filesystem::path assetsDir, FontFiles fonts,
               std::size_t pictureBudget = kPictureBudget);
@@ -54,6 +55,8 @@ class SdlGraphics final : public Graphics {
   int TextGeneration() const override { return generation_; }
 
   std::size_t DecodedPictures() const { return textures_.size(); }
+  // Decodes and resamplings done inside DrawPicture so far, not ahead in Prepare.
+  long long WorkInDraw() const { return workInDraw_; }
   std::size_t DecodedBytes() const;
   bool IsDecoded(const std::string& path) const { return textures_.count(path) != 0; }
   // Decoded pictures whose asset path starts with the folder, e.g. "pictures/".
@@ -76,11 +79,16 @@ class SdlGraphics final : public Graphics {
     bool uniformRows = false;
     std::vector<Uint32> rowColors;
     long long lastUsed = 0, scaledUsed = 0;
+    // Prepared for the next screen in this frame and not drawn since: kept over the current
+    // screen's pictures for kAheadFrames drawn frames, so what the move is waiting for stays.
+    long long preparedAhead = -1;
     long long drawnDirect = -100;  // a picture shown only through a resampled copy gives up its own at once
     long long resampledAt = -100, resampledBefore = -100;  // two sizes in turn keep it instead
     bool Alternating() const { return resampledAt - resampledBefore <= 2; }
     std::size_t Bytes() const;
     long long LastDrawn() const { return std::max(lastUsed, scaledUsed); }
+    // The frame the budget ranks it at.
+    long long Rank(long long frame) const;
   };
   bool RowColours(Tex& t, int ph);
   void DrawRows(const Tex& t, const SDL_FRect& d, int pw);
@@ -114,6 +122,7 @@ class SdlGraphics final : public Graphics {
   int generation_ = 0;
   long long frame_ = 0;
   long long work_ = 0;  // decodes and resamplings done: tells Prepare whether it did any
+  long long workInDraw_ = 0;
   std::map<std::string, Tex> textures_;
   std::map<std::string, bool> failed_;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;

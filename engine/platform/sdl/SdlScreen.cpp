@@ -135,6 +135,8 @@ std::size_t SdlScreen::DecodedPictures(std::string_view folder) const {
   return folder.empty() ? graphics_->DecodedPictures() : graphics_->DecodedPicturesUnder(folder);
 }
 
+long long SdlScreen::WorkInDraw() const { return graphics_->WorkInDraw(); }
+
 Vec2 SdlScreen::ToCanvas(int x, int y) const {
   int ww = 1, wh = 1, pw = 1, ph = 1;
   SDL_GetWindowSize(window_, &ww, &wh);

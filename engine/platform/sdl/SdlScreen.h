@@ -29,6 +29,7 @@ class SdlScreen final : public Screen {
   void Draw(Rgba background) override;
   bool Shot(const std::string& file, std::string& problem) override;
   std::size_t DecodedPictures(std::string_view folder) const override;
+  long long WorkInDraw() const override;
 
   // Window side: a point in window points to the canvas (the renderer may have more pixels).
   Vec2 ToCanvas(int x, int y) const;

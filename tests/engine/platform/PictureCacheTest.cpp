@@ -113,9 +113,19 @@ TEST_F(SdlPictureCacheTest, PicturesPreparedBetweenDrawingsKeepToTheBudgetAndWha
   EXPECT_TRUE(graphics_->Prepare(PictureAsset{button.first}, button.second)) << "decoding is work";
   EXPECT_FALSE(graphics_->Prepare(PictureAsset{button.first}, button.second)) << "ready already";
   EXPECT_TRUE(graphics_->Prepare(PictureAsset{topbar.first}, topbar.second));
-  EXPECT_EQ(Decoded(), "011") << "the button, prepared first, made room; the border is on screen";
+  EXPECT_EQ(Decoded(), "111") << "the next screen's pictures and the one on screen stay, over the budget meanwhile";
   Frame({button, topbar});
   EXPECT_EQ(Decoded(), "110") << "once off screen the border goes";
+}
+
+TEST_F(SdlPictureCacheTest, WhatIsPreparedAheadKeepsWithinTheBudgetAndTheRestIsDecodedWhenDrawn) {
+  Make(kButton);
+  Frame({});
+  EXPECT_TRUE(graphics_->Prepare(PictureAsset{button.first}, button.second));
+  EXPECT_FALSE(graphics_->Prepare(PictureAsset{topbar.first}, topbar.second)) << "the budget is full of prepared ones";
+  EXPECT_EQ(Decoded(), "100");
+  Frame({button, topbar});
+  EXPECT_EQ(Decoded(), "110") << "both on screen, over the budget";
 }
 }  // namespace
 

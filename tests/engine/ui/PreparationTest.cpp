@@ -1,6 +1,6 @@
 // Getting the next screen ready: its scene file read in a step of its own, then every picture of it
-// (hidden ones too) at the size it is drawn, one that takes work a step, nothing twice, and the
-// active screen untouched.
+// on the canvas (hidden ones too) at the size it is drawn, a few that take work a step, nothing
+// twice, and the active screen untouched.
 #include "engine/core/Scenes.h"
 #include "engine/ui/Preparation.h"
 #include "support/EngineTest.h"
@@ -39,7 +39,13 @@ class PreparationTest : public testing_support::EngineTest {
         {"name": "Icon", )" + Box(10, 20, 160, 160) +
                              R"(, "components": [{"type": "Image", "picture": "ui/back.png"}]}]},
       {"name": "Plain", )" + Box(0, 0, 10, 10) +
-                             R"(, "components": [{"type": "Image"}]}
+                             R"(, "components": [{"type": "Image"}]},
+      {"name": "BelowTheScreen", )" +
+                             Box(100, 1920, 200, 344) +
+                             R"(, "components": [{"type": "Image", "picture": "cards/00.png"}]},
+      {"name": "LeftOfIt", )" +
+                             Box(-200, 100, 200, 344) +
+                             R"(, "components": [{"type": "Image", "picture": "cards/01.png"}]}
     ]})");
     Load("Here");
   }
@@ -53,18 +59,20 @@ class PreparationTest : public testing_support::EngineTest {
   }
 };
 
-TEST_F(PreparationTest, PreparesEveryPictureOfTheNextSceneAtItsDrawnSizeOneAStep) {
+TEST_F(PreparationTest, PreparesEveryPictureOfTheNextSceneOnTheCanvasAtItsDrawnSizeAFewAStep) {
   Preparation::PrepareScene("Next");
   EXPECT_TRUE(Preparation::Pending());
   EXPECT_TRUE(graphics_.prepared.empty()) << "asking reads nothing yet: the caller's frame is not slowed";
   Preparation::Step(graphics_);
   EXPECT_TRUE(graphics_.prepared.empty()) << "the first step reads the scene file";
+  // The hidden panel after what the first frame shows.
   const std::vector<std::string> all = {"cards/back.png 100,100 200x344", "cards/back.png 0,600 360x620",
-                                        "ui/panel.png 30,1000 1020x880", "ui/back.png 10,20 160x160"};
-  for (std::size_t i = 1; i <= all.size(); ++i) {
-    ASSERT_TRUE(Preparation::Pending()) << i;
+                                        "ui/back.png 10,20 160x160", "ui/panel.png 30,1000 1020x880"};
+  static_assert(Preparation::kPicturesPerStep == 3, "the steps below");
+  for (std::size_t upTo : {std::size_t{3}, all.size()}) {
+    ASSERT_TRUE(Preparation::Pending()) << upTo;
     Preparation::Step(graphics_);
-    EXPECT_EQ(Prepared(), std::vector<std::string>(all.begin(), all.begin() + static_cast<long>(i)));
+    EXPECT_EQ(Prepared(), std::vector<std::string>(all.begin(), all.begin() + static_cast<long>(upTo)));
   }
   Preparation::Step(graphics_);
   EXPECT_FALSE(Preparation::Pending()) << "nothing left that takes work";
@@ -82,6 +90,15 @@ TEST_F(PreparationTest, ASecondRequestCostsNoStepAndUnknownScenesQueueNothing) {
   EXPECT_FALSE(Preparation::Pending()) << "everything already prepared is passed over in one step";
   EXPECT_EQ(Prepared(), first);
   Preparation::PrepareScene("Nowhere");
+  EXPECT_FALSE(Preparation::Pending());
+}
+
+TEST_F(PreparationTest, APictureChosenAheadIsPreparedAtItsRectInTheNextStep) {
+  Preparation::PreparePicture(PictureNamed("ads/house_0.png"), RectF{90, 210, 900, 1500});
+  Preparation::PreparePicture(nullptr, RectF{0, 0, 10, 10});
+  ASSERT_TRUE(Preparation::Pending());
+  Preparation::Step(graphics_);
+  EXPECT_EQ(Prepared(), std::vector<std::string>{"ads/house_0.png 90,210 900x1500"});
   EXPECT_FALSE(Preparation::Pending());
 }
 }  // namespace
