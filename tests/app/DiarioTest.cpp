@@ -16,9 +16,13 @@
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/ScrollView.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <memory>
 #include <set>
 
 using namespace engine;
@@ -331,5 +335,61 @@ TEST_F(DiarioTest, AJournalThatCannotBeUsedIsToldOnItsScreenAndReadingsGoOn) {
             std::string::npos)
       << aviso;
   EXPECT_NE(aviso.find("La última lectura no se pudo guardar en el diario."), std::string::npos) << aviso;
-  EXPECT_TRUE(Object("Canvas/Vacio")->ActiveSelf());
+  EXPECT_FALSE(Object("Canvas/Vacio")->ActiveSelf()) << "no \"every reading is kept here\" under \"not kept\"";
+  Back();
+  Wait(0.5);
+  Frames(1);
+  // An unreadable file on a disk that takes no more bytes: kept aside, no new one can be made, and
+  // the screen names the kept file.
+  DiarioLecturas::Cerrar();
+  { std::ofstream(carpeta_datos_ / "journal.db", std::ios::binary) << std::string(3000, '?'); }
+  {
+    const auto antes = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite{};
+    ::getrlimit(RLIMIT_FSIZE, &limite);
+    rlimit lleno = limite;
+    lleno.rlim_cur = 0;
+    ::setrlimit(RLIMIT_FSIZE, &lleno);
+    DiarioLecturas::Abrir(carpeta_datos_);
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+    std::signal(SIGXFSZ, antes);
+  }
+  OpenJournal();
+  const auto apartado = carpeta_datos_ / "journal.db.kept-2";
+  EXPECT_TRUE(std::filesystem::exists(apartado));
+  EXPECT_EQ(TextAt("Canvas/Aviso"), "El diario no se podía leer: se ha guardado aparte como " + apartado.string() +
+                                        ", pero no se ha podido empezar uno nuevo (carpeta " + carpeta_datos_.string() +
+                                        "); las lecturas de esta sesión no se guardarán.");
+  EXPECT_FALSE(std::filesystem::exists(carpeta_datos_ / "journal.db")) << "no empty journal left";
+  EXPECT_FALSE(Object("Canvas/Vacio")->ActiveSelf());
+}
+
+// Another copy of the app is saving when this one finishes a reading: the reading is kept in
+// memory, the screen says it waits, and it is written once the journal is free.
+TEST_F(DiarioTest, AReadingFinishedWhileAnotherCopyHoldsTheJournalIsKeptOnceItIsFree) {
+  LaunchToMenu();
+  auto otra = std::make_unique<journal::Connection>();
+  ASSERT_TRUE(otra->Open((carpeta_datos_ / "journal.db").string(), false, nullptr));
+  ASSERT_TRUE(otra->Exec("BEGIN IMMEDIATE", nullptr));
+  ReadSpread(1, 2);
+  Wait(2.05);
+  EXPECT_TRUE(Object("Canvas/PanelInterpretacion")->ActiveSelf());
+  EXPECT_EQ(DiarioLecturas::Diario().Count(), 0);
+  Scenes::LoadImmediately("MenuInicio");
+  Frames(1);
+  OpenJournal();
+  EXPECT_EQ(TextAt("Canvas/Aviso"),
+            "Otra copia de la aplicación está usando el diario: la última lectura se guardará en cuanto quede libre.");
+  ASSERT_TRUE(otra->Exec("ROLLBACK", nullptr));
+  otra.reset();
+  Back();
+  Wait(0.5);
+  Frames(1);
+  OpenJournal();
+  EXPECT_EQ(TextAt("Canvas/Aviso"), "");
+  ASSERT_EQ(DiarioLecturas::Diario().Count(), 1);
+  const auto kept = DiarioLecturas::Diario().Newest(0, 1).front();
+  EXPECT_EQ(kept.spread, 2);
+  EXPECT_EQ(kept.cards.size(), 7u);
+  EXPECT_TRUE(Object(kFila0)->ActiveSelf());
 }

@@ -5,6 +5,10 @@
 #include "Scripts/Diario/TiradaGuardada.h"
 #include "Scripts/Textos/TextosPropios.h"
 #include "engine/core/Log.h"
+#include "engine/core/Timers.h"
+
+#include <chrono>
+#include <thread>
 
 journal::Journal& DiarioLecturas::Diario() {
   static journal::Journal diario;
@@ -14,6 +18,7 @@ journal::Journal& DiarioLecturas::Diario() {
 void DiarioLecturas::Abrir(const std::filesystem::path& carpeta) {
   carpeta_diario = carpeta;
   ultimo_fallo = Fallo::ninguno;
+  pendientes.clear();
   apertura = Diario().Open(carpeta / kArchivo);
   switch (apertura.state) {
     case journal::OpenState::Opened:
@@ -29,14 +34,44 @@ void DiarioLecturas::Abrir(const std::filesystem::path& carpeta) {
   }
 }
 
-void DiarioLecturas::Cerrar() { Diario().Close(); }
+void DiarioLecturas::Cerrar() {
+  // At exit a moment's wait is fine: another copy's save takes milliseconds.
+  for (int intento = 0; !Reintentar() && intento < 40; ++intento)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  if (!pendientes.empty())
+    engine::Log::Error("The journal stayed busy: " + std::to_string(pendientes.size()) +
+                       " reading(s) could not be kept.");
+  pendientes.clear();
+  Diario().Close();
+}
 
 void DiarioLecturas::GuardarTiradaActual() {
-  std::string error;
-  if (!Diario().Add(TiradaGuardada::EntradaDeLaTiradaActual(RelojPared::Ahora()), &error)) {
+  pendientes.push_back(TiradaGuardada::EntradaDeLaTiradaActual(RelojPared::Ahora()));
+  Reintentar();
+}
+
+bool DiarioLecturas::Reintentar() {
+  while (!pendientes.empty()) {
+    std::string error;
+    if (Diario().Add(pendientes.front(), &error)) {
+      pendientes.erase(pendientes.begin());
+      continue;
+    }
+    if (Diario().IsOpen() && Diario().Busy()) {
+      if (engine::Timers::Available() && !reintento_programado) {
+        reintento_programado = true;
+        engine::Timers::After(1.0, [] {
+          reintento_programado = false;
+          Reintentar();
+        });
+      }
+      return false;
+    }
+    pendientes.erase(pendientes.begin());
     ultimo_fallo = Fallo::guardar;
     engine::Log::Error("The reading could not be kept in the journal: " + error);
   }
+  return true;
 }
 
 bool DiarioLecturas::Borrar(std::int64_t id) {
@@ -65,9 +100,13 @@ std::string DiarioLecturas::Aviso(std::int32_t idioma) {
     agregar(Plantilla::Rellenar(
         TextosPropios::Texto(apertura.newerVersion ? "diario_aviso_version" : "diario_aviso_ilegible", idioma),
         {{"archivo", apertura.keptAside.filename().string()}}));
+  else if (apertura.state == journal::OpenState::Unavailable && !apertura.keptAside.empty())
+    agregar(Plantilla::Rellenar(TextosPropios::Texto("diario_apartado_sin_nuevo", idioma),
+                                {{"archivo", apertura.keptAside.string()}, {"carpeta", carpeta_diario.string()}}));
   else if (apertura.state == journal::OpenState::Unavailable)
     agregar(Plantilla::Rellenar(TextosPropios::Texto("diario_no_disponible", idioma),
                                 {{"carpeta", carpeta_diario.string()}}));
+  if (!Reintentar()) agregar(std::string(TextosPropios::Texto("diario_lectura_en_espera", idioma)));
   if (ultimo_fallo == Fallo::guardar) agregar(std::string(TextosPropios::Texto("diario_error_guardar", idioma)));
   if (ultimo_fallo == Fallo::borrar) agregar(std::string(TextosPropios::Texto("diario_error_borrar", idioma)));
   return aviso;

@@ -1,12 +1,15 @@
 #pragma once
 // The app's journal: opened once at start in the data folder, written when a reading is composed,
 // read by the journal screens. Whatever goes wrong with it is logged and told on the journal screen
-// (Aviso); the app goes on without it and no reading screen waits for it.
+// (Aviso); the app goes on without it and no reading screen waits for it. A save that meets another
+// copy's lock is kept in memory and tried again (Reintentar: on every journal screen, after the next
+// save, on a timer where the platform has one, and at exit), never waited for inside a frame.
 #include "services/journal/Journal.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 class DiarioLecturas {
  public:
@@ -21,6 +24,8 @@ class DiarioLecturas {
 
   // Saves the finished reading of the reading state, now; a failure is remembered for the notice.
   static void GuardarTiradaActual();
+  // Tries the saves still waiting for the journal; true when none is left.
+  static bool Reintentar();
   static bool Borrar(std::int64_t id);
   static bool BorrarTodo();
 
@@ -35,4 +40,6 @@ class DiarioLecturas {
   static inline Fallo ultimo_fallo = Fallo::ninguno;
   static inline journal::OpenReport apertura;
   static inline std::filesystem::path carpeta_diario;
+  static inline std::vector<journal::Entry> pendientes;
+  static inline bool reintento_programado = false;
 };

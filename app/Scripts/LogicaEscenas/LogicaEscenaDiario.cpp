@@ -43,6 +43,7 @@ void LogicaEscenaDiario::OnStart() {
 }
 
 void LogicaEscenaDiario::Recargar() {
+  DiarioLecturas::Reintentar();
   total = DiarioLecturas::Diario().Count();
   ventana.clear();
   posicion_de_fila.assign(filas.size(), -1);
@@ -51,7 +52,8 @@ void LogicaEscenaDiario::Recargar() {
     contenido->SetSizeDelta({contenido->SizeDelta().x, static_cast<float>(total) * alto_fila});
     vista->SetOffset(vista->Offset());  // back inside the shorter list after a delete
   }
-  if (texto_vacio) texto_vacio->Object().SetActive(total == 0);
+  // Without a journal the notice says readings are not kept; "kept here" would contradict it.
+  if (texto_vacio) texto_vacio->Object().SetActive(total == 0 && DiarioLecturas::Disponible());
   if (boton_borrar_todo) boton_borrar_todo->SetActive(total > 0);
   Colocar();
 }

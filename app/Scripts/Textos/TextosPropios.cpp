@@ -102,6 +102,51 @@ constexpr Fila kTabla[] = {
      {"No se pudo guardar la imagen ({motivo}).", "The image could not be saved ({motivo}).",
       "L'image n'a pas pu être enregistrée ({motivo})."}},
 
+    // -- Journal kept safe, export and import --
+    // {archivo} stands for the kept file's path, {carpeta} for the journal's folder.
+    {"diario_apartado_sin_nuevo",
+     {"El diario no se podía leer: se ha guardado aparte como {archivo}, pero no se ha podido empezar uno nuevo "
+      "(carpeta {carpeta}); las lecturas de esta sesión no se guardarán.",
+      "The journal could not be read: it was kept aside as {archivo}, but a new one could not be started (folder "
+      "{carpeta}); this session's readings will not be kept.",
+      "Le journal était illisible : il a été mis de côté sous le nom {archivo}, mais un nouveau n'a pas pu être "
+      "commencé (dossier {carpeta}) ; les tirages de cette session ne seront pas gardés."}},
+    {"diario_lectura_en_espera",
+     {"Otra copia de la aplicación está usando el diario: la última lectura se guardará en cuanto quede libre.",
+      "Another copy of the app is using the journal: the last reading will be kept as soon as it is free.",
+      "Une autre copie de l'application utilise le journal : le dernier tirage sera gardé dès qu'il sera libre."}},
+    {"boton_exportar", {"Exportar", "Export", "Exporter"}},
+    {"boton_importar", {"Importar", "Import", "Importer"}},
+    // {ruta} stands for the exported file's path.
+    {"diario_exportado",
+     {"Se ha exportado el diario a {ruta}.", "The journal was exported to {ruta}.",
+      "Le journal a été exporté dans {ruta}."}},
+    // {archivo} stands for the downloaded file's name.
+    {"diario_exportado_descarga",
+     {"El diario se ha descargado como {archivo}.", "The journal was downloaded as {archivo}.",
+      "Le journal a été téléchargé sous le nom {archivo}."}},
+    // {motivo} stands for what went wrong.
+    {"diario_error_exportar",
+     {"No se pudo exportar el diario ({motivo}).", "The journal could not be exported ({motivo}).",
+      "Le journal n'a pas pu être exporté ({motivo})."}},
+    // {archivo} stands for the imported file, {nuevas} and {repetidas} for numbers of entries.
+    {"diario_importado",
+     {"De {archivo}: entradas nuevas: {nuevas}; ya guardadas: {repetidas}.",
+      "From {archivo}: new entries: {nuevas}; already kept: {repetidas}.",
+      "Depuis {archivo} : nouvelles entrées : {nuevas} ; déjà gardées : {repetidas}."}},
+    {"diario_importar_rechazado",
+     {"No se importó {archivo}: no es una exportación del diario o está dañado ({motivo}). El diario sigue como "
+      "estaba.",
+      "{archivo} was not imported: it is not a journal export or it is damaged ({motivo}). The journal is as it was.",
+      "{archivo} n'a pas été importé : ce n'est pas un export du journal ou il est abîmé ({motivo}). Le journal est "
+      "resté tel quel."}},
+    {"diario_importar_ninguno",
+     {"No hay ninguna exportación del diario en {carpeta}.", "There is no journal export in {carpeta}.",
+      "Aucun export du journal dans {carpeta}."}},
+    {"diario_error_importar",
+     {"No se pudo importar; el diario sigue como estaba.", "Could not import; the journal is as it was.",
+      "Importation impossible ; le journal est resté tel quel."}},
+
     // -- Web page --
     // Read aloud for buttons that show no words (the page's live region). {n} is a card's number.
     {"voz_boton_atras", {"Atrás", "Back", "Retour"}},
