@@ -22,6 +22,7 @@
 #include "Scripts/PanelContenido.h"
 #include "Scripts/PanelEmergente.h"
 #include "Scripts/Publicidad/EscenaIntermediaIntersticial.h"
+#include "Scripts/Textos/Idiomas.h"
 #include "Scripts/Textos/NombresBotones.h"
 #include "Scripts/Textos/TextoPropio.h"
 #include "Scripts/Textos/TextosEscenas.h"
@@ -86,34 +87,39 @@ void RegisterComponents() {
 void CheckContent(const std::filesystem::path& assets, std::vector<std::string>& faults) {
   engine::PosixFileStore store;
   ads::CheckHouseCatalogue(store, assets, faults);
-  const char* archivos[3] = {TextoCartasES::kArchivo, TextoCartasEN::kArchivo, TextoCartasFR::kArchivo};
-  const char* idiomas[3] = {"es", "en", "fr"};
-  ContenidoCartas contenidos[3];
-  for (int i = 0; i < 3; ++i) {
+  constexpr int kIdiomas = static_cast<int>(Idiomas::kCantidad);
+  std::string archivos[kIdiomas];
+  std::string idiomas[kIdiomas];
+  ContenidoCartas contenidos[kIdiomas];
+  for (const Idioma& idioma : Idiomas::Todos()) {
+    archivos[idioma.indice] = idioma.archivo_cartas;
+    idiomas[idioma.indice] = idioma.codigo;
+  }
+  for (int i = 0; i < kIdiomas; ++i) {
     contenidos[i] = ArchivoTextosCartas::LeerArchivo(assets / archivos[i]);
     for (auto& p : contenidos[i].problemas) faults.push_back(p);
   }
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < kIdiomas; ++i) {
     std::vector<const ContenidoCartas*> otros;
-    for (int j = 0; j < 3; ++j)
+    for (int j = 0; j < kIdiomas; ++j)
       if (j != i) otros.push_back(&contenidos[j]);
     for (auto& f : ValidadorTextosCartas::Validar(contenidos[i], i, otros))
-      faults.push_back(std::string(archivos[i]) + ": " + f.Describir(idiomas[i]));
+      faults.push_back(archivos[i] + ": " + f.Describir(idiomas[i]));
   }
   // Spelling: a missing dictionary skips that language, and says so, rather than failing.
   ListaPalabras lista = ListaPalabras::LeerArchivo(assets / OrtografiaTextosCartas::kArchivoLista);
   for (auto& p : lista.problemas) faults.push_back(p);
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < kIdiomas; ++i) {
     std::string motivo;
     auto diccionario =
         engine::SpellDictionary::Open(OrtografiaTextosCartas::kDiccionarios[static_cast<std::size_t>(i)], &motivo);
     if (!diccionario) {
-      std::printf("check: spelling check of the %s card texts skipped: %s\n", idiomas[i], motivo.c_str());
+      std::printf("check: spelling check of the %s card texts skipped: %s\n", idiomas[i].c_str(), motivo.c_str());
       continue;
     }
     for (auto& f : OrtografiaTextosCartas::Revisar(contenidos[i], i, *diccionario, lista))
-      faults.push_back(std::string(archivos[i]) + ": " + f.Describir(idiomas[i]));
-    std::printf("check: spelling of the %s card texts checked against %s and our word list\n", idiomas[i],
+      faults.push_back(archivos[i] + ": " + f.Describir(idiomas[i]));
+    std::printf("check: spelling of the %s card texts checked against %s and our word list\n", idiomas[i].c_str(),
                 OrtografiaTextosCartas::kDiccionarios[static_cast<std::size_t>(i)]);
   }
 }

@@ -4,6 +4,7 @@
 #include "Scripts/Herramientas.h"
 #include "Scripts/Textos/TextoAplicacion.h"
 #include "Scripts/Textos/TextosPropios.h"
+#include "Scripts/Tiradas.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/Label.h"
@@ -28,14 +29,8 @@ void BarraSuperior::EstablecerTituloEscena() {
   }
 }
 
-const std::string& BarraSuperior::TituloDeTirada(NumeroCartasTirada n, TipoTirada tipo) {
-  if (tipo == TipoTirada::tirada_normal) {
-    if (n == NumeroCartasTirada::dos) return TextoAplicacion::texto_boton_tirada_2_cartas;
-    if (n == NumeroCartasTirada::tres) return TextoAplicacion::texto_boton_tirada_3_cartas;
-    return TextoAplicacion::texto_boton_tirada_7_cartas;
-  }
-  if (n == NumeroCartasTirada::tres) return TextoAplicacion::texto_boton_tirada_3_cartas_relacion;
-  return TextoAplicacion::texto_boton_tirada_7_cartas_relacion;
+std::string BarraSuperior::TituloDeTirada(NumeroCartasTirada n, TipoTirada tipo) {
+  return Tiradas::De(n, tipo).nombre.Actual();
 }
 
 void BarraSuperior::BotonAtras() {

@@ -23,7 +23,7 @@ class BarraSuperior : public engine::Component {
 
   void EstablecerTituloEscena();
   // The spread menu's name of a spread, in the current interface language.
-  static const std::string& TituloDeTirada(NumeroCartasTirada numero, TipoTirada tipo);
+  static std::string TituloDeTirada(NumeroCartasTirada numero, TipoTirada tipo);
   void BotonAtras();
   static void Registrar();
 

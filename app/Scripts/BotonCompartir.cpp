@@ -11,9 +11,12 @@
 #include "Scripts/LogicaEscenas/LogicaEscenaLecturaGuardada.h"
 #include "Scripts/PanelEmergente.h"
 #include "Scripts/Textos/TextosPropios.h"
+#include "Scripts/Tiradas.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutRect.h"
+
+#include <algorithm>
 
 void BotonCompartir::OnCreate() { sonido_boton = Herramientas::BuscarSonidoBoton(); }
 
@@ -30,8 +33,10 @@ void BotonCompartir::BotonCompartirLectura() {
     t.tipo_tirada = DatosGenerales::tipo_tirada;
     t.indices = DatosGenerales::array_indices_tirada;
   }
-  const int n = t.NumeroCartas();
-  const auto& lugares = n == 2 ? lugares_2_cartas : n == 3 ? lugares_3_cartas : lugares_7_cartas;
+  const Tirada& tirada = Tiradas::De(t.numero_cartas, t.tipo_tirada);
+  const int n = tirada.cartas;
+  const std::vector<engine::SceneObject*>* conjuntos[] = {&lugares_2_cartas, &lugares_3_cartas, &lugares_7_cartas};
+  const auto& lugares = *conjuntos[std::min(tirada.disposicion, std::size(conjuntos) - 1)];
   std::vector<CaraCompartida> caras;
   for (int k = 0; k < n && k < static_cast<int>(lugares.size()); ++k) {
     const int c = t.indices[static_cast<std::size_t>(k)];
@@ -40,10 +45,9 @@ void BotonCompartir::BotonCompartirLectura() {
     if (!rect || !CartasTarot::baraja || c < 0 || c >= CartasTarot::kNumeroCartas) continue;
     caras.push_back({(*CartasTarot::baraja)[static_cast<std::size_t>(c)].GetSprite(), rect->WorldRect()});
   }
-  const std::string mensaje =
-      CompartirLectura::Compartir(BarraSuperior::TituloDeTirada(t.numero_cartas, t.tipo_tirada),
-                                  FechaLocal::Formatear(cuando, TextosPropios::IdiomaActual()), caras,
-                                  InterpretacionTirada::Componer(t.numero_cartas, t.tipo_tirada, t.indices), cuando);
+  const std::string mensaje = CompartirLectura::Compartir(
+      tirada.nombre.Actual(), FechaLocal::Formatear(cuando, TextosPropios::IdiomaActual()), caras,
+      InterpretacionTirada::Componer(t.numero_cartas, t.tipo_tirada, t.indices), cuando);
   if (texto_aviso) texto_aviso->SetText(mensaje);
   if (aviso) aviso->Abrir();
 }

@@ -1,9 +1,7 @@
 #include "Scripts/CartasTarot.h"
 
 #include "Scripts/DatosGenerales.h"
-#include "Scripts/Textos/Traducciones/TextoCartasEN.h"
-#include "Scripts/Textos/Traducciones/TextoCartasES.h"
-#include "Scripts/Textos/Traducciones/TextoCartasFR.h"
+#include "Scripts/Textos/Idiomas.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/Image.h"
 
@@ -21,18 +19,10 @@ void CartasTarot::ConstruirBaraja() {
 
 void CartasTarot::EstablecerTextosCartas(std::int32_t indice_idioma) {
   if (!baraja) return;
-  const std::array<std::string, 78>* nombres = &TextoCartasFR::NombresCartas;
-  const std::array<std::string, 78>* textos = &TextoCartasFR::TextosCartas;
-  const std::array<std::string, 78>* relaciones = &TextoCartasFR::TextosCartasRelacion;
-  if (indice_idioma == 0) {
-    nombres = &TextoCartasES::NombresCartas;
-    textos = &TextoCartasES::TextosCartas;
-    relaciones = &TextoCartasES::TextosCartasRelacion;
-  } else if (indice_idioma == 1) {
-    nombres = &TextoCartasEN::NombresCartas;
-    textos = &TextoCartasEN::TextosCartas;
-    relaciones = &TextoCartasEN::TextosCartasRelacion;
-  }
+  const Idioma& idioma = Idiomas::De(indice_idioma);
+  const auto* nombres = idioma.nombres;
+  const auto* textos = idioma.textos;
+  const auto* relaciones = idioma.textos_relacion;
   for (std::size_t i = 0; i < kNumeroCartas; ++i) {
     Carta& carta = (*baraja)[i];
     carta.SetNombre((*nombres)[i]);

@@ -1,17 +1,9 @@
 #include "Scripts/DatosGenerales.h"
 
+#include "Scripts/Tiradas.h"
 #include "engine/core/Settings.h"
 
-std::int32_t DatosGenerales::GetNumeroCartasTirada() {
-  switch (numero_cartas_tirada) {
-    case NumeroCartasTirada::dos:
-      return 2;
-    case NumeroCartasTirada::tres:
-      return 3;
-    default:
-      return 7;
-  }
-}
+std::int32_t DatosGenerales::GetNumeroCartasTirada() { return Tiradas::Actual().cartas; }
 
 void DatosGenerales::ResetearSeleccionCartas() { array_indices_tirada.fill(-1); }
 

@@ -7,13 +7,20 @@ enum class TipoTirada : std::int32_t { tirada_normal = 0, tirada_relacion = 1 };
 enum class TipoBaraja : std::int32_t { baraja_22_cartas = 0, baraja_78_cartas = 1 };
 enum class NumeroCartasTirada : std::int32_t { dos = 0, tres = 1, siete = 2 };
 
+// The card drawn for each position of a spread, position 0 first, -1 where none.
+using IndicesTirada = std::array<std::int32_t, 7>;
+
 class DatosGenerales {
  public:
   static inline TipoTirada tipo_tirada = TipoTirada::tirada_normal;
   static inline TipoBaraja tipo_baraja = TipoBaraja::baraja_22_cartas;
   static inline NumeroCartasTirada numero_cartas_tirada = NumeroCartasTirada::dos;
   // Created once with room for the largest spread; only its elements change.
-  static inline std::array<std::int32_t, 7> array_indices_tirada{-1, -1, -1, -1, -1, -1, -1};
+  static inline IndicesTirada array_indices_tirada = [] {
+    IndicesTirada v;
+    v.fill(-1);
+    return v;
+  }();
 
   static std::int32_t GetNumeroCartasTirada();
   static void ResetearSeleccionCartas();

@@ -2,11 +2,11 @@
 
 #include "Scripts/CartasTarot.h"
 #include "Scripts/DatosGenerales.h"
-#include "Scripts/Textos/TextoAplicacion.h"
+#include "Scripts/Tiradas.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/Label.h"
 
-#include <array>
+#include <algorithm>
 
 void InterpretacionTirada::EstablecerInterpretacion() {
   concatenacion_texto +=
@@ -14,28 +14,11 @@ void InterpretacionTirada::EstablecerInterpretacion() {
   if (texto_interpretacion) texto_interpretacion->SetText(concatenacion_texto);
 }
 
-std::string InterpretacionTirada::Componer(NumeroCartasTirada numero, TipoTirada tipo,
-                                           const std::array<std::int32_t, 7>& indices) {
+std::string InterpretacionTirada::Componer(NumeroCartasTirada numero, TipoTirada tipo, const IndicesTirada& indices) {
   std::string texto;
-  const std::array<const std::string*, 2> titulos2{&TextoAplicacion::titulo_significado_2c_carta_0,
-                                                   &TextoAplicacion::titulo_significado_2c_carta_1};
-  const std::array<const std::string*, 3> titulos3{&TextoAplicacion::titulo_significado_3c_carta_0,
-                                                   &TextoAplicacion::titulo_significado_3c_carta_1,
-                                                   &TextoAplicacion::titulo_significado_3c_carta_2};
-  const std::array<const std::string*, 7> titulos7{
-      &TextoAplicacion::titulo_significado_7c_carta_0, &TextoAplicacion::titulo_significado_7c_carta_1,
-      &TextoAplicacion::titulo_significado_7c_carta_2, &TextoAplicacion::titulo_significado_7c_carta_3,
-      &TextoAplicacion::titulo_significado_7c_carta_4, &TextoAplicacion::titulo_significado_7c_carta_5,
-      &TextoAplicacion::titulo_significado_7c_carta_6};
-  const std::string* const* titulos = titulos7.data();
-  std::size_t posiciones = 7;
-  if (numero == NumeroCartasTirada::dos) {
-    titulos = titulos2.data();
-    posiciones = 2;
-  } else if (numero == NumeroCartasTirada::tres) {
-    titulos = titulos3.data();
-    posiciones = 3;
-  }
+  const Tirada& tirada = Tiradas::De(numero, tipo);
+  const std::size_t posiciones = std::min(tirada.titulos.size(), indices.size());
+  // Any kind other than the normal one speaks with the relationship texts.
   const bool normal = tipo == TipoTirada::tirada_normal;
   auto& baraja = CartasTarot::baraja;
   for (std::size_t k = 0; k < posiciones; ++k) {
@@ -46,7 +29,7 @@ std::string InterpretacionTirada::Componer(NumeroCartasTirada numero, TipoTirada
     texto += carta.GetNombre();
     texto += "</color>\n\n";
     texto += codigo_color_amarillo;
-    texto += *titulos[k];
+    texto += tirada.titulos[k].Actual();
     texto += "</color>\n\n";
     texto += normal ? carta.GetTextoCarta() : carta.GetTextoCartaRelacion();
     texto += "\n\n";

@@ -22,7 +22,7 @@ class InterpretacionTirada : public engine::Component {
   const std::string& Texto() const { return concatenacion_texto; }
   // The blocks of a spread of these cards, in the current languages: what EstablecerInterpretacion
   // appends for the reading state, and what a reading reopened from the journal shows.
-  static std::string Componer(NumeroCartasTirada numero, TipoTirada tipo, const std::array<std::int32_t, 7>& indices);
+  static std::string Componer(NumeroCartasTirada numero, TipoTirada tipo, const IndicesTirada& indices);
   static void Registrar();
 
  private:

@@ -1,7 +1,6 @@
 #pragma once
 // A reading as the journal keeps it and as the reading screens need it again: deck, spread (count
-// and kind) and the card of each position. The spread code is the spread menu's button number
-// (0 two cards, 1 three, 2 seven, 3 three for a relationship, 4 seven for a relationship).
+// and kind) and the card of each position. The journal keeps the spread's code (Tiradas).
 #include "Scripts/DatosGenerales.h"
 #include "services/journal/Journal.h"
 
@@ -13,7 +12,11 @@ struct TiradaGuardada {
   TipoBaraja tipo_baraja = TipoBaraja::baraja_22_cartas;
   NumeroCartasTirada numero_cartas = NumeroCartasTirada::dos;
   TipoTirada tipo_tirada = TipoTirada::tirada_normal;
-  std::array<std::int32_t, 7> indices{-1, -1, -1, -1, -1, -1, -1};
+  IndicesTirada indices = [] {
+    IndicesTirada v;
+    v.fill(-1);
+    return v;
+  }();
 
   std::int32_t NumeroCartas() const;
   static std::int32_t CodigoTirada(NumeroCartasTirada numero, TipoTirada tipo);

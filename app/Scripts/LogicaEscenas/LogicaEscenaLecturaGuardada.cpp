@@ -4,10 +4,13 @@
 #include "Scripts/CartasTarot.h"
 #include "Scripts/Diario/DiarioLecturas.h"
 #include "Scripts/InterpretacionTirada.h"
+#include "Scripts/Tiradas.h"
 #include "Scripts/VistaCercanaCarta.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+
+#include <algorithm>
 
 void LogicaEscenaLecturaGuardada::OnCreate() {
   auto entrada = DiarioLecturas::Diario().Get(DiarioLecturas::entrada_abierta);
@@ -15,15 +18,12 @@ void LogicaEscenaLecturaGuardada::OnCreate() {
   tirada = entrada ? TiradaGuardada::Desde(*entrada) : std::nullopt;
   cuando = entrada ? entrada->when : 0;
   if (!tirada) return;
-  const std::size_t disposicion = tirada->numero_cartas == NumeroCartasTirada::dos    ? 0
-                                  : tirada->numero_cartas == NumeroCartasTirada::tres ? 1
-                                                                                      : 2;
+  const std::size_t disposicion = Tiradas::De(tirada->numero_cartas, tirada->tipo_tirada).disposicion;
   for (std::size_t i = 0; i < tiradas.size(); ++i)
     if (tiradas[i]) tiradas[i]->SetActive(i == disposicion);
-  const std::vector<engine::Image*>& caras = disposicion == 0   ? caras_2_cartas
-                                             : disposicion == 1 ? caras_3_cartas
-                                                                : caras_7_cartas;
-  for (std::size_t k = 0; k < caras.size() && k < 7; ++k) {
+  const std::vector<engine::Image*>* conjuntos[] = {&caras_2_cartas, &caras_3_cartas, &caras_7_cartas};
+  const auto& caras = *conjuntos[std::min(disposicion, std::size(conjuntos) - 1)];
+  for (std::size_t k = 0; k < caras.size() && k < tirada->indices.size(); ++k) {
     const int c = tirada->indices[k];
     if (caras[k] && CartasTarot::baraja && c >= 0)
       caras[k]->SetPicture((*CartasTarot::baraja)[static_cast<std::size_t>(c)].GetSprite());

@@ -10,8 +10,8 @@ class LogicaEscenaMenuTiradas : public engine::Component {
  public:
   engine::SoundSource* sonido_boton = nullptr;
 
-  // 0: 2 cards, 1: 3 cards, 2: 7 cards, 3: 3-card relationship, 4: 7-card relationship; any other
-  // value keeps the previous choice and still opens the spread screen.
+  // The spread whose code (Tiradas) is `indice_tirada`; any other value keeps the previous choice
+  // and still opens the spread screen.
   void BotonTirada(int indice_tirada);
   static void Registrar();
 

@@ -3,6 +3,7 @@
 #include "Scripts/CartasTarot.h"
 #include "Scripts/DatosGenerales.h"
 #include "Scripts/Herramientas.h"
+#include "Scripts/Textos/Idiomas.h"
 #include "Scripts/Textos/TextoAplicacion.h"
 #include "Scripts/Textos/TextosEscenas.h"
 #include "engine/core/Registry.h"
@@ -17,16 +18,16 @@ void LogicaEscenaOpciones::MostrarBorde(std::size_t i, bool visible) {
 
 void LogicaEscenaOpciones::OnStart() {
   const std::int32_t guardado = DatosGenerales::GetIdiomaSeleccionadoGuardado();
-  const std::int32_t aplicado = guardado == 0 ? 0 : guardado == 1 ? 1 : 2;
-  for (std::size_t i = 0; i < 3; ++i) MostrarBorde(i, static_cast<std::int32_t>(i) == aplicado);
+  const std::int32_t aplicado = Idiomas::De(guardado).indice;
+  for (std::size_t i = 0; i < Idiomas::kCantidad; ++i) MostrarBorde(i, static_cast<std::int32_t>(i) == aplicado);
   TextoAplicacion::EstablecerIdioma(aplicado);
 }
 
 void LogicaEscenaOpciones::BotonIdioma(int indice_idioma) {
-  if (indice_idioma < 0 || indice_idioma > 2) return;
+  if (indice_idioma < 0 || static_cast<std::size_t>(indice_idioma) >= Idiomas::kCantidad) return;
   Herramientas::ActivarSonido(sonido_boton);
   CartasTarot::EstablecerTextosCartas(indice_idioma);
-  for (std::size_t i = 0; i < 3; ++i) MostrarBorde(i, false);
+  for (std::size_t i = 0; i < Idiomas::kCantidad; ++i) MostrarBorde(i, false);
   MostrarBorde(static_cast<std::size_t>(indice_idioma), true);
   DatosGenerales::SetIdiomaSeleccionadoGuardado(indice_idioma);
   TextoAplicacion::EstablecerIdioma(indice_idioma);

@@ -5,6 +5,7 @@
 #include "Scripts/Diario/DiarioLecturas.h"
 #include "Scripts/EfectoCarta.h"
 #include "Scripts/InterpretacionTirada.h"
+#include "Scripts/Tiradas.h"
 #include "engine/core/OnDemandFiles.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
@@ -16,15 +17,8 @@
 
 void LogicaEscenaTiradaCartas::OnStart() {
   numero_cartas_baraja = DatosGenerales::tipo_baraja == TipoBaraja::baraja_22_cartas ? 22 : 78;
-  const std::vector<engine::SceneObject*>* objetivos = &array_objetivos_7_cartas;
-  std::size_t disposicion = 2;
-  if (DatosGenerales::numero_cartas_tirada == NumeroCartasTirada::dos) {
-    objetivos = &array_objetivos_2_cartas;
-    disposicion = 0;
-  } else if (DatosGenerales::numero_cartas_tirada == NumeroCartasTirada::tres) {
-    objetivos = &array_objetivos_3_cartas;
-    disposicion = 1;
-  }
+  const std::size_t disposicion = Tiradas::Actual().disposicion;
+  const std::vector<engine::SceneObject*>* objetivos = &Huecos(disposicion);
   array_objetivos.assign(objetivos->size(), nullptr);
   for (std::size_t i = 0; i < objetivos->size(); ++i) {
     engine::SceneObject* hueco = (*objetivos)[i];
@@ -46,6 +40,12 @@ void LogicaEscenaTiradaCartas::OnStart() {
       if (const engine::Picture& cara = (*CartasTarot::baraja)[static_cast<std::size_t>(a)].GetSprite())
         engine::OnDemandFiles::Want(cara->path);
   }
+}
+
+const std::vector<engine::SceneObject*>& LogicaEscenaTiradaCartas::Huecos(std::size_t disposicion) const {
+  const std::vector<engine::SceneObject*>* conjuntos[] = {&array_objetivos_2_cartas, &array_objetivos_3_cartas,
+                                                          &array_objetivos_7_cartas};
+  return *conjuntos[std::min(disposicion, std::size(conjuntos) - 1)];
 }
 
 void LogicaEscenaTiradaCartas::BotonCarta() {

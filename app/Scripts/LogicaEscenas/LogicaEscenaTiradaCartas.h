@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Sequence.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -35,6 +36,8 @@ class LogicaEscenaTiradaCartas : public engine::Component {
 
  protected:
   void OnCreate() override { cartas_seleccionadas.clear(); }
+  // The slot set of a layout, in the order of `tiradas`.
+  const std::vector<engine::SceneObject*>& Huecos(std::size_t disposicion) const;
   void OnStart() override;
 
  private:

@@ -1,5 +1,7 @@
 #include "Scripts/Textos/TextoAplicacion.h"
 
+#include "Scripts/Textos/Idiomas.h"
+
 #include "ExplicacionArcanos.h"
 
 #include <stdexcept>
@@ -139,6 +141,7 @@ void TextoAplicacion::EstablecerIdioma(std::int32_t indice_idioma) {
   if (indice_idioma < 0 || indice_idioma > 2)
     throw std::out_of_range("language index " + std::to_string(indice_idioma));
   const auto i = static_cast<std::size_t>(indice_idioma);
+  Idiomas::FijarActual(indice_idioma);
   texto_boton_idioma_es = array_texto_boton_idioma_es[i];
   texto_boton_idioma_en = array_texto_boton_idioma_en[i];
   texto_boton_idioma_fr = array_texto_boton_idioma_fr[i];

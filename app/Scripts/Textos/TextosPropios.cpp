@@ -1,6 +1,6 @@
 #include "Scripts/Textos/TextosPropios.h"
 
-#include "Scripts/Textos/TextoAplicacion.h"
+#include "Scripts/Textos/Idiomas.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -163,17 +163,12 @@ const TextosPropios::Entrada* Buscar(std::string_view clave) {
 }
 }  // namespace
 
-std::int32_t TextosPropios::IdiomaActual() {
-  const auto& nombres = TextoAplicacion::array_texto_boton_idioma_es;
-  for (std::int32_t i = 0; i < 3; ++i)
-    if (TextoAplicacion::texto_boton_idioma_es == nombres[static_cast<std::size_t>(i)]) return i;
-  return 0;
-}
+std::int32_t TextosPropios::IdiomaActual() { return Idiomas::Actual(); }
 
 std::string_view TextosPropios::Texto(std::string_view clave, std::int32_t idioma) {
   const Entrada* entrada = Buscar(clave);
   if (!entrada) throw std::out_of_range("unknown interface text: " + std::string(clave));
-  return (*entrada)[idioma == 0 ? 0 : idioma == 1 ? 1 : 2];
+  return (*entrada)[static_cast<std::size_t>(Idiomas::De(idioma).indice)];
 }
 
 std::string_view TextosPropios::Texto(std::string_view clave) { return Texto(clave, IdiomaActual()); }
