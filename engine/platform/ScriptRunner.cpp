@@ -51,9 +51,16 @@ bool Number(const std::string& s, double& out) {
 
 // Keyboard keys by the names scripts give them.
 std::optional<Focus::Key> FocusKey(const std::string& name) {
-  if (name == "tab" || name == "right" || name == "down") return Focus::Key::Next;
-  if (name == "shift-tab" || name == "left" || name == "up") return Focus::Key::Previous;
-  if (name == "enter" || name == "space") return Focus::Key::Activate;
+  static const std::pair<const char*, Focus::Key> keys[] = {
+      {"tab", Focus::Key::Next},       {"shift-tab", Focus::Key::Previous},
+      {"enter", Focus::Key::Activate}, {"space", Focus::Key::Space},
+      {"up", Focus::Key::Up},          {"down", Focus::Key::Down},
+      {"left", Focus::Key::Left},      {"right", Focus::Key::Right},
+      {"pageup", Focus::Key::PageUp},  {"pagedown", Focus::Key::PageDown},
+      {"home", Focus::Key::Home},      {"end", Focus::Key::End},
+  };
+  for (const auto& [n, k] : keys)
+    if (name == n) return k;
   return std::nullopt;
 }
 }  // namespace

@@ -44,8 +44,9 @@ void DrawObject(Graphics& g, SceneObject& o, const RectF* clip, bool pressedLook
 void DrawEverything(Graphics& g, Rgba background) {
   g.Clear(background);
   ForEachVisible([&](SceneObject& o, const RectF* clip) { DrawObject(g, o, clip, true); });
-  Focus::DrawRing(g);
   Overlays::DrawAll(g);
+  // Above the overlays, whose controls take the focus too; one a layer covers shows none.
+  Focus::DrawRing(g);
 }
 
 void DrawObjects(Graphics& g, const std::vector<SceneObject*>& roots) {

@@ -87,33 +87,6 @@ std::string PlainText(std::string_view marked) {
 }
 
 namespace {
-// The buttons a person can press now, in reading order: under an overlay made of objects its own
-// (a tap at the centre presses them, and none that merely catches every tap on the canvas), else
-// the keyboard ring's.
-std::vector<Button*> Pressable() {
-  Overlay* top = Overlays::Top();
-  if (!top) return Focus::Order();
-  Scene* tree = top->Tree();
-  if (!tree) return {};
-  const std::vector<SceneObject*> roots = tree->Roots();
-  std::vector<Button*> buttons;
-  std::vector<RectF> rects;
-  ForEachVisibleUnder(roots, [&](SceneObject& o, const RectF*) {
-    auto* b = o.Get<Button>();
-    auto* rect = o.Get<LayoutRect>();
-    if (!b || !rect || !b->ActiveAndEnabled() || !b->Interactable()) return;
-    if (Backdrop(o)) return;
-    const RectF r = rect->WorldRect();
-    SceneObject* hit = Input::HitTestUnder(roots, {r.x + r.w / 2, r.y + r.h / 2});
-    if (ButtonOf(hit) != b) return;
-    buttons.push_back(b);
-    rects.push_back(r);
-  });
-  std::vector<Button*> ordered;
-  for (std::size_t i : Focus::ReadingOrder(rects)) ordered.push_back(buttons[i]);
-  return ordered;
-}
-
 void VisitShown(const std::function<void(SceneObject&, const RectF*)>& fn) {
   if (Overlay* top = Overlays::Top()) {
     if (Scene* tree = top->Tree()) ForEachVisibleUnder(tree->Roots(), fn);
@@ -122,20 +95,9 @@ void VisitShown(const std::function<void(SceneObject&, const RectF*)>& fn) {
   ForEachVisible(fn);
 }
 
-// What the page offers: the pressable buttons; a layer whose only way out is its veil (a card
-// shown large) offers the veil, or a person who cannot see it would have no way back. An advert's
-// veil, which counts a tap on the advert, stays out: its close control is there.
-std::vector<Button*> Offered() {
-  std::vector<Button*> buttons = Pressable();
-  if (!buttons.empty()) return buttons;
-  Button* veil = nullptr;
-  VisitShown([&](SceneObject& o, const RectF*) {
-    auto* b = o.Get<Button>();
-    if (b && b->ActiveAndEnabled() && b->Interactable() && Backdrop(o)) veil = b;  // the topmost
-  });
-  if (veil) buttons.push_back(veil);
-  return buttons;
-}
+// What the page offers: the keyboard ring's controls, which include a layer's veil when it is the
+// only way out (a card shown large), or a person who cannot see it would have no way back.
+std::vector<Button*> Offered() { return Focus::Order(); }
 }  // namespace
 
 ScreenText DescribeScreen() {

@@ -3,12 +3,16 @@
 #include "AppTest.h"
 
 #include "Scripts/DatosGenerales.h"
+#include "Scripts/EfectoCarta.h"
+#include "Scripts/LogicaEscenas/LogicaEscenaTiradaCartas.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Focus.h"
 #include "engine/ui/Input.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -110,4 +114,59 @@ TEST_F(TecladoTest, AWholeReadingAndTheWayBackByKeyboardAlone) {
   EXPECT_EQ(SceneName(), "EscenaIntermediaIntersticial");
   Wait(2.5);
   EXPECT_EQ(SceneName(), "MenuInicio");
+}
+
+// A second press of a card already drawn, by every way a card can be pressed, draws nothing: the
+// 2-card spread ends with two cards on the table, each drawn once, the ones the reading records.
+TEST_F(TecladoTest, ACardInFlightOrLandedIsNeverDrawnAgainWhateverPressesIt) {
+  const struct {
+    const char* name;
+    std::function<void(Button&)> again;
+  } cases[] = {
+      {"Return again at once", [&](Button&) { Key(Focus::Key::Activate); }},
+      {"Space again at once", [&](Button&) { Key(Focus::Key::Space); }},
+      {"the read-aloud page's button pressed again", [&](Button& card) { card.Press(); }},
+      {"pressed again once landed",
+       [&](Button& card) {
+         Wait(3);
+         card.Press();
+       }},
+  };
+  LaunchToMenu();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PressByKeyboard("Canvas/BotonBaraja22");
+    Wait(0.5);
+    Frames(1);
+    PressByKeyboard("Canvas/BotonTirada2");
+    Wait(0.5);
+    Frames(1);
+    ASSERT_EQ(SceneName(), "EscenaTiradaCartas");
+    auto* logic = Scenes::Find("Logica")->Get<LogicaEscenaTiradaCartas>();
+    Button* first = Object("Canvas/PanelBaraja/Carta0")->Get<Button>();
+    PressByKeyboard("Canvas/PanelBaraja/Carta0");
+    c.again(*first);
+    Frames(1);
+    EXPECT_EQ(logic->CartasSeleccionadas().size(), 1u);
+    EXPECT_EQ(DatosGenerales::array_indices_tirada[1], -1) << "no second position recorded";
+    EXPECT_FALSE(logic->TiradaCompletada());
+    Key(Focus::Key::Next);
+    ASSERT_EQ(Focus::Current()->Object().Path(), "Canvas/PanelBaraja/Carta1")
+        << "the ring moves on to a face-down card";
+    Key(Focus::Key::Activate);
+    ASSERT_TRUE(logic->TiradaCompletada());
+    // Two cards fly, one to each slot, with the indices the reading holds.
+    std::vector<int> flying;
+    Scenes::ForEachObject([&](SceneObject& o) {
+      if (auto* e = o.Get<EfectoCarta>(); e && e->Enabled()) flying.push_back(e->IndiceCarta());
+    });
+    std::vector<int> recorded{DatosGenerales::array_indices_tirada[0], DatosGenerales::array_indices_tirada[1]};
+    std::sort(flying.begin(), flying.end());
+    std::sort(recorded.begin(), recorded.end());
+    EXPECT_EQ(flying, recorded);
+    EXPECT_NE(DatosGenerales::array_indices_tirada[0], DatosGenerales::array_indices_tirada[1]);
+    Back();
+    Wait(3);
+    ASSERT_EQ(SceneName(), "MenuInicio");
+  }
 }

@@ -56,6 +56,9 @@ void LogicaEscenaTiradaCartas::BotonCarta() {
   // A layout with fewer slots than the spread's count would index past its end.
   const auto posicion = static_cast<std::size_t>(contador_cartas_seleccionadas);
   if (!efecto || posicion >= array_objetivos.size() || !array_objetivos[posicion]) return;
+  // A card in flight or landed was drawn already, whatever pressed it again (a second Return, the
+  // read-aloud page's button, a script): its flight, once started, never stops.
+  if (efecto->Enabled()) return;
   if (imagen) imagen->SetCatchesTaps(false);
   engine::Vec3 destino = array_objetivos[posicion]->LocalPosition();
   efecto->SetPosicionObjetivo({destino.x, destino.y});

@@ -72,17 +72,39 @@ void SdlWindowLoop::Key(const SDL_Keysym& key) {
       Focus::QueueKey((key.mod & KMOD_SHIFT) ? Focus::Key::Previous : Focus::Key::Next);
       break;
     case SDLK_RIGHT:
+      Focus::QueueKey(Focus::Key::Right);
+      break;
     case SDLK_DOWN:
-      Focus::QueueKey(Focus::Key::Next);
+      Focus::QueueKey(Focus::Key::Down);
       break;
     case SDLK_LEFT:
+      Focus::QueueKey(Focus::Key::Left);
+      break;
     case SDLK_UP:
-      Focus::QueueKey(Focus::Key::Previous);
+      Focus::QueueKey(Focus::Key::Up);
+      break;
+    case SDLK_PAGEUP:
+      Focus::QueueKey(Focus::Key::PageUp);
+      break;
+    case SDLK_PAGEDOWN:
+      Focus::QueueKey(Focus::Key::PageDown);
+      break;
+    case SDLK_HOME:
+      Focus::QueueKey(Focus::Key::Home);
+      break;
+    case SDLK_END:
+      Focus::QueueKey(Focus::Key::End);
       break;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-    case SDLK_SPACE:
       Focus::QueueKey(Focus::Key::Activate);
+      break;
+    case SDLK_SPACE:
+      Focus::QueueKey(Focus::Key::Space);
+      break;
+    case SDLK_q:
+      // The desktop's quit: the same clean ending as closing the window.
+      if (key.mod & KMOD_CTRL) running_ = false;
       break;
     case SDLK_F11:
       screen_.ToggleFullscreen();
