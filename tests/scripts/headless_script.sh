@@ -90,7 +90,7 @@ fi
 
 # 3. Lines that cannot be understood: exit 2 with the line number, for each kind of mistake.
 n=0
-for bad in "fly to the moon" "wait" "wait -1" "wait soon" "frames 2000000" "tap 1 2 3" "key home" "scene extra" \
+for bad in "fly to the moon" "wait" "wait -1" "wait soon" "frames 2000000" "tap 1 2 3" "key menu" "scene extra" \
   "wheel 1 2" "drag 1 2 3" "wait inf"; do
   n=$((n + 1))
   printf 'frames 1\n%s\nshot %s\n' "$bad" "$work/bad$n.png" >"$work/bad$n.txt"

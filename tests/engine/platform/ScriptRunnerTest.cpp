@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitCase{"WaitNan", "wait nan", 2, "cannot understand"},
                       ExitCase{"TooManyFrames", "frames 1000001", 2, "cannot understand"},
                       ExitCase{"TapWithThreeNumbers", "tap 1 2 3", 2, "cannot understand"},
-                      ExitCase{"OtherKey", "key home", 2, "cannot understand"},
+                      ExitCase{"OtherKey", "key menu", 2, "cannot understand"},
                       ExitCase{"SceneWithArgument", "scene Menu", 2, "cannot understand"},
                       ExitCase{"DragShort", "drag 1 2 3", 2, "cannot understand"}),
     [](const auto& p) { return std::string(p.param.name); });
