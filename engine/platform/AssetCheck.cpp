@@ -23,7 +23,7 @@ int RunCheck(const fs::path& assets, const AppInfo& app, FileStore& store) {
   if (auto missing = MissingFont(assets, app.fonts)) faults.push_back("missing font " + missing->string());
   CheckAssetFiles(assets, faults);
   std::string why;
-  if (auto index = ReadOnDemandIndex(assets, &why))
+  if (auto index = ReadOnDemandIndex(store, assets, &why))
     CheckOnDemandFiles(assets, *index, faults);
   else
     faults.push_back(why);

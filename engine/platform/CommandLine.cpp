@@ -79,14 +79,23 @@ const BuiltIn kBuiltIns[] = {
        return true;
      }},
     {"--config-dir", "DIR", "folder for settings (default $XDG_CONFIG_HOME/APP)",
-     [](HostArgs& a, const std::string& v, std::string&) {
+     [](HostArgs& a, const std::string& v, std::string& error) {
+       // An empty folder name would be the current folder, wherever the app was started.
+       if (v.empty()) {
+         error = "--config-dir takes a folder, not an empty name";
+         return false;
+       }
        a.configDir = v;
        return true;
      }},
     {"--data-dir", "DIR",
      "folder for the app's data (default $XDG_DATA_HOME/APP; headless: a new\n"
      "                          temporary folder, removed at exit)",
-     [](HostArgs& a, const std::string& v, std::string&) {
+     [](HostArgs& a, const std::string& v, std::string& error) {
+       if (v.empty()) {
+         error = "--data-dir takes a folder, not an empty name";
+         return false;
+       }
        a.dataDir = v;
        return true;
      }},

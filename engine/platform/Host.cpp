@@ -157,7 +157,7 @@ int RunHost(int argc, char** argv, const AppInfo& app) {
     return Fail(app, 1,
                 "the assets folder is missing (looked for " + assets.string() + ", and share/" + app.name +
                     "/assets beside the program's folder); reinstall the app or pass --assets DIR");
-  auto index = ReadOnDemandIndex(assets, &error);
+  auto index = ReadOnDemandIndex(store, assets, &error);
   if (!index) return Fail(app, 1, "the assets are unusable: " + error);
   OnDemandFiles::Use(OpenFileSource(assets), std::move(*index));
   RegisterUiTypes();

@@ -2,9 +2,6 @@
 
 #include "engine/core/SafeJson.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
@@ -21,21 +18,20 @@ bool Inside(const std::string& p) {
 }
 }  // namespace
 
-std::optional<std::vector<OnDemandFile>> ReadOnDemandIndex(const fs::path& assets, std::string* error) {
+std::optional<std::vector<OnDemandFile>> ReadOnDemandIndex(FileStore& store, const fs::path& assets,
+                                                           std::string* error) {
   std::vector<OnDemandFile> out;
   const fs::path file = assets / kOnDemandIndexFile;
   std::error_code ec;
-  if (!fs::exists(file, ec)) return out;
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
+  if (!fs::exists(fs::symlink_status(file, ec))) return out;
   auto fail = [&](const std::string& why) -> std::optional<std::vector<OnDemandFile>> {
     if (error) *error = file.string() + ": " + why;
     return std::nullopt;
   };
-  if (!in && !in.eof()) return fail("cannot be read");
   std::string why;
-  auto doc = ParseJsonGuarded(text.str(), kMaxIndexBytes, 4, &why);
+  const auto text = ReadCapped(store, file, kMaxIndexBytes, &why);
+  if (!text) return fail("cannot be read: " + why);
+  auto doc = ParseJsonGuarded(*text, kMaxIndexBytes, 4, &why);
   if (!doc) return fail(why);
   auto files = doc->is_object() ? doc->find("files") : doc->end();
   if (!doc->is_object() || files == doc->end() || !files->is_array()) return fail("needs a \"files\" list");

@@ -22,5 +22,7 @@ done <<'CASES'
 --window|450x|--window takes a width and a height
 --dt|1e-300|--dt takes seconds from 0.0001 to 1
 --dt|nan|--dt takes seconds from 0.0001 to 1
+--config-dir||--config-dir takes a folder, not an empty name
+--data-dir||--data-dir takes a folder, not an empty name
 CASES
 echo "bad options: all refused"
