@@ -276,12 +276,29 @@ std::optional<Entry> Journal::DailyCard(const std::string& day) {
 }
 
 std::optional<Entry> Journal::KeepDailyCard(const Entry& entry, std::string* error) {
+  return KeepDailyCard(entry, false, error);
+}
+
+std::optional<Entry> Journal::ReplaceDailyCard(const Entry& entry, std::string* error) {
+  return KeepDailyCard(entry, true, error);
+}
+
+std::optional<Entry> Journal::KeepDailyCard(const Entry& entry, bool replace, std::string* error) {
   Entry e = entry;
   e.kind = Kind::DailyCard;
   Transaction t(db_);
   if (!t.Begun()) {
     if (error) *error = db_.LastMessage();
     return std::nullopt;
+  }
+  if (replace) {
+    Statement s(db_.Handle(), "DELETE FROM readings WHERE kind = 1 AND day = ?");
+    s.Bind(1, e.day);
+    s.Step();
+    if (s.Failed()) {
+      if (error) *error = db_.LastMessage();
+      return std::nullopt;
+    }
   }
   Statement s(db_.Handle(),
               "INSERT OR IGNORE INTO readings (taken_at, kind, deck, spread, cards, day) VALUES (?, 1, ?, ?, ?, ?)");

@@ -76,6 +76,9 @@ class Journal {
   // Keeps a card of the day once per calendar day: when that day already has one, nothing is
   // written and the kept one is returned.
   std::optional<Entry> KeepDailyCard(const Entry& entry, std::string* error);
+  // Puts this card in place of the one the day holds (a damaged row the app cannot show), or keeps
+  // it when the day has none; the row kept afterwards.
+  std::optional<Entry> ReplaceDailyCard(const Entry& entry, std::string* error);
 
   // "3,17,45" and back; nullopt for a list that is not one.
   static std::string CardsText(const std::vector<int>& cards);
@@ -85,6 +88,7 @@ class Journal {
   enum class Fault { None, Unreadable, Newer, Other };
   Fault TryOpen(const std::filesystem::path& file, std::string* reason);
   bool Insert(const Entry& entry, std::string* error);
+  std::optional<Entry> KeepDailyCard(const Entry& entry, bool replace, std::string* error);
 
   Connection db_;
 };

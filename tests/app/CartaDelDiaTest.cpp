@@ -111,3 +111,33 @@ TEST_F(CartaDelDiaTest, WithoutAJournalTheDaysCardStillStaysTheSameUntilTheAppEn
   ahora_ += 3600;
   EXPECT_EQ(Abrir(), carta);
 }
+
+// Today's row kept but damaged (another program, a bad disk): a new card is drawn once and put in
+// its place, so the day shows the same card at every opening again.
+TEST_F(CartaDelDiaTest, ADamagedRowForTodayIsReplacedOnceAndTheDayKeepsItsNewCard) {
+  for (const char* cartas : {"", "999", "3,4", "x", "-1"}) {
+    SCOPED_TRACE(std::string("cards '") + cartas + "'");
+    DiarioLecturas::Cerrar();
+    std::filesystem::remove_all(carpeta_datos_);
+    DiarioLecturas::Abrir(carpeta_datos_);
+    {
+      journal::Connection otra;
+      ASSERT_TRUE(otra.Open((carpeta_datos_ / "journal.db").string(), false, nullptr));
+      ASSERT_TRUE(otra.Exec(std::string("INSERT INTO readings (taken_at, kind, deck, spread, cards, day) VALUES (") +
+                                std::to_string(kNochebuena8) + ", 1, 1, 0, '" + cartas + "', '2026-12-24')",
+                            nullptr));
+    }
+    Scenes::LoadImmediately("MenuInicio");
+    Frames(1);
+    const int primera = Abrir();
+    Volver("MenuInicio");
+    EXPECT_EQ(Abrir(), primera);
+    Volver("MenuInicio");
+    DiarioLecturas::Cerrar();
+    DiarioLecturas::Abrir(carpeta_datos_);
+    EXPECT_EQ(Abrir(), primera) << "after a restart too";
+    Volver("MenuInicio");
+    EXPECT_EQ(DiariasGuardadas(), 1);
+    EXPECT_EQ(DiarioLecturas::Diario().DailyCard("2026-12-24")->cards, std::vector<int>{primera});
+  }
+}

@@ -19,9 +19,12 @@ CartaDelDia CartaDelDia::DeHoy(std::int64_t ahora) {
   const std::string dia = RelojPared::DiaLocal(ahora);
   static std::optional<CartaDelDia> sin_diario;  // only while the journal cannot be used
   auto& diario = DiarioLecturas::Diario();
+  bool danada = false;
   if (diario.IsOpen()) {
-    if (auto guardada = diario.DailyCard(dia))
+    if (auto guardada = diario.DailyCard(dia)) {
       if (auto c = Desde(*guardada)) return *c;
+      danada = true;  // a row no card can be shown from: replaced, or every opening would draw anew
+    }
   } else if (sin_diario && sin_diario->dia == dia) {
     return *sin_diario;
   }
@@ -33,7 +36,7 @@ CartaDelDia CartaDelDia::DeHoy(std::int64_t ahora) {
   e.cards = {engine::Random::Range(0, CartasTarot::kNumeroCartas)};
   if (diario.IsOpen()) {
     std::string error;
-    if (auto kept = diario.KeepDailyCard(e, &error))
+    if (auto kept = danada ? diario.ReplaceDailyCard(e, &error) : diario.KeepDailyCard(e, &error))
       if (auto c = Desde(*kept)) return *c;
     engine::Log::Error("The card of the day could not be kept in the journal: " + error);
   }
