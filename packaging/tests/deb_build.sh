@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a copy of the source tree with `dpkg-buildpackage -us -uc -b`,
 # fails on any lintian error (warnings are printed), and checks what the package holds and
-# depends on. Leaves tarot_*.deb and a summary in OUT_DIR for deb_fresh_root.sh.
+# depends on. Leaves the two packages (tarot_*.deb, the program; tarot-data_*.deb, the assets that
+# are the same on every architecture) and a summary in OUT_DIR for deb_fresh_root.sh.
 #   deb_build.sh SOURCE_DIR OUT_DIR
 # The package is built without its tests, debug symbols or -g (the fresh-root test runs the
 # program instead), on all the processors this process may use (TAROT_DEB_JOBS to choose).
@@ -17,7 +18,7 @@ done
 
 mkdir -p "$out"
 out="$(cd "$out" && pwd)"
-rm -f "$out"/tarot_*.deb "$out"/deb-summary.txt
+rm -f "$out"/tarot_*.deb "$out"/tarot-data_*.deb "$out"/deb-summary.txt
 work="$(mktemp -d "${TMPDIR:-/tmp}/tarot-deb.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 
@@ -40,19 +41,25 @@ if ! (cd "$work/tarot" && DEB_BUILD_OPTIONS="nocheck noddebs parallel=$jobs" DEB
 fi
 echo "dpkg-buildpackage: $(($(date +%s) - start)) s with $jobs jobs"
 debs=("$work"/tarot_*.deb)
+datas=("$work"/tarot-data_*_all.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one tarot_*.deb, found: $(ls "$work")"
-deb="${debs[0]}"
+[ ${#datas[@]} -eq 1 ] && [ -f "${datas[0]}" ] || fail "expected one tarot-data_*_all.deb, found: $(ls "$work")"
+deb="${debs[0]}" data="${datas[0]}"
 
-# lintian: no error at all; warnings are listed for whoever reads the log.
-lintian --pedantic "$deb" "$work"/tarot_*.changes >"$work/lintian.txt" 2>&1 || true
+# lintian, informational tags included: no error at all; the rest is listed for whoever reads the log.
+lintian -I --pedantic "$deb" "$data" "$work"/tarot_*.changes >"$work/lintian.txt" 2>&1 || true
 grep -v '^running with root privileges' "$work/lintian.txt" || true
 if grep -q '^E: ' "$work/lintian.txt"; then fail "lintian reports errors"; fi
-echo "lintian: $(grep -c '^W: ' "$work/lintian.txt" || true) warnings, no errors"
+echo "lintian: $(grep -c '^[WIP]: ' "$work/lintian.txt" || true) tags, no errors"
 
-# What the package holds: the program, its manual page, the desktop entry, the metadata, the
-# icons, and the fonts as links into the font packages (not copies).
-dpkg-deb -c "$deb" | awk '{ print $1, $6, $7, $8 }' | sed 's| \./| /|; s|^\(.\)[^ ]* |\1 |' >"$work/contents.txt"
-has() { grep -q -- "$1" "$work/contents.txt" || fail "the package lacks $2"; }
+# What the packages hold: the program, its manual page, the desktop entry, the metadata and the
+# icons in tarot; the assets, with the fonts as links into the font packages (not copies), in
+# tarot-data; each has its copyright file and NEWS.
+contents() { dpkg-deb -c "$1" | awk '{ print $1, $6, $7, $8 }' | sed 's| \./| /|; s|^\(.\)[^ ]* |\1 |'; }
+contents "$deb" >"$work/contents.txt"
+contents "$data" >"$work/data-contents.txt"
+has() { grep -q -- "$1" "${3:-$work/contents.txt}" || fail "${4:-tarot} lacks $2"; }
+data_has() { has "$1" "$2" "$work/data-contents.txt" tarot-data; }
 has '^- /usr/bin/tarot ' "the program /usr/bin/tarot"
 has '^- /usr/share/man/man6/tarot\.6\.gz ' "the manual page"
 has '^- /usr/share/applications/org\.tarotapp\.Tarot\.desktop ' "the desktop entry"
@@ -63,28 +70,37 @@ for n in 16 24 32 48 64 128 256; do
 done
 has '^- /usr/share/doc/tarot/copyright ' "the copyright file"
 has '^- /usr/share/doc/tarot/NEWS\.gz ' "NEWS"
-has '^- /usr/share/tarot/assets/scenes/scenes\.json ' "the assets"
-has '^l /usr/share/tarot/assets/fonts/EBGaramond12-Regular\.otf -> \.\./\.\./\.\./fonts/opentype/ebgaramond/EBGaramond12-Regular\.otf$' \
+if grep -q ' /usr/share/tarot/' "$work/contents.txt"; then fail "tarot carries assets, which belong in tarot-data"; fi
+data_has '^- /usr/share/doc/tarot-data/copyright ' "the copyright file"
+data_has '^- /usr/share/tarot/assets/scenes/scenes\.json ' "the assets"
+data_has '^l /usr/share/tarot/assets/fonts/EBGaramond12-Regular\.otf -> \.\./\.\./\.\./fonts/opentype/ebgaramond/EBGaramond12-Regular\.otf$' \
   "EB Garamond as a relative link to fonts-ebgaramond's file"
-has '^l /usr/share/tarot/assets/fonts/DejaVuSans\.ttf -> \.\./\.\./\.\./fonts/truetype/dejavu/DejaVuSans\.ttf$' \
+data_has '^l /usr/share/tarot/assets/fonts/DejaVuSans\.ttf -> \.\./\.\./\.\./fonts/truetype/dejavu/DejaVuSans\.ttf$' \
   "DejaVu Sans as a relative link to fonts-dejavu-core's file"
-if grep -E '^- .*\.(otf|ttf)$' "$work/contents.txt"; then fail "the package carries font files of its own"; fi
+if grep -hE '^- .*\.(otf|ttf)$' "$work/contents.txt" "$work/data-contents.txt"; then fail "the packages carry font files of their own"; fi
 
-# The dependencies: the libraries found by the scan, plus what no scan can find, the fonts it
-# links to and SDL_mixer, which the program opens by name for its sound.
+# The dependencies: the libraries found by the scan, SDL_mixer (opened by name for the sound, so no
+# scan finds it) and this version's data; the data depends on the font packages it links to.
 depends="$(dpkg-deb -f "$deb" Depends)"
-for p in fonts-ebgaramond fonts-dejavu-core libsdl2-mixer-2.0-0 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libpng16-16 libsqlite3-0; do
-  grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || fail "the package does not depend on $p: $depends"
+version="$(dpkg-deb -f "$deb" Version)"
+for p in libsdl2-mixer-2.0-0 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libpng16-16 libsqlite3-0 "tarot-data (= $version)"; do
+  grep -Eq "(^|, )${p//[()]/.}( |,|$)" <<<"$depends" || fail "tarot does not depend on $p: $depends"
 done
 for p in libsdl2-image-2.0-0 libcairo2; do
-  if grep -Eq "(^|, )$p( |,|$)" <<<"$depends"; then fail "the package depends on $p, which the program does not use"; fi
+  if grep -Eq "(^|, )$p( |,|$)" <<<"$depends"; then fail "tarot depends on $p, which the program does not use"; fi
+done
+data_depends="$(dpkg-deb -f "$data" Depends)"
+for p in fonts-ebgaramond fonts-dejavu-core; do
+  grep -Eq "(^|, )$p( |,|$)" <<<"$data_depends" || fail "tarot-data does not depend on $p: $data_depends"
 done
 size="$(dpkg-deb -f "$deb" Installed-Size)"
+data_size="$(dpkg-deb -f "$data" Installed-Size)"
 
-cp "$deb" "$out/"
+cp "$deb" "$data" "$out/"
 {
-  echo "package: $(basename "$deb") ($(du -k "$deb" | cut -f1) KiB)"
-  echo "installed size: $size KiB"
+  echo "packages: $(basename "$deb") ($(du -k "$deb" | cut -f1) KiB), $(basename "$data") ($(du -k "$data" | cut -f1) KiB)"
+  echo "installed size: $size KiB + $data_size KiB"
   echo "depends: $depends"
+  echo "tarot-data depends: $data_depends"
 } | tee "$out/deb-summary.txt"
 echo "PASS"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the package deb_build.sh left in DEB_DIR into a fresh minimal Debian root and runs it
+# Installs the packages deb_build.sh left in DEB_DIR (the program and its data) into a fresh minimal Debian root and runs it
 # there: `tarot --check` and a headless reading, from the installed files only. Needs root
 # (debootstrap, chroot, mounts); as another user it says so and is skipped (exit 77).
 #   deb_fresh_root.sh DEB_DIR
@@ -22,8 +22,11 @@ for tool in debootstrap chroot dpkg-deb; do
   command -v "$tool" >/dev/null || fail "$tool is missing: install it with 'apt-get install -y debootstrap' (scripts/test.sh does)"
 done
 debs=("$1"/tarot_*.deb)
-[ -f "${debs[0]}" ] || fail "no tarot_*.deb in $1: the package build (deb_build.sh) did not run or failed"
+datas=("$1"/tarot-data_*.deb)
+[ -f "${debs[0]}" ] && [ -f "${datas[0]}" ] ||
+  fail "no tarot_*.deb and tarot-data_*.deb in $1: the package build (deb_build.sh) did not run or failed"
 deb="$(cd "$(dirname "${debs[0]}")" && pwd)/$(basename "${debs[0]}")"
+data="$(cd "$(dirname "${datas[0]}")" && pwd)/$(basename "${datas[0]}")"
 
 suite="$(. /etc/os-release && echo "${VERSION_CODENAME:-}")"
 [ -n "$suite" ] || fail "cannot tell this system's Debian release from /etc/os-release"
@@ -31,7 +34,8 @@ arch="$(dpkg --print-architecture)"
 mirror="${TAROT_DEB_MIRROR:-http://deb.debian.org/debian}"
 # The dependencies by name (versions and alternatives beyond the first dropped): apt brings in
 # whatever they need in turn.
-depends="$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed -E 's/\|.*//; s/\(.*\)//; s/[[:space:]]//g' | grep . | sort -u | tr '\n' ' ')"
+depends="$({ dpkg-deb -f "$deb" Depends; echo ,; dpkg-deb -f "$data" Depends; } | tr ',' '\n' |
+  sed -E 's/\|.*//; s/\(.*\)//; s/[[:space:]]//g' | grep -v '^tarot-data$' | grep . | sort -u | tr '\n' ' ')"
 key="$(printf '%s %s %s %s' "$suite" "$arch" "$mirror" "$depends" | sha256sum | cut -c1-16)"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/tarot-deb"
 tarball="$cache/root-$suite-$arch-$key.tar"
@@ -73,11 +77,11 @@ else
   echo "root: built in $(($(date +%s) - start)) s, kept as $tarball ($(du -m "$tarball" | cut -f1) MB)"
 fi
 
-# The package itself, with dpkg alone: every dependency must already be there.
-cp "$deb" "$root/tmp/"
-in_root dpkg -i "/tmp/$(basename "$deb")" >"$work/dpkg.log" 2>&1 ||
+# The packages themselves, with dpkg alone: every other dependency must already be there.
+cp "$deb" "$data" "$root/tmp/"
+in_root dpkg -i "/tmp/$(basename "$data")" "/tmp/$(basename "$deb")" >"$work/dpkg.log" 2>&1 ||
   { cat "$work/dpkg.log" >&2; fail "dpkg -i failed in the fresh root"; }
-echo "installed: $(basename "$deb"), $(dpkg-deb -f "$deb" Installed-Size) KiB"
+echo "installed: $(basename "$deb") and $(basename "$data"), $(dpkg-deb -f "$deb" Installed-Size) + $(dpkg-deb -f "$data" Installed-Size) KiB"
 mount_into /proc "$root/proc"
 mount_into /dev "$root/dev"
 
