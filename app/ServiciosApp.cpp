@@ -2,6 +2,7 @@
 
 #include "Scripts/DatosGenerales.h"
 #include "Scripts/Diario/DiarioLecturas.h"
+#include "Scripts/PantallaInicial.h"
 #include "Scripts/Publicidad/AdManager.h"
 #include "Scripts/Publicidad/GestionGDPR.h"
 #include "engine/core/Options.h"
@@ -51,5 +52,7 @@ void DetenerServicios() {
 }  // namespace app
 
 namespace app {
-std::vector<engine::OptionSpec> OpcionesServicios() { return {consent::RegionOption(), ads::LatencyOption()}; }
+std::vector<engine::OptionSpec> OpcionesServicios() {
+  return {consent::RegionOption(), ads::LatencyOption(), PantallaInicial::Opcion()};
+}
 }  // namespace app

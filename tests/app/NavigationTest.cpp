@@ -2,9 +2,11 @@
 
 #include "Scripts/DatosGenerales.h"
 #include "Scripts/Herramientas.h"
+#include "Scripts/PantallaInicial.h"
 #include "Scripts/Textos/TextoAplicacion.h"
 #include "engine/core/Component.h"
 #include "engine/core/Device.h"
+#include "engine/core/Options.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
@@ -290,4 +292,27 @@ TEST_F(AppTest, AMoveGetsTheNextScreensPicturesReadyWhileItWaitsForTheClip) {
   EXPECT_TRUE(paths.count("ui/button.png"));
   Wait(0.5);
   EXPECT_EQ(SceneName(), "MenuTiradas");
+}
+
+TEST_F(AppTest, TheStartUpScreenOpensTheScreenAskedForAndBackLeadsToTheMainMenu) {
+  const std::pair<const char*, const char*> rows[] = {
+      {nullptr, "MenuInicio"},
+      {"menu", "MenuInicio"},
+      {"card-of-the-day", "EscenaCartaDelDia"},
+      {"journal", "EscenaDiario"},
+  };
+  for (const auto& [open, scene] : rows) {
+    if (open) engine::Options::Set("open", open);  // the first row runs without the option
+    Herramientas::cargando_escena = false;
+    Launch();
+    Wait(3);
+    EXPECT_EQ(SceneName(), scene) << (open ? open : "(none)");
+    if (std::string(scene) != "MenuInicio") {
+      Back();
+      Wait(1);
+      EXPECT_EQ(SceneName(), "MenuInicio") << open;
+    }
+  }
+  const engine::OptionSpec spec = PantallaInicial::Opcion();
+  for (const char* bad : {"", "Journal", "diario", "../journal", "journal "}) EXPECT_FALSE(spec.accepts(bad)) << bad;
 }

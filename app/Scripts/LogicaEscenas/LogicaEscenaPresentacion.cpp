@@ -2,6 +2,7 @@
 
 #include "Scripts/DatosGenerales.h"
 #include "Scripts/Herramientas.h"
+#include "Scripts/PantallaInicial.h"
 #include "Scripts/Textos/TextoAplicacion.h"
 #include "engine/core/Device.h"
 #include "engine/core/Registry.h"
@@ -23,7 +24,7 @@ void LogicaEscenaPresentacion::AplicarIdiomaInicial() {
 
 void LogicaEscenaPresentacion::OnStart() {
   AplicarIdiomaInicial();
-  StartSequence(Herramientas::CargarEscena("MenuInicio", 2.0f));
+  StartSequence(Herramientas::CargarEscena(PantallaInicial::Escena(), 2.0f));
 }
 
 void LogicaEscenaPresentacion::Registrar() {
