@@ -66,7 +66,7 @@ grep -qx "Exec=tarot" "$desktop" || fail "the entry does not start the program t
 grep -qx "Icon=$id" "$desktop" || fail "the entry's icon is not $id"
 echo "desktop entry: valid"
 
-# The metainfo: strictly valid offline (anything above pedantic fails), alone and with the tree it
+# The metainfo: valid offline with no note at all, pedantic ones included, but those named below, alone and with the tree it
 # describes (the launchable entry and the icons), for this version. One note is expected, whichever
 # side of AppStream 1.0 the validator is: the metainfo carries both the 1.0 <developer id> element
 # and the older <developer_name> that 0.16 readers (Debian 12's) use. 0.16 calls the first an
@@ -74,11 +74,14 @@ echo "desktop entry: valid"
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 as_version="$(appstreamcli --version | grep -oE '[0-9]+\.[0-9]+(\.[0-9]+)?' | head -n 1)"
 if [ "${as_version%%.*}" -ge 1 ]; then expected_note='developer-name-tag-deprecated'; else expected_note='unknown-tag developer$'; fi
-out="$(appstreamcli validate --no-net --strict "$metainfo" 2>&1)" || true
-notes="$(grep -E '^[EWI]: ' <<<"$out" | grep -vE "^[EWI]: $id:[0-9]+: $expected_note" || true)"
-[ -z "$notes" ] || fail "appstreamcli validate --strict: $out"
+# Pedantic notes too: the one expected is the id's capitals (org.tarotapp.Tarot), kept because the
+# desktop entry, the icons and every installed copy are named after it.
+out="$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1)" || true
+notes="$(grep -E '^[EWIP]: ' <<<"$out" | grep -vE "^[EWI]: $id:[0-9]+: $expected_note" |
+  grep -vE "^P: $id:[0-9]+: cid-contains-uppercase-letter $id\$" || true)"
+[ -z "$notes" ] || fail "appstreamcli validate --pedantic: $out"
 grep -q '^✔\|^✘' <<<"$out" || fail "appstreamcli validate did not run: $out"
-echo "appstreamcli $as_version validate --strict: no notes but the expected one (${expected_note%\$})"
+echo "appstreamcli $as_version validate --pedantic: no notes but the expected ones (${expected_note%\$}, the id's capitals)"
 out="$(appstreamcli validate-tree --no-net "$prefix" 2>&1)" || fail "appstreamcli validate-tree: $out"
 grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "the metainfo does not launch $id.desktop"
