@@ -35,7 +35,8 @@ void BotonCompartir::BotonCompartirLectura() {
   }
   const Tirada& tirada = Tiradas::De(t.numero_cartas, t.tipo_tirada);
   const int n = tirada.cartas;
-  const std::vector<engine::SceneObject*>* conjuntos[] = {&lugares_2_cartas, &lugares_3_cartas, &lugares_7_cartas};
+  const std::vector<engine::SceneObject*>* conjuntos[] = {&lugares_2_cartas, &lugares_3_cartas, &lugares_7_cartas,
+                                                          &lugares_10_cartas};
   const auto& lugares = *conjuntos[std::min(tirada.disposicion, std::size(conjuntos) - 1)];
   std::vector<CaraCompartida> caras;
   for (int k = 0; k < n && k < static_cast<int>(lugares.size()); ++k) {
@@ -58,6 +59,7 @@ void BotonCompartir::Registrar() {
       .Field("lugares_2_cartas", &BotonCompartir::lugares_2_cartas)
       .Field("lugares_3_cartas", &BotonCompartir::lugares_3_cartas)
       .Field("lugares_7_cartas", &BotonCompartir::lugares_7_cartas)
+      .Field("lugares_10_cartas", &BotonCompartir::lugares_10_cartas)
       .Field("aviso", &BotonCompartir::aviso)
       .Field("texto_aviso", &BotonCompartir::texto_aviso)
       .Op("BotonCompartirLectura", &BotonCompartir::BotonCompartirLectura);

@@ -20,6 +20,7 @@ class BotonCompartir : public engine::Component {
   std::vector<engine::SceneObject*> lugares_2_cartas;
   std::vector<engine::SceneObject*> lugares_3_cartas;
   std::vector<engine::SceneObject*> lugares_7_cartas;
+  std::vector<engine::SceneObject*> lugares_10_cartas;
   PanelEmergente* aviso = nullptr;
   engine::Label* texto_aviso = nullptr;
 

@@ -5,10 +5,11 @@
 
 enum class TipoTirada : std::int32_t { tirada_normal = 0, tirada_relacion = 1 };
 enum class TipoBaraja : std::int32_t { baraja_22_cartas = 0, baraja_78_cartas = 1 };
-enum class NumeroCartasTirada : std::int32_t { dos = 0, tres = 1, siete = 2 };
+// `diez` is the Celtic Cross, which the app adds to the three sizes of the original menu.
+enum class NumeroCartasTirada : std::int32_t { dos = 0, tres = 1, siete = 2, diez = 3 };
 
 // The card drawn for each position of a spread, position 0 first, -1 where none.
-using IndicesTirada = std::array<std::int32_t, 7>;
+using IndicesTirada = std::array<std::int32_t, 10>;
 
 class DatosGenerales {
  public:

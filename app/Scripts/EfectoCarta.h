@@ -19,6 +19,10 @@ class EfectoCarta : public engine::Component {
 
   void SetPosicionObjetivo(engine::Vec2 pos);
   void SetIndiceCarta(int i) { indice_carta = i; }
+  // For a slot of another size or lying across: the card takes the slot's size along its way
+  // (in proportion to the way gone) and lands turned as the slot is. Called after
+  // SetPosicionObjetivo; a slot of the card's own size and upright changes nothing.
+  void SetFormaObjetivo(engine::Vec2 tamano, int cuartos_de_vuelta);
   void AplicarEfectoCartaSeleccionada();
   static void Registrar();
 
@@ -35,5 +39,9 @@ class EfectoCarta : public engine::Component {
   float velocidad = 500.0f;
   engine::LayoutRect* rectangulo_carta = nullptr;
   engine::Vec2 posicion_objetivo{};
+  bool cambia_forma = false;
+  engine::Vec2 tamano_inicial{}, tamano_objetivo{};
+  float distancia_inicial = 0;
+  int giro_objetivo = 0;
   int indice_carta = 0;
 };

@@ -14,6 +14,12 @@ std::vector<TextoTirada> Fijos(std::initializer_list<const std::string*> textos)
   return v;
 }
 
+std::vector<TextoTirada> Propios(std::initializer_list<std::string_view> claves) {
+  std::vector<TextoTirada> v;
+  for (std::string_view c : claves) v.push_back({nullptr, c});
+  return v;
+}
+
 std::vector<Tirada> Construir() {
   const auto dos = Fijos({&T::titulo_significado_2c_carta_0, &T::titulo_significado_2c_carta_1});
   const auto tres =
@@ -58,6 +64,18 @@ std::vector<Tirada> Construir() {
        {&T::texto_boton_tirada_7_cartas_relacion, {}},
        siete,
        true},
+      // The Celtic Cross: the cross (present, what crosses it, root, past, crown, near future), then
+      // the staff from the bottom up.
+      {5,
+       NumeroCartasTirada::diez,
+       TipoTirada::tirada_normal,
+       10,
+       3,
+       {nullptr, "boton_tirada_cruz_celta"},
+       Propios({"cruz_celta_carta_0", "cruz_celta_carta_1", "cruz_celta_carta_2", "cruz_celta_carta_3",
+                "cruz_celta_carta_4", "cruz_celta_carta_5", "cruz_celta_carta_6", "cruz_celta_carta_7",
+                "cruz_celta_carta_8", "cruz_celta_carta_9"}),
+       false},
   };
 }
 }  // namespace

@@ -31,7 +31,9 @@ void DrawObject(Graphics& g, SceneObject& o, const RectF* clip, bool pressedLook
   }
   if (drawImage) {
     const Rgba tint = pressedLook && PressedButtonOf(o) ? PressedTint(img->Tint()) : img->Tint();
-    if (const Picture& shown = img->Shown())
+    if (const Picture& shown = img->Shown(); shown && img->QuarterTurns() != 0)
+      g.DrawPictureTurned(*shown, r, tint, img->QuarterTurns());
+    else if (shown)
       g.DrawPicture(*shown, r, tint);
     else
       g.FillRect(r, tint);

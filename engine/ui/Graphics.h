@@ -41,6 +41,12 @@ class Graphics {
   virtual ~Graphics() = default;
   virtual void Clear(Rgba color) = 0;
   virtual void DrawPicture(const PictureAsset& picture, const RectF& dst, Rgba tint) = 0;
+  // The picture drawn into `dst` turned by quarter turns clockwise about its centre; a backend that
+  // cannot turn draws it upright.
+  virtual void DrawPictureTurned(const PictureAsset& picture, const RectF& dst, Rgba tint, int quarterTurns) {
+    (void)quarterTurns;
+    DrawPicture(picture, dst, tint);
+  }
   virtual void FillRect(const RectF& rect, Rgba color) = 0;
   virtual void PushClip(const RectF& rect) = 0;
   virtual void PopClip() = 0;

@@ -27,6 +27,13 @@ void Image::SetTint(Rgba t) {
   Changes::Mark();
 }
 
+void Image::SetQuarterTurns(int turns) {
+  turns = ((turns % 4) + 4) % 4;
+  if (turns == quarterTurns_) return;
+  quarterTurns_ = turns;
+  Changes::Mark();
+}
+
 Picture ReadPicture(const Json& v, LoadContext& ctx) {
   if (v.is_null()) return nullptr;
   if (!v.is_string()) ctx.Fail("expected a picture path");
@@ -55,6 +62,12 @@ void Image::Register() {
       .Custom("picture", [](Image& i, const Json& v, LoadContext& c) { i.picture_ = ReadPicture(v, c); })
       .Custom("placeholder", [](Image& i, const Json& v, LoadContext& c) { i.placeholder_ = ReadPicture(v, c); })
       .Custom("tint", [](Image& i, const Json& v, LoadContext& c) { i.tint_ = ReadColor(v, c); })
+      .Custom("quarterTurns",
+              [](Image& i, const Json& v, LoadContext& c) {
+                if (!v.is_number_integer() || v.get<int>() < 0 || v.get<int>() > 3)
+                  c.Fail("expected a number of quarter turns, 0 to 3");
+                i.quarterTurns_ = v.get<int>();
+              })
       .Field("catchesTaps", &Image::catchesTaps_);
 }
 }  // namespace engine

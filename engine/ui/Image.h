@@ -17,6 +17,10 @@ class Image : public Component {
   const Picture& Shown() const;
   Rgba Tint() const { return tint_; }
   void SetTint(Rgba t);
+  // Quarter turns clockwise about the rectangle's centre (a card laid across, or upside down); the
+  // rectangle, and so what catches taps, stays as laid out.
+  int QuarterTurns() const { return quarterTurns_; }
+  void SetQuarterTurns(int turns);
   bool CatchesTaps() const { return catchesTaps_; }
   void SetCatchesTaps(bool c) { catchesTaps_ = c; }
   static void Register();
@@ -26,6 +30,7 @@ class Image : public Component {
   Picture placeholder_;
   Rgba tint_{255, 255, 255, 255};
   bool catchesTaps_ = true;
+  int quarterTurns_ = 0;  // 0 to 3
 };
 // A picture field in a scene file: a path inside the assets folder, checked to exist (locally, or
 // in the index of files that arrive on demand).

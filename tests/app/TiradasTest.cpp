@@ -5,12 +5,15 @@
 #include "Scripts/DatosGenerales.h"
 #include "Scripts/Diario/DiarioLecturas.h"
 #include "Scripts/Diario/TiradaGuardada.h"
+#include "Scripts/LogicaEscenas/LogicaEscenaLecturaGuardada.h"
 #include "Scripts/LogicaEscenas/LogicaEscenaTiradaCartas.h"
 #include "Scripts/Textos/Idiomas.h"
 #include "Scripts/Textos/TextoAplicacion.h"
 #include "Scripts/Tiradas.h"
 #include "engine/core/Scenes.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutRect.h"
 
 #include <set>
 
@@ -21,8 +24,8 @@ const char* kTexto = "Canvas/PanelInterpretacion/Vista/Contenido/TextoInterpreta
 
 // The spread menu's button of each spread code, as the scene names them.
 std::string Boton(std::int32_t codigo) {
-  const char* botones[] = {"Canvas/BotonTirada2", "Canvas/BotonTirada3", "Canvas/BotonTirada7",
-                           "Canvas/BotonTiradaRelacion3", "Canvas/BotonTiradaRelacion7"};
+  const char* botones[] = {"Canvas/BotonTirada2",         "Canvas/BotonTirada3",         "Canvas/BotonTirada7",
+                           "Canvas/BotonTiradaRelacion3", "Canvas/BotonTiradaRelacion7", "Canvas/BotonTiradaCruzCelta"};
   return botones[codigo];
 }
 
@@ -66,6 +69,16 @@ TEST_F(AppTest, EverySpreadOfTheTableDealsLaysOutComposesAndIsKeptAsItsEntrySays
         EXPECT_EQ(logica->tiradas[d]->ActiveSelf(), d == tirada.disposicion) << "layout " << d;
       EXPECT_EQ(static_cast<int>(logica->array_objetivos.size()), tirada.cartas);
       for (int i = 0; i < tirada.cartas; ++i) Tap("Canvas/PanelBaraja/Carta" + std::to_string(i));
+      Wait(3);
+      // Each card lands on its slot with the slot's size and lying as the slot lies (the Celtic
+      // Cross's second card across the first).
+      for (int i = 0; i < tirada.cartas; ++i) {
+        auto* carta = Object("Canvas/PanelTirada/Carta" + std::to_string(i));
+        ASSERT_NE(carta, nullptr) << i;
+        const auto* hueco = logica->array_objetivos[static_cast<std::size_t>(i)];
+        EXPECT_EQ(carta->Get<LayoutRect>()->WorldRect(), hueco->WorldRect()) << "card " << i;
+        EXPECT_EQ(carta->Get<Image>()->QuarterTurns(), hueco->Object().Get<Image>()->QuarterTurns()) << "card " << i;
+      }
 
       const std::string texto = LabelAt(kTexto)->Text();
       std::vector<std::string> esperados;
@@ -87,6 +100,14 @@ TEST_F(AppTest, EverySpreadOfTheTableDealsLaysOutComposesAndIsKeptAsItsEntrySays
       auto reabierta = TiradaGuardada::Desde(guardadas.front());
       ASSERT_TRUE(reabierta);
       EXPECT_EQ(&Tiradas::De(reabierta->numero_cartas, reabierta->tipo_tirada), &tirada);
+      // Reopened from the journal: its own layout, the faces where the cards lay, the same text.
+      DiarioLecturas::entrada_abierta = guardadas.front().id;
+      Scenes::LoadImmediately("EscenaLecturaGuardada");
+      Frames(2);
+      auto* lectura = Scenes::Find("Logica")->Get<LogicaEscenaLecturaGuardada>();
+      for (std::size_t d = 0; d < lectura->tiradas.size(); ++d)
+        EXPECT_EQ(lectura->tiradas[d]->ActiveSelf(), d == tirada.disposicion) << "layout " << d;
+      EXPECT_EQ(LabelAt(kTexto)->Text(), texto);
       Scenes::LoadImmediately("MenuInicio");
       Frames(1);
     }

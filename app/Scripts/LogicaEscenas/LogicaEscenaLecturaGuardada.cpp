@@ -21,7 +21,8 @@ void LogicaEscenaLecturaGuardada::OnCreate() {
   const std::size_t disposicion = Tiradas::De(tirada->numero_cartas, tirada->tipo_tirada).disposicion;
   for (std::size_t i = 0; i < tiradas.size(); ++i)
     if (tiradas[i]) tiradas[i]->SetActive(i == disposicion);
-  const std::vector<engine::Image*>* conjuntos[] = {&caras_2_cartas, &caras_3_cartas, &caras_7_cartas};
+  const std::vector<engine::Image*>* conjuntos[] = {&caras_2_cartas, &caras_3_cartas, &caras_7_cartas,
+                                                    &caras_10_cartas};
   const auto& caras = *conjuntos[std::min(disposicion, std::size(conjuntos) - 1)];
   for (std::size_t k = 0; k < caras.size() && k < tirada->indices.size(); ++k) {
     const int c = tirada->indices[k];
@@ -50,6 +51,7 @@ void LogicaEscenaLecturaGuardada::Registrar() {
       .Field("caras_2_cartas", &LogicaEscenaLecturaGuardada::caras_2_cartas)
       .Field("caras_3_cartas", &LogicaEscenaLecturaGuardada::caras_3_cartas)
       .Field("caras_7_cartas", &LogicaEscenaLecturaGuardada::caras_7_cartas)
+      .Field("caras_10_cartas", &LogicaEscenaLecturaGuardada::caras_10_cartas)
       .Field("texto_interpretacion", &LogicaEscenaLecturaGuardada::texto_interpretacion)
       .Field("titulo", &LogicaEscenaLecturaGuardada::titulo)
       .Field("vista_cercana", &LogicaEscenaLecturaGuardada::vista_cercana)

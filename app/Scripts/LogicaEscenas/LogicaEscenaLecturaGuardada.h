@@ -20,6 +20,7 @@ class LogicaEscenaLecturaGuardada : public engine::Component {
   std::vector<engine::Image*> caras_2_cartas;  // the faces of each layout, in position order
   std::vector<engine::Image*> caras_3_cartas;
   std::vector<engine::Image*> caras_7_cartas;
+  std::vector<engine::Image*> caras_10_cartas;
   engine::Label* texto_interpretacion = nullptr;
   engine::Label* titulo = nullptr;
   VistaCercanaCarta* vista_cercana = nullptr;

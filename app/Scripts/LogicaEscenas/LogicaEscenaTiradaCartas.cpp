@@ -44,7 +44,7 @@ void LogicaEscenaTiradaCartas::OnStart() {
 
 const std::vector<engine::SceneObject*>& LogicaEscenaTiradaCartas::Huecos(std::size_t disposicion) const {
   const std::vector<engine::SceneObject*>* conjuntos[] = {&array_objetivos_2_cartas, &array_objetivos_3_cartas,
-                                                          &array_objetivos_7_cartas};
+                                                          &array_objetivos_7_cartas, &array_objetivos_10_cartas};
   return *conjuntos[std::min(disposicion, std::size(conjuntos) - 1)];
 }
 
@@ -62,6 +62,8 @@ void LogicaEscenaTiradaCartas::BotonCarta() {
   if (imagen) imagen->SetCatchesTaps(false);
   engine::Vec3 destino = array_objetivos[posicion]->LocalPosition();
   efecto->SetPosicionObjetivo({destino.x, destino.y});
+  const engine::Image* hueco = array_objetivos[posicion]->Object().Get<engine::Image>();
+  efecto->SetFormaObjetivo(array_objetivos[posicion]->SizeDelta(), hueco ? hueco->QuarterTurns() : 0);
   efecto->SetIndiceCarta(SeleccionarCarta(numero_cartas_baraja));
   efecto->SetEnabled(true);
   ++contador_cartas_seleccionadas;
@@ -101,6 +103,7 @@ void LogicaEscenaTiradaCartas::Registrar() {
       .Field("array_objetivos_2_cartas", &LogicaEscenaTiradaCartas::array_objetivos_2_cartas)
       .Field("array_objetivos_3_cartas", &LogicaEscenaTiradaCartas::array_objetivos_3_cartas)
       .Field("array_objetivos_7_cartas", &LogicaEscenaTiradaCartas::array_objetivos_7_cartas)
+      .Field("array_objetivos_10_cartas", &LogicaEscenaTiradaCartas::array_objetivos_10_cartas)
       .Field("script_interpretacion_tirada", &LogicaEscenaTiradaCartas::script_interpretacion_tirada)
       .Op("BotonCarta", &LogicaEscenaTiradaCartas::BotonCarta);
 }

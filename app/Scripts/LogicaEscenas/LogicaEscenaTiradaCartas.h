@@ -22,6 +22,7 @@ class LogicaEscenaTiradaCartas : public engine::Component {
   std::vector<engine::SceneObject*> array_objetivos_2_cartas;
   std::vector<engine::SceneObject*> array_objetivos_3_cartas;
   std::vector<engine::SceneObject*> array_objetivos_7_cartas;
+  std::vector<engine::SceneObject*> array_objetivos_10_cartas;
   std::vector<engine::LayoutRect*> array_objetivos;
   InterpretacionTirada* script_interpretacion_tirada = nullptr;
 

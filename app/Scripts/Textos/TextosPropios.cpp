@@ -22,6 +22,19 @@ constexpr Fila kTabla[] = {
     {"opcion_texto_grande", {"Texto más grande", "Larger text", "Texte plus grand"}},
     {"opcion_privacidad_anuncios", {"Privacidad de los anuncios", "Advert privacy", "Confidentialité des publicités"}},
 
+    // -- Celtic Cross --
+    {"boton_tirada_cruz_celta", {"Cruz celta (10 cartas)", "Celtic Cross (10 cards)", "Croix celtique (10 cartes)"}},
+    {"cruz_celta_carta_0", {"El presente", "The present", "Le présent"}},
+    {"cruz_celta_carta_1", {"Lo que se cruza en tu camino", "What crosses your path", "Ce qui vous fait obstacle"}},
+    {"cruz_celta_carta_2", {"La raíz de la situación", "The root of the matter", "La racine de la situation"}},
+    {"cruz_celta_carta_3", {"El pasado que se aleja", "The past that is leaving", "Le passé qui s'éloigne"}},
+    {"cruz_celta_carta_4", {"Lo que puedes alcanzar", "What you can reach", "Ce que vous pouvez atteindre"}},
+    {"cruz_celta_carta_5", {"El futuro cercano", "The near future", "L'avenir proche"}},
+    {"cruz_celta_carta_6", {"Tu actitud", "Your stance", "Votre attitude"}},
+    {"cruz_celta_carta_7", {"Tu entorno", "Your surroundings", "Votre entourage"}},
+    {"cruz_celta_carta_8", {"Esperanzas y temores", "Hopes and fears", "Espoirs et craintes"}},
+    {"cruz_celta_carta_9", {"El desenlace", "The outcome", "L'issue"}},
+
     // -- Journal, card of the day, gallery --
     {"boton_diario", {"Diario", "Journal", "Journal"}},
     {"boton_carta_del_dia", {"Carta del día", "Card of the day", "Carte du jour"}},

@@ -473,7 +473,7 @@ bool SdlGraphics::Prepare(const PictureAsset& picture, const RectF& dst) {
   return work_ != before;
 }
 
-void SdlGraphics::DrawPicture(const PictureAsset& picture, const RectF& dst, Rgba tint) {
+void SdlGraphics::DrawPictureTurned(const PictureAsset& picture, const RectF& dst, Rgba tint, int quarterTurns) {
   const long long before = work_;
   struct Count {
     long long& into;
@@ -510,7 +510,10 @@ void SdlGraphics::DrawPicture(const PictureAsset& picture, const RectF& dst, Rgb
   SDL_SetTextureBlendMode(texture, t.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
-  SDL_RenderCopyF(renderer_, texture, nullptr, &d);
+  if (quarterTurns % 4 == 0)
+    SDL_RenderCopyF(renderer_, texture, nullptr, &d);
+  else
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &d, 90.0 * (quarterTurns % 4), nullptr, SDL_FLIP_NONE);
 }
 
 // A large translucent fill (a veil over the screen) on the software renderer: SDL blends a fill one

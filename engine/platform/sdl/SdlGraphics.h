@@ -42,7 +42,10 @@ class SdlGraphics final : public Graphics {
   void EndFrame();  // frees the least recently drawn pictures above the budget
 
   void Clear(Rgba color) override;
-  void DrawPicture(const PictureAsset& picture, const RectF& dst, Rgba tint) override;
+  void DrawPicture(const PictureAsset& picture, const RectF& dst, Rgba tint) override {
+    DrawPictureTurned(picture, dst, tint, 0);
+  }
+  void DrawPictureTurned(const PictureAsset& picture, const RectF& dst, Rgba tint, int quarterTurns) override;
   void FillRect(const RectF& rect, Rgba color) override;
   void PushClip(const RectF& rect) override;
   void PopClip() override;
