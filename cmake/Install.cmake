@@ -79,17 +79,22 @@ foreach(_font ebgaramond dejavu-core)
   endif()
 endforeach()
 
-# The screenshots the metadata names, drawn by the built program, for publishing.
-add_custom_target(screenshots
-  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../packaging/screenshots.sh $<TARGET_FILE:tarot> ${CMAKE_BINARY_DIR}/screenshots
-  DEPENDS tarot
-  COMMENT "Drawing the AppStream screenshots into ${CMAKE_BINARY_DIR}/screenshots"
-  VERBATIM)
+# The screenshots the metadata names, taken of the built program's window, for publishing. The
+# capture helper is built with the end-to-end tests.
+if(TARGET e2e_xshot)
+  add_custom_target(screenshots
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../packaging/screenshots.sh $<TARGET_FILE:tarot> $<TARGET_FILE:e2e_xshot>
+            ${CMAKE_BINARY_DIR}/screenshots
+    DEPENDS tarot e2e_xshot
+    COMMENT "Taking the AppStream screenshots into ${CMAKE_BINARY_DIR}/screenshots"
+    VERBATIM)
+endif()
 
 if(BUILD_TESTING)
   add_test(NAME packaging_screenshots
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../packaging/tests/screenshots.sh $<TARGET_FILE:tarot> ${TAROT_ASSETS_DIR}
-            ${_tarot_pkg}/${TAROT_APP_ID}.metainfo.xml ${TAROT_SCREENSHOT_URL})
+            ${_tarot_pkg}/${TAROT_APP_ID}.metainfo.xml ${TAROT_SCREENSHOT_URL}
+            $<IF:$<TARGET_EXISTS:e2e_xshot>,$<TARGET_FILE:e2e_xshot>,xshot-not-built>)
   set_tests_properties(packaging_screenshots PROPERTIES LABELS packaging TIMEOUT 300)
   # Each test installs into a folder of its own, so the two can run side by side.
   add_test(NAME packaging_layout_and_metadata

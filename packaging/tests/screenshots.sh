@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# Every screenshot the AppStream metadata names is drawn by packaging/screenshots.sh, as a PNG of
-# the width and height the metadata states, under the URL the build was configured with.
-#   screenshots.sh TAROT_BINARY ASSETS_DIR METAINFO SCREENSHOT_URL
+# Every screenshot the AppStream metadata names is taken by packaging/screenshots.sh, of the real
+# window, as a PNG of the width and height the metadata states, under the URL the build was
+# configured with.
+#   screenshots.sh TAROT_BINARY ASSETS_DIR METAINFO SCREENSHOT_URL XSHOT
 set -euo pipefail
-[ $# -eq 4 ] || { echo "usage: screenshots.sh TAROT_BINARY ASSETS_DIR METAINFO SCREENSHOT_URL" >&2; exit 2; }
-tarot="$1" assets="$2" metainfo="$3" url="$4"
+[ $# -eq 5 ] || { echo "usage: screenshots.sh TAROT_BINARY ASSETS_DIR METAINFO SCREENSHOT_URL XSHOT" >&2; exit 2; }
+tarot="$1" assets="$2" metainfo="$3" url="$4" xshot="$5"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d "${TMPDIR:-/tmp}/tarot-shots-test.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 
-bash "$here/../screenshots.sh" "$tarot" "$work/shots" "$assets" >/dev/null
+bash "$here/../screenshots.sh" "$tarot" "$xshot" "$work/shots" "$assets" >/dev/null
 images="$(grep -oE '<image type="source" width="[0-9]+" height="[0-9]+">[^<]+</image>' "$metainfo")" ||
   fail "the metainfo names no source screenshots"
 count=0
