@@ -31,6 +31,7 @@
 #include "Scripts/Textos/Traducciones/TextoCartasEN.h"
 #include "Scripts/Textos/Traducciones/TextoCartasES.h"
 #include "Scripts/Textos/Traducciones/TextoCartasFR.h"
+#include "Scripts/Textos/Traducciones/TextosInvertidos.h"
 #include "Scripts/Textos/Traducciones/ValidadorTextosCartas.h"
 #include "Scripts/VistaCercanaCarta.h"
 #include "ServiciosApp.h"
@@ -106,6 +107,7 @@ void CheckContent(const std::filesystem::path& assets, std::vector<std::string>&
     for (auto& f : ValidadorTextosCartas::Validar(contenidos[i], i, otros))
       faults.push_back(archivos[i] + ": " + f.Describir(idiomas[i]));
   }
+  TextosInvertidos::Revisar(assets, std::vector<ContenidoCartas>(std::begin(contenidos), std::end(contenidos)), faults);
   // Spelling: a missing dictionary skips that language, and says so, rather than failing.
   ListaPalabras lista = ListaPalabras::LeerArchivo(assets / OrtografiaTextosCartas::kArchivoLista);
   for (auto& p : lista.problemas) faults.push_back(p);

@@ -6,12 +6,12 @@
 
 const std::array<Idioma, Idiomas::kCantidad>& Idiomas::Todos() {
   static const std::array<Idioma, kCantidad> todos{{
-      {0, "es", "Español", TextoCartasES::kArchivo, &TextoCartasES::NombresCartas, &TextoCartasES::TextosCartas,
-       &TextoCartasES::TextosCartasRelacion},
-      {1, "en", "English", TextoCartasEN::kArchivo, &TextoCartasEN::NombresCartas, &TextoCartasEN::TextosCartas,
-       &TextoCartasEN::TextosCartasRelacion},
-      {2, "fr", "Français", TextoCartasFR::kArchivo, &TextoCartasFR::NombresCartas, &TextoCartasFR::TextosCartas,
-       &TextoCartasFR::TextosCartasRelacion},
+      {0, "es", "Español", TextoCartasES::kArchivo, "content/cartas_invertidas_es.txt", &TextoCartasES::NombresCartas,
+       &TextoCartasES::TextosCartas, &TextoCartasES::TextosCartasRelacion},
+      {1, "en", "English", TextoCartasEN::kArchivo, "content/cartas_invertidas_en.txt", &TextoCartasEN::NombresCartas,
+       &TextoCartasEN::TextosCartas, &TextoCartasEN::TextosCartasRelacion},
+      {2, "fr", "Français", TextoCartasFR::kArchivo, "content/cartas_invertidas_fr.txt", &TextoCartasFR::NombresCartas,
+       &TextoCartasFR::TextosCartas, &TextoCartasFR::TextosCartasRelacion},
   }};
   return todos;
 }

@@ -11,9 +11,10 @@
 
 struct Idioma {
   std::int32_t indice = 0;
-  std::string_view codigo;          // ISO 639-1, as a device reports its language
-  std::string_view nombre_propio;   // the language's name in itself
-  std::string_view archivo_cartas;  // the card texts, under the assets
+  std::string_view codigo;                     // ISO 639-1, as a device reports its language
+  std::string_view nombre_propio;              // the language's name in itself
+  std::string_view archivo_cartas;             // the card texts, under the assets
+  std::string_view archivo_cartas_invertidas;  // the reversed cards' texts, beside them
   // The catalogue that the card texts are read into (its component writes them at start).
   const std::array<std::string, 78>* nombres = nullptr;
   const std::array<std::string, 78>* textos = nullptr;
