@@ -10,6 +10,7 @@
 #include "Scripts/Comodidad/TextoAmpliable.h"
 #include "Scripts/EfectoCarta.h"
 #include "Scripts/InterpretacionTirada.h"
+#include "Scripts/LogicaEscenas/LogicaEscenaAcercaDe.h"
 #include "Scripts/LogicaEscenas/LogicaEscenaCartaDelDia.h"
 #include "Scripts/LogicaEscenas/LogicaEscenaDiario.h"
 #include "Scripts/LogicaEscenas/LogicaEscenaGaleria.h"
@@ -36,6 +37,7 @@
 #include "Scripts/VistaCercanaCarta.h"
 #include "ServiciosApp.h"
 #include "engine/platform/posix/PosixFileStore.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/ScreenText.h"
 #include "services/ads/HouseSource.h"
 
@@ -78,6 +80,7 @@ void RegisterComponents() {
   LogicaEscenaLecturaGuardada::Registrar();
   LogicaEscenaCartaDelDia::Registrar();
   LogicaEscenaGaleria::Registrar();
+  LogicaEscenaAcercaDe::Registrar();
   VistaCercanaCarta::Registrar();
   BotonCompartir::Registrar();
   PistaTirada::Registrar();
@@ -145,6 +148,8 @@ engine::AppInfo Describe() {
     PreferenciasComodidad::Aplicar();
     PreferenciasComodidad::SeguirPlataforma();
     engine::SetUnlabelledButtonNamer(&NombreBotonSinTexto);
+    LogicaEscenaAcercaDe::carpeta_ajustes = configDir;
+    engine::Input::SetHelpHandler(&LogicaEscenaAcercaDe::PedirAyuda);
   };
   info.onFirstFrame = AbrirDiario;
   info.onQuit = DetenerServicios;

@@ -127,6 +127,9 @@ int RunScript(ScriptTarget& t, const std::string& script, const std::string& nam
     } else if (cmd == "key" && w.size() == 2 && w[1] == "back") {
       Input::QueueBack();
       t.Step(dt);
+    } else if (cmd == "key" && w.size() == 2 && w[1] == "help") {
+      Input::QueueHelp();
+      t.Step(dt);
     } else if (cmd == "key" && w.size() == 2 && FocusKey(w[1])) {
       Focus::QueueKey(*FocusKey(w[1]));
       t.Step(dt);

@@ -1,6 +1,6 @@
 #pragma once
 // The automation script of headless runs: one action a line, '#' starts a comment.
-//   wait S | frames N | tap PATH | tap X Y | drag X1 Y1 X2 Y2 | wheel X Y N | key back
+//   wait S | frames N | tap PATH | tap X Y | drag X1 Y1 X2 Y2 | wheel X Y N | key back | key help
 //   key tab|shift-tab|up|down|left|right|enter|space|pageup|pagedown|home|end (keyboard focus)
 //   shot FILE | text PATH | scene | expect-scene NAME
 //   rect PATH | dump (the layout as the scene has it: SceneDump.h)

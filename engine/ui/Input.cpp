@@ -14,7 +14,7 @@
 
 namespace engine {
 namespace {
-enum class Kind { Down, Move, Up, Wheel, Back };
+enum class Kind { Down, Move, Up, Wheel, Back, Help };
 struct Event {
   Kind kind;
   Vec2 p;
@@ -36,6 +36,10 @@ struct State {
 State& S() {
   static State s;
   return s;
+}
+std::function<void()>& HelpHandler() {
+  static std::function<void()> handler;
+  return handler;
 }
 
 // The button a tap on `hit` would press: the nearest active one on it or its ancestors.
@@ -112,6 +116,8 @@ void Input::QueuePointerMove(Vec2 p) { S().queue.push_back({Kind::Move, p}); }
 void Input::QueuePointerUp(Vec2 p) { S().queue.push_back({Kind::Up, p}); }
 void Input::QueueWheel(Vec2 p, float n) { S().queue.push_back({Kind::Wheel, p, n}); }
 void Input::QueueBack() { S().queue.push_back({Kind::Back, {}}); }
+void Input::QueueHelp() { S().queue.push_back({Kind::Help, {}}); }
+void Input::SetHelpHandler(std::function<void()> handler) { HelpHandler() = std::move(handler); }
 bool Input::HasQueued() { return !S().queue.empty(); }
 
 SceneObject* Input::HitTest(Vec2 p) { return TopCatcher(ForEachVisible, p); }
@@ -203,6 +209,9 @@ void Input::Deliver(float dt) {
         break;
       case Kind::Back:
         Back();
+        break;
+      case Kind::Help:
+        if (!Overlays::Top() && HelpHandler()) HelpHandler()();
         break;
     }
   }

@@ -5,7 +5,8 @@
 // - a press and release that moved less than a few units is a tap: the topmost active image that
 //   catches taps under the point takes it, and the nearest Button on it or its ancestors is pressed;
 // - a press inside a scroll view that moves further becomes a drag of that scroll view instead;
-// - the back key presses the active scene's back button, if it has one.
+// - the back key presses the active scene's back button, if it has one;
+// - the help key (F1) runs the app's help handler, unless an overlay is open.
 #include "engine/ui/Geometry.h"
 
 #include <functional>
@@ -25,6 +26,7 @@ class Input {
   static void QueuePointerUp(Vec2 p);
   static void QueueWheel(Vec2 p, float notches);
   static void QueueBack();
+  static void QueueHelp();
   static bool HasQueued();
 
   // Frame side: delivers the queued events.
@@ -45,6 +47,9 @@ class Input {
   static SceneObject* HitTestUnder(const std::vector<SceneObject*>& roots, Vec2 p);
   static void TapUnder(const std::vector<SceneObject*>& roots, Vec2 p);
   static void BackUnder(const std::vector<SceneObject*>& roots);
+
+  // What the help key does: the app's own (its help screen), set once at start.
+  static void SetHelpHandler(std::function<void()> handler);
 
   static void Reset();
   // Drops pointers to objects about to be freed; the platform registers it once.

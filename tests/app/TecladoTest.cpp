@@ -3,13 +3,18 @@
 #include "AppTest.h"
 
 #include "Scripts/DatosGenerales.h"
+#include "Scripts/Diario/DiarioLecturas.h"
 #include "Scripts/EfectoCarta.h"
+#include "Scripts/LogicaEscenas/LogicaEscenaAcercaDe.h"
 #include "Scripts/LogicaEscenas/LogicaEscenaTiradaCartas.h"
+#include "Scripts/Textos/TextoAplicacion.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Focus.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 
 #include <algorithm>
 #include <functional>
@@ -169,4 +174,56 @@ TEST_F(TecladoTest, ACardInFlightOrLandedIsNeverDrawnAgainWhateverPressesIt) {
     Wait(3);
     ASSERT_EQ(SceneName(), "MenuInicio");
   }
+}
+
+// The About screen: from the options screen by keys, or by F1 from any screen but the start-up one;
+// back where it came from; its text whole in every language, its long text scrolled by keys.
+TEST_F(TecladoTest, AboutOpensFromTheOptionsOrByF1AndReturnsWhereItCameFrom) {
+  Input::SetHelpHandler(&LogicaEscenaAcercaDe::PedirAyuda);
+  LogicaEscenaAcercaDe::carpeta_ajustes = "/config/of/this/test";
+  Launch();
+  Input::QueueHelp();
+  Frames(1);
+  Wait(2.5);
+  EXPECT_EQ(SceneName(), "MenuInicio") << "F1 on the start-up screen leaves its timed move alone";
+
+  Input::QueueHelp();
+  Frames(1);
+  Wait(0.5);
+  ASSERT_EQ(SceneName(), "EscenaAcercaDe");
+  const std::string text = TextAt("Canvas/Panel/Vista/Contenido/Texto");
+  EXPECT_NE(text.find("/config/of/this/test"), std::string::npos) << text;
+  EXPECT_NE(text.find(DiarioLecturas::Carpeta().string()), std::string::npos) << "the journal's folder";
+  for (std::int32_t idioma = 0; idioma < 3; ++idioma) {
+    TextoAplicacion::EstablecerIdioma(idioma);
+    const std::string composed = LogicaEscenaAcercaDe::Componer();
+    EXPECT_EQ(composed.find('{'), std::string::npos) << "a placeholder left in language " << idioma;
+  }
+  TextoAplicacion::EstablecerIdioma(0);
+  auto* vista = Object("Canvas/Panel/Vista")->Get<ScrollView>();
+  ASSERT_GT(vista->MaxOffset(), 0) << "long enough to scroll";
+  Key(Focus::Key::End);
+  EXPECT_EQ(vista->Offset(), vista->MaxOffset());
+  Key(Focus::Key::Home);
+  EXPECT_EQ(vista->Offset(), 0);
+  Back();
+  Wait(0.5);
+  EXPECT_EQ(SceneName(), "MenuInicio") << "back to where F1 was pressed";
+
+  PressByKeyboard("Canvas/BotonOpciones");
+  Wait(0.5);
+  Frames(1);
+  ASSERT_EQ(SceneName(), "EscenaOpciones");
+  PressByKeyboard("Canvas/BarraSuperior/BotonAcercaDe");
+  Wait(0.5);
+  Frames(1);
+  ASSERT_EQ(SceneName(), "EscenaAcercaDe");
+  PressByKeyboard("Canvas/BarraSuperior/BotonAtras");
+  Wait(0.5);
+  Frames(1);
+  EXPECT_EQ(SceneName(), "EscenaOpciones");
+  ASSERT_TRUE(Focus::Current());
+  EXPECT_EQ(Focus::Current()->Object().Path(), "Canvas/BarraSuperior/BotonAcercaDe")
+      << "a screen opened again gets back its focus";
+  Input::SetHelpHandler(nullptr);
 }

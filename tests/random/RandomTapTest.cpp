@@ -41,11 +41,13 @@
 using namespace engine;
 
 namespace {
-const std::array<std::string, 11> kScenes = {
+const std::array<std::string, 12> kScenes = {
     "Presentacion", "MenuInicio", "MenuTiradas", "EscenaTiradaCartas", "EscenaOpciones", "EscenaExplicacionArcanos",
     "EscenaIntermediaIntersticial",
     // the journal
-    "EscenaDiario", "EscenaLecturaGuardada", "EscenaCartaDelDia", "EscenaGaleria"};
+    "EscenaDiario", "EscenaLecturaGuardada", "EscenaCartaDelDia", "EscenaGaleria",
+    // from the options
+    "EscenaAcercaDe"};
 constexpr std::uint64_t kSeed = 0x7a40'5eedULL;
 // An event costs about 0.2 ms in an optimised build and 25 times that in the debug build with the
 // sanitizers, most of it the app loading scene files; there the runs are shorter, to stay within a
@@ -374,6 +376,10 @@ class RandomTaps : public AppTest {
                             {"Canvas/BotonArcanos", "EscenaExplicacionArcanos"},
                             {"Canvas/BarraSuperior/BotonGaleria", "EscenaGaleria"},
                             {nullptr, "EscenaExplicacionArcanos"},
+                            {nullptr, "MenuInicio"},
+                            {"Canvas/BotonOpciones", "EscenaOpciones"},
+                            {"Canvas/BarraSuperior/BotonAcercaDe", "EscenaAcercaDe"},
+                            {nullptr, "EscenaOpciones"},
                             {nullptr, "MenuInicio"}};
     for (const Move& m : journal) {
       if (m.tap) {

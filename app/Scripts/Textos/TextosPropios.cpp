@@ -160,6 +160,61 @@ constexpr Fila kTabla[] = {
      {"No se pudo importar; el diario sigue como estaba.", "Could not import; the journal is as it was.",
       "Importation impossible ; le journal est resté tel quel."}},
 
+    // -- About screen and keyboard --
+    {"boton_acerca_de", {"Acerca de", "About", "À propos"}},
+    {"titulo_acerca_de", {"Acerca de Tarot", "About Tarot", "À propos de Tarot"}},
+    {"acerca_titulo_version", {"Versión", "Version", "Version"}},
+    // {version} stands for the program's version number.
+    {"acerca_version", {"Tarot {version}", "Tarot {version}", "Tarot {version}"}},
+    {"acerca_titulo_licencia", {"Licencia", "Licence", "Licence"}},
+    {"acerca_licencia",
+     {"Tarot es software libre, con la licencia MIT: puedes usarlo, copiarlo, modificarlo y compartirlo, siempre que "
+      "lo acompañen el aviso de copyright y el de la licencia. Se ofrece tal cual, sin garantía de ningún tipo.",
+      "Tarot is free software under the MIT licence: you may use, copy, change and share it, as long as the copyright "
+      "and licence notices go with it. It comes as it is, with no warranty of any kind.",
+      "Tarot est un logiciel libre, sous licence MIT\u00a0: vous pouvez l’utiliser, le copier, le modifier et le "
+      "partager, pourvu que les mentions de copyright et de licence l’accompagnent. Il est fourni tel quel, sans "
+      "garantie d’aucune sorte."}},
+    {"acerca_titulo_tipografias", {"Tipografías", "Fonts", "Polices"}},
+    {"acerca_tipografias",
+     {"Títulos y nombres: EB Garamond, de Georg Duffner y Octavio Pardo, con la SIL Open Font License 1.1.\n"
+      "Textos: DejaVu Sans, del proyecto DejaVu, derivada de Bitstream Vera de Bitstream, con la licencia de "
+      "Bitstream Vera; los cambios de DejaVu son de dominio público.",
+      "Titles and names: EB Garamond, by Georg Duffner and Octavio Pardo, under the SIL Open Font License 1.1.\n"
+      "Texts: DejaVu Sans, by the DejaVu project, derived from Bitstream's Bitstream Vera, under the Bitstream Vera "
+      "licence; DejaVu's changes are in the public domain.",
+      "Titres et noms\u00a0: EB Garamond, de Georg Duffner et Octavio Pardo, sous SIL Open Font License 1.1.\n"
+      "Textes\u00a0: DejaVu Sans, du projet DejaVu, dérivée de Bitstream Vera de Bitstream, sous la licence de "
+      "Bitstream Vera\u00a0; les modifications de DejaVu sont dans le domaine public."}},
+    {"acerca_titulo_datos", {"Dónde se guardan tus datos", "Where your data is kept", "Où sont gardées vos données"}},
+    // {ruta} stands for a folder.
+    {"acerca_ajustes", {"Ajustes: {ruta}", "Settings: {ruta}", "Réglages\u00a0: {ruta}"}},
+    {"acerca_diario", {"Diario: {ruta}", "Journal: {ruta}", "Journal\u00a0: {ruta}"}},
+    {"acerca_sin_carpeta", {"(ninguna carpeta)", "(no folder)", "(aucun dossier)"}},
+    {"acerca_titulo_teclas", {"Teclado", "Keyboard", "Clavier"}},
+    {"acerca_teclas",
+     {"Tabulador y Mayús+Tabulador: de un control al siguiente o al anterior.\n"
+      "Flechas: al control que está en esa dirección; en un texto largo, lo desplazan.\n"
+      "Intro o Espacio: pulsa el control marcado.\n"
+      "Re Pág, Av Pág, Inicio y Fin: desplazan un texto largo.\n"
+      "Escape: atrás.\n"
+      "F1: esta pantalla.\n"
+      "Ctrl+Q: salir.",
+      "Tab and Shift+Tab: to the next or the previous control.\n"
+      "Arrows: to the control in that direction; in a long text, they scroll it.\n"
+      "Return or Space: presses the marked control.\n"
+      "Page Up, Page Down, Home and End: scroll a long text.\n"
+      "Escape: back.\n"
+      "F1: this screen.\n"
+      "Ctrl+Q: quit.",
+      "Tabulation et Maj+Tabulation\u00a0: au contrôle suivant ou précédent.\n"
+      "Flèches\u00a0: au contrôle situé dans cette direction\u00a0; dans un long texte, elles le font défiler.\n"
+      "Entrée ou Espace\u00a0: active le contrôle marqué.\n"
+      "Page précédente, Page suivante, Début et Fin\u00a0: font défiler un long texte.\n"
+      "Échap\u00a0: retour.\n"
+      "F1\u00a0: cet écran.\n"
+      "Ctrl+Q\u00a0: quitter."}},
+
     // -- Web page --
     // Read aloud for buttons that show no words (the page's live region). {n} is a card's number.
     {"voz_boton_atras", {"Atrás", "Back", "Retour"}},

@@ -106,6 +106,9 @@ void SdlWindowLoop::Key(const SDL_Keysym& key) {
       // The desktop's quit: the same clean ending as closing the window.
       if (key.mod & KMOD_CTRL) running_ = false;
       break;
+    case SDLK_F1:
+      Input::QueueHelp();
+      break;
     case SDLK_F11:
       screen_.ToggleFullscreen();
       break;
