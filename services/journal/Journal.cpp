@@ -243,6 +243,47 @@ std::optional<Entry> Journal::Get(std::int64_t id) {
   return Read(s);
 }
 
+std::vector<Entry> Journal::All() {
+  std::vector<Entry> out;
+  Statement s(db_.Handle(), std::string(kColumns) + "ORDER BY taken_at, id");
+  while (s.Step()) out.push_back(Read(s));
+  return out;
+}
+
+std::optional<Merged> Journal::Merge(const std::vector<Entry>& entries, std::string* error) {
+  Transaction t(db_);
+  if (!t.Begun()) {
+    if (error) *error = db_.LastMessage();
+    return std::nullopt;
+  }
+  Merged merged;
+  for (const auto& e : entries) {
+    Statement same(db_.Handle(),
+                   e.kind == Kind::DailyCard
+                       ? "SELECT count(*) FROM readings WHERE kind = 1 AND day = ?6"
+                       : "SELECT count(*) FROM readings WHERE taken_at = ?1 AND kind = ?2 AND deck = ?3 AND spread = ?4"
+                         " AND cards = ?5 AND day IS ?6");
+    same.Bind(1, e.when).Bind(2, static_cast<std::int64_t>(e.kind)).Bind(3, std::int64_t{e.deck});
+    same.Bind(4, std::int64_t{e.spread}).Bind(5, CardsText(e.cards));
+    if (e.day.empty())
+      same.BindNull(6);
+    else
+      same.Bind(6, e.day);
+    if (!same.Step()) {
+      if (error) *error = db_.LastMessage();
+      return std::nullopt;
+    }
+    if (same.Int(0) > 0) {
+      ++merged.already;
+      continue;
+    }
+    if (!Insert(e, error)) return std::nullopt;
+    ++merged.added;
+  }
+  if (!t.Commit(error)) return std::nullopt;
+  return merged;
+}
+
 bool Journal::Remove(std::int64_t id, std::string* error) {
   Transaction t(db_);
   if (!t.Begun()) {

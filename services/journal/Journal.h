@@ -31,6 +31,11 @@ struct Entry {
   friend bool operator==(const Entry&, const Entry&) = default;
 };
 
+// What an import did: entries added, and entries the journal already held (left as they were).
+struct Merged {
+  std::int64_t added = 0, already = 0;
+};
+
 enum class OpenState {
   Opened,       // an existing journal, brought up to date
   Created,      // no file before: a new, empty journal
@@ -69,6 +74,12 @@ class Journal {
   // Newest first (by time, then by id): `limit` entries from position `offset`.
   std::vector<Entry> Newest(std::int64_t offset, int limit);
   std::optional<Entry> Get(std::int64_t id);
+  // Every entry, oldest first (by time, then by id): what an export holds.
+  std::vector<Entry> All();
+  // Adds the entries the journal does not hold yet, in one transaction: an entry equal to one kept
+  // (same time, kind, deck, spread, cards and day) is not added again, nor a card of the day for a
+  // day that has one. Nothing changes when it fails (reason in *error).
+  std::optional<Merged> Merge(const std::vector<Entry>& entries, std::string* error);
   bool Remove(std::int64_t id, std::string* error);
   bool RemoveAll(std::string* error);
 

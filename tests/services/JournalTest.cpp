@@ -1,4 +1,5 @@
 #include "ServiceTestSupport.h"
+#include "services/journal/Exchange.h"
 #include "services/journal/Journal.h"
 #include "services/journal/Schema.h"
 
@@ -593,4 +594,106 @@ TEST(JournalOnAHostileDisk, APathLongerThanSQLiteTakesIsRefusedWithItsReason) {
   inside /= std::string(room(), 'c');
   EXPECT_EQ((inside / name).string().size(), Journal::kMaxPathBytes);
   EXPECT_EQ(j.Open(inside / name).state, OpenState::Created);
+}
+
+TEST(JournalExport, AnExportMergedIntoANewJournalHoldsTheSameEntriesAndMergingAgainAddsNone) {
+  ScratchDir dir;
+  Journal from;
+  ASSERT_EQ(from.Open(dir.Path() / "a" / "journal.db").state, OpenState::Created);
+  Entry daily = Reading(5000, 0, {12});
+  daily.day = "2026-12-24";
+  ASSERT_TRUE(from.AddAll({Reading(100, 0, {3, 17}), Reading(300, 2, {0, 1, 2, 3, 4, 5, 77}),
+                           Reading(300, 4, {5, 6, 7, 8, 9, 10, 11}), Reading(200, 3, {21, 20, 19})},
+                          nullptr));
+  ASSERT_TRUE(from.KeepDailyCard(daily, nullptr));
+  const auto kept = from.All();
+  ASSERT_EQ(kept.size(), 5u);
+  EXPECT_EQ(kept.front().when, 100) << "oldest first";
+
+  const std::string text = journal::Exchange::Write(kept, 9999);
+  std::string why;
+  auto read = journal::Exchange::Read(text, &why);
+  ASSERT_TRUE(read) << why;
+  Journal into;
+  ASSERT_EQ(into.Open(dir.Path() / "b" / "journal.db").state, OpenState::Created);
+  auto merged = into.Merge(*read, &why);
+  ASSERT_TRUE(merged) << why;
+  EXPECT_EQ(merged->added, 5);
+  EXPECT_EQ(merged->already, 0);
+  auto strip = [](std::vector<Entry> v) {
+    for (auto& e : v) e.id = 0;
+    return v;
+  };
+  EXPECT_EQ(strip(into.All()), strip(kept));
+  EXPECT_EQ(into.DailyCard("2026-12-24")->cards, std::vector<int>{12}) << "still the day's card";
+
+  // Again, and a file that overlaps: only what is new is added.
+  merged = into.Merge(*read, &why);
+  ASSERT_TRUE(merged) << why;
+  EXPECT_EQ(merged->added, 0);
+  EXPECT_EQ(merged->already, 5);
+  Entry otherDay = daily;
+  otherDay.kind = Kind::DailyCard;
+  otherDay.cards = {40};  // the same day's card drawn elsewhere: the kept one stays
+  merged = into.Merge({Reading(100, 0, {3, 17}), Reading(100, 0, {3, 18}), otherDay}, &why);
+  ASSERT_TRUE(merged) << why;
+  EXPECT_EQ(merged->added, 1);
+  EXPECT_EQ(merged->already, 2);
+  EXPECT_EQ(into.Count(), 6);
+  EXPECT_EQ(into.DailyCard("2026-12-24")->cards, std::vector<int>{12});
+}
+
+TEST(JournalExport, AFileThatIsNoExportOrIsDamagedIsRefusedSayingWhy) {
+  const std::string good =
+      R"({"format": "tarot-journal", "version": 1, "entries": [{"kind": "reading", "when": 5, "deck": 1,)"
+      R"( "spread": 0, "cards": [1, 2], "question": "later versions may add this"}]})";
+  std::string why;
+  ASSERT_TRUE(journal::Exchange::Read(good, &why)) << why << ": keys it does not know are left aside";
+  const struct {
+    std::string text, says;
+  } cases[] = {
+      {"", "not JSON"},
+      {good.substr(0, good.size() / 2), "not JSON"},
+      {R"({"name": "settings"})", "not a journal export"},
+      {R"([1, 2])", "not a journal export"},
+      {R"({"format": "tarot-journal", "entries": []})", "version"},
+      {R"({"format": "tarot-journal", "version": 2, "entries": []})", "newer"},
+      {R"({"format": "tarot-journal", "version": 1})", "entries"},
+      {R"({"format": "tarot-journal", "version": 1, "entries": [7]})", "entry 1: not an object"},
+      {R"({"format": "tarot-journal", "version": 1, "entries": [{"kind": "note", "when": 1, "deck": 0,)"
+       R"( "spread": 0, "cards": [1, 2]}]})",
+       "kind"},
+      {R"({"format": "tarot-journal", "version": 1, "entries": [{"kind": "reading", "when": -1, "deck": 0,)"
+       R"( "spread": 0, "cards": [1, 2]}]})",
+       "time"},
+      {R"({"format": "tarot-journal", "version": 1, "entries": [{"kind": "reading", "when": 1, "deck": 0,)"
+       R"( "spread": 0, "cards": ["1", 2]}]})",
+       "card"},
+      {R"({"format": "tarot-journal", "version": 1, "entries": [{"kind": "reading", "when": 1, "deck": 0,)"
+       R"( "spread": 0, "cards": []}]})",
+       "cards"},
+      {R"({"format": "tarot-journal", "version": 1, "entries": [{"kind": "daily-card", "when": 1, "deck": 1,)"
+       R"( "spread": 0, "cards": [3], "day": "24/12/2026"}]})",
+       "day"},
+  };
+  for (const auto& c : cases) {
+    why.clear();
+    EXPECT_FALSE(journal::Exchange::Read(c.text, &why)) << c.text;
+    EXPECT_NE(why.find(c.says), std::string::npos) << c.text << " -> " << why;
+  }
+}
+
+TEST(JournalExport, AMergeThatMeetsAnotherCopysLockChangesNothing) {
+  ScratchDir dir;
+  const auto file = dir.Path() / "journal.db";
+  Journal j;
+  ASSERT_EQ(j.Open(file).state, OpenState::Created);
+  ASSERT_TRUE(j.Add(Reading(1, 0, {1, 2}), nullptr));
+  {
+    LockHolder other(file, std::chrono::milliseconds(3000));
+    std::string error;
+    EXPECT_FALSE(j.Merge({Reading(2, 0, {3, 4}), Reading(3, 0, {5, 6})}, &error));
+    EXPECT_TRUE(j.Busy()) << error;
+  }
+  EXPECT_EQ(j.Count(), 1);
 }
