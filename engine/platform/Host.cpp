@@ -184,6 +184,7 @@ int RunHost(int argc, char** argv, const AppInfo& app) {
   bool temporaryData = false;
   const fs::path dataDir = FindDataDir(args.dataDir, app.name, !window, &temporaryData);
   Options::Set("data-dir", dataDir.string());
+  if (temporaryData) Options::Set("data-dir-temporary", "yes");
   RemovedAtExit temporaryDataGuard{temporaryData ? dataDir : fs::path()};
   Input::Install();
   int rc = RunApp(run, window);

@@ -1,7 +1,9 @@
 #pragma once
 // What sharing something outside the app needs from the platform: a picture drawn offscreen and
-// saved as PNG, the user's pictures folder, and the clipboard. The platform installs one
-// (platform/sdl); tests install their own.
+// saved as PNG, a file the user keeps (an export), the user's folders, and the clipboard. The
+// platform installs one (platform/sdl); tests install their own. Every file is new: "stem.ext" in
+// the folder, or "stem-2.ext"... when the name is taken, created exclusively and never through a
+// link, so nothing already there is written over and two copies of the app get two files.
 #include "engine/ui/Graphics.h"
 
 #include <filesystem>
@@ -15,10 +17,16 @@ class Sharing {
   virtual ~Sharing() = default;
   // A picture `width` canvas units wide at one pixel a unit: `measure` gets a graphics to measure
   // text with and returns the height needed; `draw` then draws on a frame that tall, and the frame
-  // is written to `file` (a failed write leaves no file).
-  virtual bool SavePicture(int width, const std::function<float(Graphics&)>& measure,
-                           const std::function<void(Graphics&)>& draw, const std::filesystem::path& file,
-                           std::string* problem) = 0;
+  // is written to a new "stem.png" in `folder`. The file made, or nothing with the reason (a failed
+  // write leaves no file).
+  virtual std::optional<std::filesystem::path> SavePicture(int width, const std::function<float(Graphics&)>& measure,
+                                                           const std::function<void(Graphics&)>& draw,
+                                                           const std::filesystem::path& folder, const std::string& stem,
+                                                           std::string* problem) = 0;
+  // `data` into a new "stem.ext" in `folder`, private to the user (0600); as for pictures.
+  virtual std::optional<std::filesystem::path> SaveFile(const std::filesystem::path& folder, const std::string& stem,
+                                                        const std::string& ext, const std::string& data,
+                                                        std::string* problem) = 0;
   // The user's pictures folder, when the system names an existing one.
   virtual std::optional<std::filesystem::path> PicturesFolder() = 0;
   // False when there is no clipboard to put text on (headless).

@@ -25,21 +25,39 @@ class SharingFalso final : public Sharing {
   int width = 0;
   float height = 0;
   std::filesystem::path file;
+  std::vector<std::filesystem::path> saved;
   std::string copied;
   Graphics* graphics = nullptr;
 
-  bool SavePicture(int w, const std::function<float(Graphics&)>& measure, const std::function<void(Graphics&)>& draw,
-                   const std::filesystem::path& f, std::string* problem) override {
+  std::optional<std::filesystem::path> SavePicture(int w, const std::function<float(Graphics&)>& measure,
+                                                   const std::function<void(Graphics&)>& draw,
+                                                   const std::filesystem::path& folder, const std::string& stem,
+                                                   std::string* problem) override {
     width = w;
     height = measure(*graphics);
     draw(*graphics);
-    file = f;
+    // The next free name, as the platform's exclusive creation finds it.
+    file = folder / (stem + ".png");
+    for (int n = 2; std::filesystem::exists(file); ++n) file = folder / (stem + "-" + std::to_string(n) + ".png");
     if (!writes) {
       *problem = "disk full";
-      return false;
+      return std::nullopt;
     }
-    std::ofstream(f) << "png";
-    return true;
+    std::ofstream(file) << "png";
+    return file;
+  }
+  std::optional<std::filesystem::path> SaveFile(const std::filesystem::path& folder, const std::string& stem,
+                                                const std::string& ext, const std::string& data,
+                                                std::string* problem) override {
+    if (!writes) {
+      *problem = "disk full";
+      return std::nullopt;
+    }
+    auto f = folder / (stem + "." + ext);
+    for (int n = 2; std::filesystem::exists(f); ++n) f = folder / (stem + "-" + std::to_string(n) + "." + ext);
+    std::ofstream(f, std::ios::binary) << data;
+    saved.push_back(f);
+    return f;
   }
   std::optional<std::filesystem::path> PicturesFolder() override { return pictures; }
   bool CopyText(const std::string& text) override {

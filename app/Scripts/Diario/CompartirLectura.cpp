@@ -5,6 +5,7 @@
 #include "Scripts/Diario/RelojPared.h"
 #include "Scripts/Textos/TextosPropios.h"
 #include "engine/core/Log.h"
+#include "engine/core/Options.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Sharing.h"
 #include "engine/ui/TextLayout.h"
@@ -63,15 +64,11 @@ std::string CompartirLectura::TextoPlano(const std::string& titulo, const std::s
   return texto + "\n";
 }
 
-std::filesystem::path CompartirLectura::NombreLibre(const std::filesystem::path& carpeta, std::int64_t cuando) {
+std::string CompartirLectura::Nombre(std::int64_t cuando) {
   const HoraLocal h = RelojPared::Local(cuando);
   char base[64];
   std::snprintf(base, sizeof base, "tarot-%04d%02d%02d-%02d%02d", h.anio, h.mes, h.dia, h.hora, h.minuto);
-  std::error_code ec;
-  for (int n = 1;; ++n) {
-    auto p = carpeta / (std::string(base) + (n == 1 ? "" : "-" + std::to_string(n)) + ".png");
-    if (!std::filesystem::exists(std::filesystem::symlink_status(p, ec))) return p;
-  }
+  return base;
 }
 
 std::string CompartirLectura::Compartir(const std::string& titulo, const std::string& fecha,
@@ -83,13 +80,16 @@ std::string CompartirLectura::Compartir(const std::string& titulo, const std::st
     return Plantilla::Rellenar(TextosPropios::Texto("compartir_error"), {{"motivo", motivo}});
   };
   if (!s) return error("no picture support in this run");
-  std::filesystem::path carpeta = s->PicturesFolder().value_or(DiarioLecturas::Carpeta());
+  // The data folder only when it outlives the run: a path in a folder removed at exit would be a
+  // picture the user never finds.
+  auto carpeta = s->PicturesFolder();
+  if (!carpeta && !engine::Options::Get("data-dir-temporary")) carpeta = DiarioLecturas::Carpeta();
+  if (!carpeta) return error("no pictures folder in this run");
   std::error_code ec;
-  std::filesystem::create_directories(carpeta, ec);
-  const auto archivo = NombreLibre(carpeta, cuando);
+  std::filesystem::create_directories(*carpeta, ec);
   Composicion c;
   std::string problema;
-  const bool guardada = s->SavePicture(
+  const auto archivo = s->SavePicture(
       kAncho,
       [&](engine::Graphics& g) {
         c = Componer(g, caras, interpretacion);
@@ -111,10 +111,10 @@ std::string CompartirLectura::Compartir(const std::string& titulo, const std::st
               g.DrawText(*img, {kMargen + tramo.x, y}, 1);
         }
       },
-      archivo, &problema);
-  if (!guardada) return error(problema);
+      *carpeta, Nombre(cuando), &problema);
+  if (!archivo) return error(problema);
   const bool copiado = s->CopyText(TextoPlano(titulo, interpretacion));
-  engine::Log::Info("The reading was saved as " + archivo.string() + (copiado ? " and its text copied." : "."));
+  engine::Log::Info("The reading was saved as " + archivo->string() + (copiado ? " and its text copied." : "."));
   return Plantilla::Rellenar(TextosPropios::Texto(copiado ? "compartir_hecho" : "compartir_hecho_sin_portapapeles"),
-                             {{"ruta", archivo.string()}});
+                             {{"ruta", archivo->string()}});
 }

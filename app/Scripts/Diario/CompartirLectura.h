@@ -1,7 +1,8 @@
 #pragma once
 // Sharing a reading: a PNG of the spread and the whole interpretation laid out for reading (not a
 // shot of the screen's scroll position) into the user's pictures folder, or the data folder when
-// the desktop names none, and the reading's plain text on the clipboard.
+// the desktop names none and the data folder outlives the run, and the reading's plain text on the
+// clipboard.
 #include "engine/ui/Graphics.h"
 
 #include <cstdint>
@@ -24,6 +25,7 @@ class CompartirLectura {
   static std::string Compartir(const std::string& titulo, const std::string& fecha,
                                const std::vector<CaraCompartida>& caras, const std::string& interpretacion,
                                std::int64_t cuando);
-  // A name not yet taken in `carpeta`: tarot-20261224-2315.png, then -2, -3...
-  static std::filesystem::path NombreLibre(const std::filesystem::path& carpeta, std::int64_t cuando);
+  // The picture's name without its extension, from the reading's local time: tarot-20261224-2315
+  // (the platform adds -2, -3... when it is taken).
+  static std::string Nombre(std::int64_t cuando);
 };

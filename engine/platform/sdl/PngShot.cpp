@@ -1,26 +1,37 @@
 #include "engine/platform/sdl/PngShot.h"
 
 #include <png.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdio>
 
 namespace engine {
 bool WritePng(const char* path, SDL_Surface* s, std::string& problem) {
-  if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) {
-      problem = SDL_GetError();
-      return false;
-    }
-    bool ok = WritePng(path, argb, problem);
-    SDL_FreeSurface(argb);
-    return ok;
-  }
   std::FILE* f = std::fopen(path, "wb");
   if (!f) {
     problem = std::string("cannot open ") + path;
     return false;
+  }
+  if (!WritePng(f, s, problem)) {
+    problem = std::string("cannot write ") + path;
+    std::remove(path);
+    return false;
+  }
+  return true;
+}
+
+bool WritePng(std::FILE* f, SDL_Surface* s, std::string& problem) {
+  if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) {
+      problem = SDL_GetError();
+      std::fclose(f);
+      return false;
+    }
+    bool ok = WritePng(f, argb, problem);
+    SDL_FreeSurface(argb);
+    return ok;
   }
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -43,11 +54,9 @@ bool WritePng(const char* path, SDL_Surface* s, std::string& problem) {
     ok = true;
   }
   png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
+  if (std::fflush(f) != 0 || ::fsync(::fileno(f)) != 0) ok = false;
   if (std::fclose(f) != 0) ok = false;
-  if (!ok) {
-    problem = std::string("cannot write ") + path;
-    std::remove(path);
-  }
+  if (!ok) problem = "cannot write the picture";
   return ok;
 }
 }  // namespace engine

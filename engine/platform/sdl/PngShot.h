@@ -4,9 +4,12 @@
 // times slower than the frame itself. The pixels written are the same.
 #include <SDL.h>
 
+#include <cstdio>
 #include <string>
 
 namespace engine {
 // Writes the surface (any format) to `path`; a failed write leaves no file.
 bool WritePng(const char* path, SDL_Surface* surface, std::string& problem);
+// The same into a file already open (and closed here, written or not).
+bool WritePng(std::FILE* file, SDL_Surface* surface, std::string& problem);
 }  // namespace engine

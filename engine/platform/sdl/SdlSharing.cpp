@@ -1,10 +1,12 @@
 #include "engine/platform/sdl/SdlSharing.h"
 
+#include "engine/platform/posix/NewFile.h"
 #include "engine/platform/posix/UserFolders.h"
 #include "engine/platform/sdl/PngShot.h"
 #include "engine/platform/sdl/SdlGraphics.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -35,32 +37,46 @@ struct Frame {
 };
 }  // namespace
 
-bool SdlSharing::SavePicture(int width, const std::function<float(Graphics&)>& measure,
-                             const std::function<void(Graphics&)>& draw, const std::filesystem::path& file,
-                             std::string* problem) {
+std::optional<std::filesystem::path> SdlSharing::SavePicture(int width, const std::function<float(Graphics&)>& measure,
+                                                             const std::function<void(Graphics&)>& draw,
+                                                             const std::filesystem::path& folder,
+                                                             const std::string& stem, std::string* problem) {
   int height = 1;
   {
     Frame probe(width, 1, assets_, fonts_);
     if (!probe.graphics) {
       if (problem) *problem = SDL_GetError();
-      return false;
+      return std::nullopt;
     }
     height = std::clamp(static_cast<int>(std::ceil(measure(*probe.graphics))), 1, kMaxHeight);
   }
   Frame frame(width, height, assets_, fonts_);
   if (!frame.graphics) {
     if (problem) *problem = SDL_GetError();
-    return false;
+    return std::nullopt;
   }
   frame.graphics->BeginFrame();
   draw(*frame.graphics);
   frame.graphics->EndFrame();
-  std::string why;
-  if (!WritePng(file.c_str(), frame.surface, why)) {
-    if (problem) *problem = why;
-    return false;
+  // The name is taken only now, once drawn, and created exclusively: nothing planted at it while
+  // drawing is written through.
+  auto file = CreateNewFile(folder, stem, "png", 0644, problem);
+  if (!file) return std::nullopt;
+  std::FILE* out = ::fdopen(file->fd, "wb");
+  std::string why = "cannot open the picture";
+  if (!out) ::close(file->fd);
+  if (!out || !WritePng(out, frame.surface, why)) {
+    if (problem) *problem = why + " " + file->path.string();
+    ::unlink(file->path.c_str());
+    return std::nullopt;
   }
-  return true;
+  return file->path;
+}
+
+std::optional<std::filesystem::path> SdlSharing::SaveFile(const std::filesystem::path& folder, const std::string& stem,
+                                                          const std::string& ext, const std::string& data,
+                                                          std::string* problem) {
+  return WriteNewFile(folder, stem, ext, data, 0600, problem);
 }
 
 std::optional<std::filesystem::path> SdlSharing::PicturesFolder() { return XdgPicturesFolder(); }

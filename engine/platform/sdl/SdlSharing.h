@@ -11,9 +11,13 @@ class SdlSharing final : public Sharing {
   // A picture taller than this is cut: about 60 MB of pixels at 1080 wide.
   static constexpr int kMaxHeight = 14000;
   SdlSharing(std::filesystem::path assets, FontFiles fonts) : assets_(std::move(assets)), fonts_(std::move(fonts)) {}
-  bool SavePicture(int width, const std::function<float(Graphics&)>& measure,
-                   const std::function<void(Graphics&)>& draw, const std::filesystem::path& file,
-                   std::string* problem) override;
+  std::optional<std::filesystem::path> SavePicture(int width, const std::function<float(Graphics&)>& measure,
+                                                   const std::function<void(Graphics&)>& draw,
+                                                   const std::filesystem::path& folder, const std::string& stem,
+                                                   std::string* problem) override;
+  std::optional<std::filesystem::path> SaveFile(const std::filesystem::path& folder, const std::string& stem,
+                                                const std::string& ext, const std::string& data,
+                                                std::string* problem) override;
   std::optional<std::filesystem::path> PicturesFolder() override;
   bool CopyText(const std::string& text) override;
 
