@@ -52,7 +52,9 @@ const BuiltIn kBuiltIns[] = {
        a.script = v;
        return true;
      }},
-    {"--window", "WxH", "window size in pixels (default: the largest 9:16 that fits)",
+    {"--window", "WxH",
+     "the window's size in pixels, headless the frame's; the canvas takes its shape (default: 1080x1920 headless, the "
+     "window as last left)",
      [](HostArgs& a, const std::string& v, std::string& error) {
        a.window = Size(v);
        if (a.window) return true;

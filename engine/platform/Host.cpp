@@ -72,7 +72,7 @@ int RunApp(const Run& run, bool window) {
   const AppInfo& app = run.app;
   std::string problem;
   auto screen = window ? SdlScreen::Window(app.title, run.args.window, run.assets, app.windowIcon, app.fonts, problem)
-                       : SdlScreen::Offscreen(run.assets, app.fonts, problem);
+                       : SdlScreen::Offscreen(run.args.window, run.assets, app.fonts, problem);
   if (!screen)
     return Fail(app, 1, std::string("cannot create the ") + (window ? "window" : "offscreen surface") + ": " + problem);
   // The sound device opens once the first frame shows (the start-up screen plays nothing): it

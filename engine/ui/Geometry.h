@@ -1,5 +1,5 @@
 #pragma once
-// Plain geometry of the layout space (y grows downwards, units of the 1080 x 1920 reference canvas).
+// Plain geometry of the layout space (y grows downwards, canvas units: engine/ui/Canvas.h).
 #include "engine/ui/RichText.h"
 
 #include <cmath>

@@ -2,6 +2,7 @@
 
 #include "engine/core/Changes.h"
 #include "engine/core/Registry.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/FitText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
@@ -59,9 +60,14 @@ const TextLayoutResult& Label::Layout() {
     return layout_;
   }
   auto runs = ParseColorTags(text_, color_);
+  // Never below what the screen can show legibly (a small phone's 14 points), however the scene
+  // sized it: the text wraps or its frame grows instead. The floor moves only with the screen's
+  // scale, which also moves the text generation above, so the cached layout follows it.
+  const float floor = Canvas::MinTextSize();
   shown_ = font_;
+  shown_.size = std::max(font_.size, floor);
   if (fitMinSize_ > 0 && rect)
-    shown_.size = FitFontSize(runs, rect->Size().x, font_, fitMinSize_,
+    shown_.size = FitFontSize(runs, rect->Size().x, shown_, std::max(fitMinSize_, floor),
                               [g](const FontKey& f, std::string_view s) { return g->Measure(f, s); });
   float lineHeight = g->LineHeight(shown_) * lineSpacing_;
   const FontKey& font = shown_;

@@ -34,7 +34,7 @@ void LayoutRect::SetSizeDelta(Vec2 s) {
 
 Vec2 LayoutRect::ParentSize() const {
   if (const LayoutRect* p = ParentRect(*this)) return p->Size();
-  return {CanvasFit::kWidth, CanvasFit::kHeight};
+  return Canvas::Size();
 }
 Vec2 LayoutRect::ParentRectMin() const {
   if (const LayoutRect* p = ParentRect(*this)) {

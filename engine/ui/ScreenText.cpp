@@ -24,7 +24,7 @@ bool Backdrop(SceneObject& o) {
   auto* rect = o.Get<LayoutRect>();
   if (!rect) return false;
   const RectF r = rect->WorldRect();
-  return r.w >= CanvasFit::kWidth && r.h >= CanvasFit::kHeight;
+  return r.w >= Canvas::Size().x && r.h >= Canvas::Size().y;
 }
 
 // The control an object belongs to, if any.

@@ -11,6 +11,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Drawing.h"
 #include "engine/ui/FrameStep.h"
 #include "engine/ui/Input.h"
@@ -29,6 +30,7 @@ std::string AssetsDir() {
 }
 
 void EngineTest::SetUp() {
+  Canvas::Reset();
   Scenes::Reset();
   Overlays::CloseAll();
   MainThread::Clear();
@@ -71,6 +73,7 @@ void EngineTest::TearDown() {
   Settings::Close();
   Audio::SetDevice(nullptr);
   Graphics::SetCurrent(nullptr);
+  Canvas::Reset();
   Log::ClearSinks();
 }
 

@@ -160,7 +160,8 @@ SDL_FRect SdlGraphics::ToPixels(const RectF& r) const {
 }
 
 void SdlGraphics::Clear(Rgba c) {
-  SDL_FRect all = ToPixels({0, 0, CanvasFit::kWidth, CanvasFit::kHeight});
+  const Vec2 size = Canvas::Size();
+  SDL_FRect all = ToPixels({0, 0, size.x, size.y});
   // An opaque canvas that fills the output (no bars) is one clear, not a clear and a fill.
   if (c.a == 255 && static_cast<int>(all.x) == 0 && static_cast<int>(all.y) == 0 && static_cast<int>(all.w) == outW_ &&
       static_cast<int>(all.h) == outH_) {
@@ -171,7 +172,7 @@ void SdlGraphics::Clear(Rgba c) {
   // The bars around a letterboxed canvas take the background colour, so they read as part of it.
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
   SDL_RenderClear(renderer_);
-  if (c.a != 255) FillRect({0, 0, CanvasFit::kWidth, CanvasFit::kHeight}, c);
+  if (c.a != 255) FillRect({0, 0, size.x, size.y}, c);
 }
 
 namespace {

@@ -13,11 +13,13 @@
 #include <vector>
 
 namespace engine {
-std::unique_ptr<SdlScreen> SdlScreen::Offscreen(const std::filesystem::path& assets, const FontFiles& fonts,
+std::unique_ptr<SdlScreen> SdlScreen::Offscreen(const std::optional<WindowSize>& size,
+                                                const std::filesystem::path& assets, const FontFiles& fonts,
                                                 std::string& problem) {
   std::unique_ptr<SdlScreen> s(new SdlScreen);
-  s->surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(CanvasFit::kWidth),
-                                               static_cast<int>(CanvasFit::kHeight), 32, SDL_PIXELFORMAT_ARGB8888);
+  const int w = size ? std::clamp(size->width, 90, 4000) : static_cast<int>(Canvas::kShortSide);
+  const int h = size ? std::clamp(size->height, 90, 4000) : static_cast<int>(Canvas::kPortraitLong);
+  s->surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (s->surface_) s->renderer_ = SDL_CreateSoftwareRenderer(s->surface_);
   if (!s->Start(assets, fonts, problem)) return nullptr;
   return s;
@@ -95,6 +97,7 @@ bool SdlScreen::Start(const std::filesystem::path& assets, const FontFiles& font
     problem = SDL_GetError();
     return false;
   }
+  TellCanvas();
   graphics_ = std::make_unique<SdlGraphics>(renderer_, assets, fonts);
   Graphics::SetCurrent(graphics_.get());
   return true;
@@ -153,7 +156,21 @@ Vec2 SdlScreen::ToCanvas(float fractionX, float fractionY) const {
                   static_cast<int>(fractionY * static_cast<float>(wh)));
 }
 
-void SdlScreen::OutputSizeChanged() { graphics_->UpdateOutputSize(); }
+void SdlScreen::TellCanvas() {
+  int w = 1, h = 1;
+  if (window_)
+    SDL_GetWindowSize(window_, &w, &h);
+  else if (surface_) {
+    w = surface_->w;
+    h = surface_->h;
+  }
+  Canvas::SetScreen(w, h);
+}
+
+void SdlScreen::OutputSizeChanged() {
+  TellCanvas();
+  graphics_->UpdateOutputSize();
+}
 
 void SdlScreen::RememberPlace() {
   if (!window_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP |

@@ -1,6 +1,7 @@
 #pragma once
-// The SDL screen: a resizable window with its renderer, or headless an offscreen frame at the
-// canvas's size on SDL's software renderer, so that both draw the same pixels.
+// The SDL screen: a resizable window with its renderer, or headless an offscreen frame on SDL's
+// software renderer, so that both draw the same pixels. The canvas takes the screen's shape
+// (engine/ui/Canvas.h): the window's size in points, or the offscreen frame's.
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/sdl/SdlGraphics.h"
@@ -15,7 +16,9 @@
 namespace engine {
 class SdlScreen final : public Screen {
  public:
-  static std::unique_ptr<SdlScreen> Offscreen(const std::filesystem::path& assets, const FontFiles& fonts,
+  // `size` in pixels (kept to 90..4000 each way); without it 1080 x 1920, a canvas unit a pixel.
+  static std::unique_ptr<SdlScreen> Offscreen(const std::optional<WindowSize>& size,
+                                              const std::filesystem::path& assets, const FontFiles& fonts,
                                               std::string& problem);
   // `size` in window points (kept to 90..4000 by 160..4000); without it the window takes its place by WindowPlacement's
   // rule. `icon` is a PNG inside the assets (none when empty).
@@ -42,6 +45,7 @@ class SdlScreen final : public Screen {
  private:
   SdlScreen() = default;
   bool Start(const std::filesystem::path& assets, const FontFiles& fonts, std::string& problem);
+  void TellCanvas();  // the canvas takes this screen's shape
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // headless

@@ -1,0 +1,102 @@
+// The canvas takes the screen's shape (short side 1080 units), root rects follow it at once, and
+// text never drops below the size a small screen can show.
+#include "engine/core/Changes.h"
+#include "engine/core/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutRect.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+TEST(Canvas, TheShortSideIs1080AndTheLongSideFollowsTheScreensAspect) {
+  struct Case {
+    int w, h;
+    Vec2 canvas;
+    float pointsPerUnit;
+  };
+  const Case cases[] = {
+      {1080, 1920, {1080, 1920}, 1},           // the portrait default, a unit a pixel
+      {450, 800, {1080, 1920}, 450.f / 1080},  // any 9:16 portrait is exactly the old canvas
+      {390, 844, {1080, 1080.f * 844 / 390}, 390.f / 1080},
+      {844, 390, {1080.f * 844 / 390, 1080}, 390.f / 1080},
+      {820, 1180, {1080, 1080.f * 1180 / 820}, 820.f / 1080},
+      {1920, 1080, {1920, 1080}, 1},
+      {500, 500, {1080, 1080}, 500.f / 1080},
+      {0, -3, {1080, 1080}, 1.f / 1080},  // a window being closed reports nothing sensible
+  };
+  for (const Case& c : cases) {
+    Canvas::SetScreen(c.w, c.h);
+    EXPECT_FLOAT_EQ(Canvas::Size().x, c.canvas.x) << c.w << "x" << c.h;
+    EXPECT_FLOAT_EQ(Canvas::Size().y, c.canvas.y) << c.w << "x" << c.h;
+    EXPECT_FLOAT_EQ(Canvas::PointsPerUnit(), c.pointsPerUnit) << c.w << "x" << c.h;
+    // The screen's frame has the canvas's shape: no bars, whatever the pixel density.
+    const CanvasFit fit = CanvasFit::For(c.w * 2, c.h * 2);
+    if (c.w > 0 && c.h > 0) {
+      EXPECT_NEAR(fit.offsetX, 0, 0.01) << c.w << "x" << c.h;
+      EXPECT_NEAR(fit.offsetY, 0, 0.01) << c.w << "x" << c.h;
+      EXPECT_FLOAT_EQ(fit.scale, 2 * c.pointsPerUnit) << c.w << "x" << c.h;
+    }
+  }
+  Canvas::Reset();
+}
+
+TEST(Canvas, APictureOfAnotherShapeKeepsTheCanvasCentredWithBars) {
+  Canvas::Reset();
+  const CanvasFit fit = CanvasFit::For(1080, 2120);  // 200 px more than the canvas's height
+  EXPECT_FLOAT_EQ(fit.scale, 1);
+  EXPECT_FLOAT_EQ(fit.offsetY, 100);
+  EXPECT_FLOAT_EQ(fit.ToCanvas({540, 100}).y, 0);
+}
+
+TEST(Canvas, WideLayoutsApplyFromAFourToThreePortraitOn) {
+  const struct {
+    int w, h;
+    bool wide;
+  } cases[] = {{1080, 1920, false}, {820, 1180, false}, {768, 1024, false}, {800, 1024, true},
+               {500, 500, true},    {844, 390, true},   {1920, 1080, true}};
+  for (const auto& c : cases) {
+    Canvas::SetScreen(c.w, c.h);
+    EXPECT_EQ(Canvas::Wide(), c.wide) << c.w << "x" << c.h;
+  }
+  Canvas::Reset();
+}
+
+class CanvasSceneTest : public testing_support::EngineTest {};
+
+TEST_F(CanvasSceneTest, ARotationReLaysRootRectsAtOnceAndMarksAChange) {
+  AddSceneJson("S", R"({"objects": [
+    {"name": "Bar", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 220]}},
+    {"name": "Middle", "rect": {"anchor": [0.5, 0.5], "size": [1000, 100]}}]})");
+  Load("S");
+  auto rect = [](const char* name) { return Scenes::Find(name)->Get<LayoutRect>()->WorldRect(); };
+  EXPECT_EQ(rect("Bar"), (RectF{0, 0, 1080, 220}));
+  EXPECT_EQ(rect("Middle"), (RectF{40, 910, 1000, 100}));
+  auto before = Changes::Count();
+  Canvas::SetScreen(1920, 1080);
+  EXPECT_NE(Changes::Count(), before);
+  EXPECT_EQ(rect("Bar"), (RectF{0, 0, 1920, 220}));
+  EXPECT_EQ(rect("Middle"), (RectF{460, 490, 1000, 100}));
+  before = Changes::Count();
+  Canvas::SetScreen(1920, 1080);
+  EXPECT_EQ(Changes::Count(), before) << "the same shape again is no change";
+}
+
+TEST_F(CanvasSceneTest, TextIsNeverSmallerThanFourteenPointsOnTheScreen) {
+  AddSceneJson("S", R"({"objects": [
+    {"name": "Body", "rect": {"size": [900, 400]}, "components": [{"type": "Label", "size": 38}]},
+    {"name": "Fitted", "rect": {"size": [100, 100]},
+     "components": [{"type": "Label", "size": 60, "fitMinSize": 30, "text": "a long title that cannot fit"}]}]})");
+  Load("S");
+  Graphics::SetCurrent(&graphics_);
+  auto shown = [](const char* name) { return Scenes::Find(name)->Get<Label>()->ShownFont().size; };
+  EXPECT_FLOAT_EQ(shown("Body"), 38) << "a 1080-unit screen shows the scene's size";
+  EXPECT_FLOAT_EQ(shown("Fitted"), 30);
+  // A 320-point phone: 14 points are 47.25 units. The fake backend's generation stays put, so
+  // the labels are told as a real backend's rescale would tell them.
+  Canvas::SetScreen(320, 568);
+  Scenes::Find("Body")->Get<Label>()->SetText("x");
+  Scenes::Find("Fitted")->Get<Label>()->SetText("a long title that cannot fit at all");
+  EXPECT_FLOAT_EQ(shown("Body"), 47.25f);
+  EXPECT_FLOAT_EQ(shown("Fitted"), 47.25f) << "fitting stops at the floor too";
+}
