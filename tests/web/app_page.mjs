@@ -29,12 +29,12 @@ export async function waitScene(page, name, timeout = 15000) {
   });
 }
 
-// Canvas units to page points: the engine fits its 1080 x 1920 canvas into the canvas element,
-// centred (engine/ui/Canvas.h).
+// Canvas units to page points: the canvas takes the element's shape, its short side 1080 units
+// (engine/ui/Canvas.h).
 export async function toPage(page, p) {
   const box = await page.evaluate(() => { const r = Module.canvas.getBoundingClientRect(); return { x: r.x, y: r.y, w: r.width, h: r.height }; });
-  const scale = Math.min(box.w / 1080, box.h / 1920);
-  return { x: box.x + (box.w - 1080 * scale) / 2 + p.x * scale, y: box.y + (box.h - 1920 * scale) / 2 + p.y * scale };
+  const scale = Math.min(box.w, box.h) / 1080;
+  return { x: box.x + p.x * scale, y: box.y + p.y * scale };
 }
 
 // A visible object's rectangle in page points.

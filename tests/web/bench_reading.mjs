@@ -57,8 +57,8 @@ try {
   const tap = async (path) => {
     const r = await rect(path);
     const box = await page.evaluate(() => { const b = Module.canvas.getBoundingClientRect(); return { x: b.x, y: b.y, w: b.width, h: b.height }; });
-    const s = Math.min(box.w / 1080, box.h / 1920);
-    await page.touchscreen.tap(box.x + (box.w - 1080 * s) / 2 + (r.x + r.w / 2) * s, box.y + (box.h - 1920 * s) / 2 + (r.y + r.h / 2) * s);
+    const s = Math.min(box.w, box.h) / 1080;  // the canvas takes the page's shape
+    await page.touchscreen.tap(box.x + (r.x + r.w / 2) * s, box.y + (r.y + r.h / 2) * s);
   };
   await scene("MenuInicio");
   const firstFrameMs = Math.round(await page.evaluate(() => window.tarotPage.marks.firstFrame));

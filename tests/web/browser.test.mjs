@@ -38,7 +38,8 @@ function headless(name, lines, args) {
   const script = join(dir, "script.txt");
   writeFileSync(script, lines.join("\n") + "\n");
   const r = spawnSync(native, ["--headless", "--seed", String(SEED), "--assets", assets, "--config-dir", join(dir, "config"),
-                               "--data-dir", join(dir, "data"), "--script", script, ...args], { encoding: "utf8", timeout: 120000 });
+                               "--data-dir", join(dir, "data"), "--script", script,
+                               "--window", `${PHONE.width}x${PHONE.height}`, ...args], { encoding: "utf8", timeout: 120000 });
   assert.equal(r.status, 0, `native reference ${name} failed: ${r.stderr}`);
   const texts = {};
   for (const line of r.stdout.split("\n")) {
@@ -54,9 +55,10 @@ const scene = () => ask("tarot_scene");
 const text = (path) => ask("tarot_text", path);
 const waitScene = (name, timeout) => waitSceneOf(page, name, timeout);
 const toPage = (p) => toPageOf(page, p);
-// The canvas's part of a viewport screenshot, as fractions of it.
+// The canvas's part of a viewport screenshot, as fractions of it (the canvas takes the phone's
+// shape, as the native references do from --window).
 async function canvasArea() {
-  const a = await toPage({ x: 0, y: 0 }), b = await toPage({ x: 1080, y: 1920 });
+  const a = await toPage({ x: 0, y: 0 }), b = await toPage({ x: 1080, y: 1080 * PHONE.height / PHONE.width });
   return { x: a.x / PHONE.width, y: a.y / PHONE.height, w: (b.x - a.x) / PHONE.width, h: (b.y - a.y) / PHONE.height };
 }
 const tapPath = (path) => tapPathOf(page, path);

@@ -142,7 +142,8 @@ test("installable: Chromium finds no installability errors; the icons and the ph
   assert.deepEqual(errors, []);
   const manifest = JSON.parse(readFileSync(join(builtSite, "manifest.webmanifest"), "utf8"));
   assert.equal(manifest.display, "standalone");
-  assert.equal(manifest.orientation, "portrait");
+  // No orientation lock: every screen lays itself out for a landscape phone or a tablet too.
+  assert.equal(manifest.orientation, undefined);
   // Each icon is the size the manifest says, and a maskable one comes in each size.
   for (const icon of manifest.icons) {
     const png = decodePng(readFileSync(join(builtSite, icon.src)));
