@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/Changes.h"
+#include "engine/ui/LayoutRect.h"
 
 #include <algorithm>
 
@@ -25,12 +26,14 @@ void Canvas::SetScreen(int width, int height) {
   if (size == gSize && ppu == gPointsPerUnit) return;
   gSize = size;
   gPointsPerUnit = ppu;
+  LayoutRect::FollowCanvasShape();
   Changes::Mark();
 }
 
 void Canvas::Reset() {
   gSize = {kShortSide, kPortraitLong};
   gPointsPerUnit = 1;
+  LayoutRect::FollowCanvasShape();
 }
 
 float Canvas::PointsPerUnit() { return gPointsPerUnit; }

@@ -4,13 +4,44 @@
 #include "engine/core/Registry.h"
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace engine {
 namespace {
+// Rects with a variant, for a change of shape; few (a screen's panels and columns).
+std::vector<LayoutRect*>& WithVariants() {
+  static std::vector<LayoutRect*> all;
+  return all;
+}
+
 const LayoutRect* ParentRect(const Component& c) {
   SceneObject* p = c.Object().Parent();
   return p ? p->Get<LayoutRect>() : nullptr;
 }
 }  // namespace
+
+LayoutRect::~LayoutRect() {
+  if (other_) std::erase(WithVariants(), this);
+}
+
+void LayoutRect::ApplyShape(bool wide) {
+  if (!other_ || other_->wide == wide) return;
+  Variant& v = *other_;
+  if (v.anchorMin) std::swap(anchorMin_, v.anchorMinValue);
+  if (v.anchorMax) std::swap(anchorMax_, v.anchorMaxValue);
+  if (v.pivot) std::swap(pivot_, v.pivotValue);
+  if (v.pos) std::swap(anchored_, v.posValue);
+  if (v.size) std::swap(sizeDelta_, v.sizeValue);
+  v.wide = wide;
+  Changes::Mark();
+}
+
+void LayoutRect::FollowCanvasShape() {
+  const bool wide = Canvas::Wide();
+  for (LayoutRect* r : WithVariants()) r->ApplyShape(wide);
+}
 
 void LayoutRect::SetAnchors(Vec2 min, Vec2 max) {
   anchorMin_ = min;
@@ -118,9 +149,40 @@ void LayoutRect::Register() {
       .Custom("pivot", [vec](LayoutRect& r, const Json& v, LoadContext& c) { r.pivot_ = vec(v, c); })
       .Custom("pos", [vec](LayoutRect& r, const Json& v, LoadContext& c) { r.anchored_ = vec(v, c); })
       .Custom("size", [vec](LayoutRect& r, const Json& v, LoadContext& c) { r.sizeDelta_ = vec(v, c); })
-      .Custom("z", [](LayoutRect& r, const Json& v, LoadContext& c) {
-        if (!v.is_number()) c.Fail("expected a number");
-        r.z_ = v.get<float>();
+      .Custom("z",
+              [](LayoutRect& r, const Json& v, LoadContext& c) {
+                if (!v.is_number()) c.Fail("expected a number");
+                r.z_ = v.get<float>();
+              })
+      // Keys apply in sorted order: "wide" comes after every key it can name.
+      .Custom("wide", [vec](LayoutRect& r, const Json& v, LoadContext& c) {
+        if (!v.is_object() || v.empty()) c.Fail("expected an object of rect keys");
+        if (r.other_) c.Fail("a rect has one wide variant");
+        auto variant = std::make_unique<Variant>();
+        variant->anchorMinValue = r.anchorMin_;
+        variant->anchorMaxValue = r.anchorMax_;
+        variant->pivotValue = r.pivot_;
+        variant->posValue = r.anchored_;
+        variant->sizeValue = r.sizeDelta_;
+        for (const auto& [key, value] : v.items()) {
+          const Vec2 p = vec(value, c);
+          const bool min = key == "anchor" || key == "anchorMin", max = key == "anchor" || key == "anchorMax";
+          if (min) variant->anchorMinValue = p;
+          if (max) variant->anchorMaxValue = p;
+          if (key == "pivot") variant->pivotValue = p;
+          if (key == "pos") variant->posValue = p;
+          if (key == "size") variant->sizeValue = p;
+          variant->anchorMin |= min;
+          variant->anchorMax |= max;
+          variant->pivot |= key == "pivot";
+          variant->pos |= key == "pos";
+          variant->size |= key == "size";
+          if (!min && !max && key != "pivot" && key != "pos" && key != "size")
+            c.Fail("\"" + key + "\" cannot vary with the shape (anchor, anchorMin, anchorMax, pivot, pos, size can)");
+        }
+        r.other_ = std::move(variant);
+        WithVariants().push_back(&r);
+        r.ApplyShape(Canvas::Wide());
       });
   Registry::AddShorthand("rect", "LayoutRect");
 }

@@ -7,8 +7,14 @@
 // - The anchored position is the pivot's offset from the anchor reference point, the point between
 //   the anchors weighted by the pivot.
 // - The world position is the pivot on the canvas. Rotation and scale are not part of this model.
+// - A rect may carry a second set of values for a wide canvas (scene key "wide": any of anchor,
+//   anchorMin, anchorMax, pivot, pos, size): they are in force while Canvas::Wide() holds. A change
+//   of shape swaps only those keys, so what the code set on the others (a content height, a card's
+//   place) stays, and what it set on them while in one shape comes back with that shape.
 #include "engine/core/Component.h"
 #include "engine/ui/Geometry.h"
+
+#include <memory>
 
 namespace engine {
 class LayoutRect : public Component {
@@ -37,11 +43,26 @@ class LayoutRect : public Component {
 
   static LayoutRect* Of(const SceneObject& o) { return o.Get<LayoutRect>(); }
   static void Register();
+  // Puts every rect with a wide variant in the shape of the canvas now (Canvas calls it).
+  static void FollowCanvasShape();
+
+  LayoutRect() = default;
+  ~LayoutRect() override;
+  LayoutRect(const LayoutRect&) = delete;
+  LayoutRect& operator=(const LayoutRect&) = delete;
 
  private:
   Vec2 ParentSize() const;
   Vec2 ParentRectMin() const;  // the parent's rectangle corner in the parent's local frame
+  // The keys of the variant, and their values for the shape that is not in force.
+  struct Variant {
+    bool anchorMin = false, anchorMax = false, pivot = false, pos = false, size = false;
+    Vec2 anchorMinValue, anchorMaxValue, pivotValue, posValue, sizeValue;
+    bool wide = false;  // whether the rect's own values are the wide ones now
+  };
+  void ApplyShape(bool wide);
   Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f}, anchored_{}, sizeDelta_{100, 100};
   float z_ = 0;
+  std::unique_ptr<Variant> other_;  // the values of the shape not in force
 };
 }  // namespace engine

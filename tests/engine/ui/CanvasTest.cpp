@@ -100,3 +100,35 @@ TEST_F(CanvasSceneTest, TextIsNeverSmallerThanFourteenPointsOnTheScreen) {
   EXPECT_FLOAT_EQ(shown("Body"), 47.25f);
   EXPECT_FLOAT_EQ(shown("Fitted"), 47.25f) << "fitting stops at the floor too";
 }
+
+TEST_F(CanvasSceneTest, AWideVariantSwapsOnlyItsOwnKeysWithTheShape) {
+  AddSceneJson("S", R"({"objects": [
+    {"name": "Panel", "rect": {"anchor": [0.5, 0], "pivot": [0.5, 0], "pos": [0, 300], "size": [1000, 800],
+                               "wide": {"anchor": [1, 0], "pivot": [1, 0], "pos": [-40, 240]}}}]})");
+  Load("S");
+  LayoutRect& r = *Scenes::Find("Panel")->Get<LayoutRect>();
+  EXPECT_EQ(r.WorldRect(), (RectF{40, 300, 1000, 800}));
+  r.SetSizeDelta({1000, 1200});  // a height the code measured: no key of the variant
+  Canvas::SetScreen(2338, 1080);
+  EXPECT_EQ(r.WorldRect(), (RectF{2338 - 40 - 1000, 240, 1000, 1200}));
+  r.SetAnchoredPosition({-40, 100});  // moved by the code while wide
+  Canvas::SetScreen(1080, 1920);
+  EXPECT_EQ(r.WorldRect(), (RectF{40, 300, 1000, 1200})) << "portrait's place back, the measured height kept";
+  Canvas::SetScreen(1920, 1080);
+  EXPECT_EQ(r.WorldRect(), (RectF{1920 - 40 - 1000, 100, 1000, 1200})) << "the wide place the code gave it";
+}
+
+TEST_F(CanvasSceneTest, ASceneLoadedOnAWideCanvasStartsInItsWideShape) {
+  Canvas::SetScreen(844, 390);
+  AddSceneJson("S",
+               R"({"objects": [{"name": "A", "rect": {"pos": [0, 0], "size": [10, 10], "wide": {"pos": [5, 7]}}}]})");
+  Load("S");
+  EXPECT_EQ(Scenes::Find("A")->Get<LayoutRect>()->AnchoredPosition(), (Vec2{5, 7}));
+}
+
+TEST_F(CanvasSceneTest, AWideVariantNamesOnlyPlaceAndSizeKeys) {
+  for (const char* bad : {R"({"z": [1, 2]})", R"({})", R"([1, 2])", R"({"pos": 3})"}) {
+    AddSceneJson("Bad", std::string(R"({"objects": [{"name": "A", "rect": {"wide": )") + bad + "}}]}");
+    EXPECT_FALSE(Scenes::LoadImmediately("Bad")) << bad;
+  }
+}
