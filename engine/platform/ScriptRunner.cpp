@@ -8,6 +8,7 @@
 #include "engine/ui/Focus.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutCheck.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Overlay.h"
 
@@ -70,6 +71,7 @@ int RunScript(ScriptTarget& t, const std::string& script, const std::string& nam
   std::istringstream in(script);
   std::string line;
   int lineNo = 0;
+  std::size_t layoutFaults = 0;
   const double dt = t.FrameTime();
   auto bad = [&](const std::string& why) {
     err << name << ":" << lineNo << ": " << why << "\n";
@@ -155,6 +157,10 @@ int RunScript(ScriptTarget& t, const std::string& script, const std::string& nam
         return 1;
       }
       out << w[1] << " = " << RectWords(r->WorldRect()) << "\n";
+    } else if (cmd == "check-layout" && w.size() == 1) {
+      const std::vector<std::string> problems = LayoutProblems();
+      for (const std::string& p : problems) err << name << ":" << lineNo << ": layout: " << p << "\n";
+      layoutFaults += problems.size();
     } else if (cmd == "dump" && w.size() == 1) {
       DumpScene(out);
     } else if (cmd == "scene" && w.size() == 1) {
@@ -170,6 +176,6 @@ int RunScript(ScriptTarget& t, const std::string& script, const std::string& nam
     }
     out.flush();
   }
-  return 0;
+  return layoutFaults ? 1 : 0;
 }
 }  // namespace engine

@@ -4,6 +4,8 @@
 //   key tab|shift-tab|up|down|left|right|enter|space|pageup|pagedown|home|end (keyboard focus)
 //   shot FILE | text PATH | scene | expect-scene NAME
 //   rect PATH | dump (the layout as the scene has it: SceneDump.h)
+//   check-layout (prints what the screen shows too small or out of place: LayoutCheck.h; the
+//   script goes on, and ends with exit code 1)
 // Exit codes: 0 done, 1 an expectation failed, 2 a line could not be understood (or the target's
 // frame time is outside kMinFrameTime..1 s).
 #include <iosfwd>
