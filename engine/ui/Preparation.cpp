@@ -28,7 +28,8 @@ State& S() {
 }
 
 bool OnCanvas(const RectF& r) {
-  return r.w > 0 && r.h > 0 && r.x < CanvasFit::kWidth && r.y < CanvasFit::kHeight && r.x + r.w > 0 && r.y + r.h > 0;
+  const Vec2 canvas = Canvas::Size();
+  return r.w > 0 && r.h > 0 && r.x < canvas.x && r.y < canvas.y && r.x + r.w > 0 && r.y + r.h > 0;
 }
 
 std::vector<Item> PicturesOf(const std::string& name) {

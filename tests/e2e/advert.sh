@@ -62,7 +62,6 @@ advert_round() {
   tap 110 110
   wait_log_count 'Showing interstitial ad.' $((shown + 1)) 10
   wait_screen "advert-$r" "$ART/ref-same-advert-$r.png" 10 --max 8
-  [ ${#WINDOW[@]} -eq 0 ] || expect_letterbox "advert-$r-whole-window"
 
   # The creative on screen is the one the log says was loaded last.
   local logged match
@@ -87,13 +86,9 @@ advert_round() {
   wait_screen "menu-after-$r" "$ART/ref-same-menu.png" 10 --max 6
 }
 
-# The French run uses a taller window: the canvas is letterboxed above and below, and the advert,
-# drawn over the whole canvas, must stay inside it.
-WINDOW=()
-[ "$E2E_LANG" != fr_FR ] || WINDOW=(--window 450x1000)
 CONFIG="$WORK/config"
 mkdir -p "$CONFIG"
-app_start "$CONFIG" --consent-region other --ads-latency 0.2 "${WINDOW[@]}"
+app_start "$CONFIG" --consent-region other --ads-latency 0.2
 wait_screen menu "$ART/ref-same-menu.png" 15 --max 6
 
 for r in 1 2; do

@@ -6,8 +6,8 @@
 #   XSHOT PNGDIFF  the capture and comparison helpers built beside the tests
 #   E2E_ARTIFACTS  a folder for screenshots and logs; each run replaces its own sub-folder
 #
-# Every position is in canvas units (1080 x 1920); they are mapped onto the window as the app maps
-# its canvas (scaled to fit, centred).
+# Every position is in canvas units (1080 x 1920 in the 9:16 windows used here); they are mapped
+# onto the window as the app maps its canvas.
 
 E2E_NAME="$(basename "${BASH_SOURCE[1]:-$0}" .sh)"
 
@@ -122,11 +122,8 @@ app_start() {
   local X Y WIDTH HEIGHT
   eval "$(xdotool getwindowgeometry --shell "$WIN" | grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9]+$')"
   WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
-  # Where the canvas sits in the window (the rest is letterbox), in window pixels.
-  read -r CANVAS_X CANVAS_Y CANVAS_W CANVAS_H < <(awk -v ww="$WW" -v wh="$WH" 'BEGIN {
-    s = ww / 1080; if (wh / 1920 < s) s = wh / 1920
-    w = int(1080 * s + 0.5); h = int(1920 * s + 0.5)
-    printf "%d %d %d %d\n", int((ww - w) / 2 + 0.5), int((wh - h) / 2 + 0.5), w, h }')
+  # The canvas takes the window's shape (engine/ui/Canvas.h): it covers the whole window.
+  CANVAS_X=0 CANVAS_Y=0 CANVAS_W=$WW CANVAS_H=$WH
   e2e_note "window $WIN at ${WX},${WY} size ${WW}x${WH}, canvas ${CANVAS_W}x${CANVAS_H} at ${CANVAS_X},${CANVAS_Y} (run $APP_RUN)"
 }
 
@@ -144,12 +141,11 @@ app_alive() {
   kill -0 "$APP_PID" 2>/dev/null || e2e_fail "the app died (see $ART/app-$APP_RUN.out)"
 }
 
-# Screen position of a canvas point: the canvas is scaled to fit the window and centred.
+# Screen position of a canvas point: the canvas's short side of 1080 units spans the window's.
 to_screen() {
   awk -v cx="$1" -v cy="$2" -v wx="$WX" -v wy="$WY" -v ww="$WW" -v wh="$WH" 'BEGIN {
-    s = ww / 1080; if (wh / 1920 < s) s = wh / 1920
-    ox = (ww - 1080 * s) / 2; oy = (wh - 1920 * s) / 2
-    printf "%d %d\n", wx + ox + cx * s + 0.5, wy + oy + cy * s + 0.5 }'
+    s = (ww < wh ? ww : wh) / 1080
+    printf "%d %d\n", wx + cx * s + 0.5, wy + cy * s + 0.5 }'
 }
 
 # tap CX CY: a real left click at a canvas point.
@@ -173,30 +169,6 @@ shot() {
   app_alive
   "$XSHOT" "$ART/$1.png" --window "$WIN" --crop "$CANVAS_X" "$CANVAS_Y" "$CANVAS_W" "$CANVAS_H" ||
     e2e_fail "cannot capture the window"
-}
-
-# expect_letterbox NAME: the window outside the canvas is one plain colour on both sides: the bars
-# are cleared to the background's deep indigo (engine/platform/sdl/SdlGraphics.cpp) and nothing may
-# be drawn over them.
-LETTERBOX_COLOUR="13 10 42"
-expect_letterbox() {
-  app_alive
-  "$XSHOT" "$ART/$1.png" --window "$WIN" || e2e_fail "cannot capture the window"
-  local bars=()
-  if [ "$CANVAS_X" -gt 0 ]; then
-    bars=("0 0 $CANVAS_X $WH" "$((CANVAS_X + CANVAS_W)) 0 $((WW - CANVAS_X - CANVAS_W)) $WH")
-  elif [ "$CANVAS_Y" -gt 0 ]; then
-    bars=("0 0 $WW $CANVAS_Y" "0 $((CANVAS_Y + CANVAS_H)) $WW $((WH - CANVAS_Y - CANVAS_H))")
-  else
-    e2e_fail "expect_letterbox: a ${WW}x${WH} window has no letterbox"
-  fi
-  for bar in "${bars[@]}"; do
-    local out
-    # shellcheck disable=SC2086
-    out="$("$PNGDIFF" mean "$ART/$1.png" --pixels --region $bar --near $LETTERBOX_COLOUR --tol 3 2>&1)" ||
-      e2e_fail "the letterbox bar at $bar is not the plain background colour: $out"
-  done
-  e2e_note "$1: letterbox bars plain (${bars[*]})"
 }
 
 # wait_screen NAME REFERENCE TIMEOUT [pngdiff diff options...]: captures until the window matches

@@ -11,12 +11,9 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_init "${1:-}"
 
-# One seed per language, so the three runs read different cards; the English run uses a wider
-# window, where the canvas is letterboxed and every tap goes through the offset. Its panel text is
-# small there, so two languages' panels differ less: its seed deals a first card whose texts stand
-# well apart (3.5 to 4.3 against a margin of 2 with the card texts of the time; seed 11 fell to 1.5).
-WINDOW=()
-case "$E2E_LANG" in es_ES) SEED=7 ;; en_GB) SEED=19 WINDOW=(--window 600x800) ;; fr_FR) SEED=23 ;; esac
+# One seed per language, so the three runs read different cards. (A window of another shape has a
+# canvas of its own shape, laid out for it: the headless shape checks cover those.)
+case "$E2E_LANG" in es_ES) SEED=7 ;; en_GB) SEED=19 ;; fr_FR) SEED=23 ;; esac
 UI="$(ui_language_for_device "$E2E_LANG")"
 DECK_CARDS=("130 1260" "335 1260" "540 1260" "745 1260" "950 1260" "130 1640" "335 1640")
 # Top left corners of the seven places of the 7-card spread (app/scenes/EscenaTiradaCartas.json:
@@ -66,9 +63,8 @@ for f in "${FACES[@]}"; do [ $((10#$f)) -ge 22 ] && minor=1; done
 
 CONFIG="$WORK/config"
 mkdir -p "$CONFIG"
-app_start "$CONFIG" --seed "$SEED" --consent-region other "${WINDOW[@]}"
+app_start "$CONFIG" --seed "$SEED" --consent-region other
 wait_screen menu "$ART/ref-menu-$UI.png" 15 --max 6
-[ ${#WINDOW[@]} -eq 0 ] || expect_letterbox menu-whole-window
 tap 540 1110
 wait_screen spreads "$ART/ref-spreads-$UI.png" 10 --max 6
 tap 540 920
