@@ -86,7 +86,7 @@ bool Backdrop(const SceneObject& o) {
   auto* rect = o.Get<LayoutRect>();
   if (!rect) return false;
   const RectF r = rect->WorldRect();
-  return r.w >= CanvasFit::kWidth && r.h >= CanvasFit::kHeight;
+  return r.w >= Canvas::Size().x && r.h >= Canvas::Size().y;
 }
 
 // The nearest scroll view holding `o`, and the viewport that clips it (every view above it).
