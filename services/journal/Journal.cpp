@@ -16,7 +16,9 @@ namespace journal {
 namespace fs = std::filesystem;
 
 namespace {
-constexpr const char* kColumns = "SELECT id, taken_at, kind, deck, spread, cards, day FROM readings ";
+constexpr const char* kColumns =
+    "SELECT readings.id, taken_at, kind, deck, spread, cards, day, question, note, reversed FROM readings"
+    " LEFT JOIN reading_extras ON reading_extras.id = readings.id ";
 
 Entry Read(const Statement& s) {
   Entry e;
@@ -27,6 +29,11 @@ Entry Read(const Statement& s) {
   e.spread = static_cast<int>(s.Int(4));
   e.cards = Journal::ParseCards(s.Text(5)).value_or(std::vector<int>{});
   e.day = s.IsNull(6) ? std::string() : s.Text(6);
+  e.question = s.IsNull(7) ? std::string() : s.Text(7);
+  e.note = s.IsNull(8) ? std::string() : s.Text(8);
+  // A list that does not read, or not one flag per card, counts as no card reversed.
+  e.reversed = Journal::ParseCards(s.IsNull(9) ? std::string() : s.Text(9)).value_or(std::vector<int>{});
+  if (e.reversed.size() != e.cards.size()) e.reversed.clear();
   return e;
 }
 
@@ -200,6 +207,17 @@ bool Journal::Insert(const Entry& e, std::string* error) {
     if (error) *error = db_.LastMessage();
     return false;
   }
+  if (e.question.empty() && e.note.empty() && e.reversed.empty()) return true;
+  Statement x(db_.Handle(), "INSERT INTO reading_extras (id, question, note, reversed) VALUES (?, ?, ?, ?)");
+  x.Bind(1, sqlite3_last_insert_rowid(db_.Handle()))
+      .Bind(2, e.question)
+      .Bind(3, e.note)
+      .Bind(4, e.reversed.empty() ? std::string() : CardsText(e.reversed));
+  x.Step();
+  if (x.Failed()) {
+    if (error) *error = db_.LastMessage();
+    return false;
+  }
   return true;
 }
 
@@ -230,14 +248,14 @@ std::int64_t Journal::Count() { return db_.QueryInt("SELECT count(*) FROM readin
 
 std::vector<Entry> Journal::Newest(std::int64_t offset, int limit) {
   std::vector<Entry> out;
-  Statement s(db_.Handle(), std::string(kColumns) + "ORDER BY taken_at DESC, id DESC LIMIT ? OFFSET ?");
+  Statement s(db_.Handle(), std::string(kColumns) + "ORDER BY taken_at DESC, readings.id DESC LIMIT ? OFFSET ?");
   s.Bind(1, std::int64_t{limit}).Bind(2, offset);
   while (s.Step()) out.push_back(Read(s));
   return out;
 }
 
 std::optional<Entry> Journal::Get(std::int64_t id) {
-  Statement s(db_.Handle(), std::string(kColumns) + "WHERE id = ?");
+  Statement s(db_.Handle(), std::string(kColumns) + "WHERE readings.id = ?");
   s.Bind(1, id);
   if (!s.Step()) return std::nullopt;
   return Read(s);
@@ -245,7 +263,7 @@ std::optional<Entry> Journal::Get(std::int64_t id) {
 
 std::vector<Entry> Journal::All() {
   std::vector<Entry> out;
-  Statement s(db_.Handle(), std::string(kColumns) + "ORDER BY taken_at, id");
+  Statement s(db_.Handle(), std::string(kColumns) + "ORDER BY taken_at, readings.id");
   while (s.Step()) out.push_back(Read(s));
   return out;
 }
@@ -290,6 +308,13 @@ bool Journal::Remove(std::int64_t id, std::string* error) {
     if (error) *error = db_.LastMessage();
     return false;
   }
+  Statement x(db_.Handle(), "DELETE FROM reading_extras WHERE id = ?");
+  x.Bind(1, id);
+  x.Step();
+  if (x.Failed()) {
+    if (error) *error = db_.LastMessage();
+    return false;
+  }
   Statement s(db_.Handle(), "DELETE FROM readings WHERE id = ?");
   s.Bind(1, id);
   s.Step();
@@ -300,9 +325,27 @@ bool Journal::Remove(std::int64_t id, std::string* error) {
   return t.Commit(error);
 }
 
+bool Journal::SetNote(std::int64_t id, const std::string& note, std::string* error) {
+  Transaction t(db_);
+  if (!t.Begun()) {
+    if (error) *error = db_.LastMessage();
+    return false;
+  }
+  Statement s(db_.Handle(),
+              "INSERT INTO reading_extras (id, note) SELECT id, ?1 FROM readings WHERE id = ?2"
+              " ON CONFLICT (id) DO UPDATE SET note = excluded.note");
+  s.Bind(1, note).Bind(2, id);
+  s.Step();
+  if (s.Failed()) {
+    if (error) *error = db_.LastMessage();
+    return false;
+  }
+  return t.Commit(error);
+}
+
 bool Journal::RemoveAll(std::string* error) {
   Transaction t(db_);
-  if (!t.Begun() || !db_.Exec("DELETE FROM readings", error)) {
+  if (!t.Begun() || !db_.Exec("DELETE FROM reading_extras; DELETE FROM readings", error)) {
     if (error && error->empty()) *error = db_.LastMessage();
     return false;
   }

@@ -26,8 +26,11 @@ struct Entry {
   Kind kind = Kind::Reading;
   int deck = 0;  // the app's codes
   int spread = 0;
-  std::vector<int> cards;  // card indices in position order; empty when the stored list is unreadable
-  std::string day;         // a card of the day's local calendar day ("2026-12-24"); empty otherwise
+  std::vector<int> cards;     // card indices in position order; empty when the stored list is unreadable
+  std::string day;            // a card of the day's local calendar day ("2026-12-24"); empty otherwise
+  std::string question;       // what the person asked before the cards were drawn (UTF-8), or empty
+  std::string note;           // a note written later on the reading's page, or empty
+  std::vector<int> reversed;  // 1 for each card in position order that lies reversed; empty: none
   friend bool operator==(const Entry&, const Entry&) = default;
 };
 
@@ -81,6 +84,8 @@ class Journal {
   // day that has one. Nothing changes when it fails (reason in *error).
   std::optional<Merged> Merge(const std::vector<Entry>& entries, std::string* error);
   bool Remove(std::int64_t id, std::string* error);
+  // Puts `note` in place of the entry's note (one transaction).
+  bool SetNote(std::int64_t id, const std::string& note, std::string* error);
   bool RemoveAll(std::string* error);
 
   std::optional<Entry> DailyCard(const std::string& day);

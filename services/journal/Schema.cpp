@@ -18,6 +18,14 @@ const char* Schema::Step(int to) {
       return "ALTER TABLE readings ADD COLUMN kind INTEGER NOT NULL DEFAULT 0;"
              "ALTER TABLE readings ADD COLUMN day TEXT;"
              "CREATE UNIQUE INDEX daily_card_once ON readings (day) WHERE kind = 1;";
+    case 3:
+      // A table of its own, with a row only for the readings that have any, so that the readings'
+      // rows keep their shape.
+      return "CREATE TABLE reading_extras ("
+             " id INTEGER PRIMARY KEY,"
+             " question TEXT NOT NULL DEFAULT '',"
+             " note TEXT NOT NULL DEFAULT '',"
+             " reversed TEXT NOT NULL DEFAULT '');";
     default:
       return nullptr;
   }

@@ -4,13 +4,14 @@
 // transaction, so a kill during a migration leaves the file at the last finished version.
 //   1: readings (when, deck, spread, card indices)
 //   2: a kind per entry and the calendar day of a card of the day, kept once per day
+//   3: a reading's question, its note and which of its cards lie reversed
 #include <string>
 
 namespace journal {
 class Connection;
 
 struct Schema {
-  static constexpr int kVersion = 2;
+  static constexpr int kVersion = 3;
   // The statements that take a file from version `to - 1` to version `to` (1 to kVersion).
   static const char* Step(int to);
   // Brings the file to kVersion; false with the reason in *error.
