@@ -36,7 +36,7 @@
 #include "Scripts/Textos/Traducciones/ValidadorTextosCartas.h"
 #include "Scripts/VistaCercanaCarta.h"
 #include "ServiciosApp.h"
-#include "engine/platform/posix/PosixFileStore.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/ScreenText.h"
 #include "services/ads/HouseSource.h"
@@ -89,7 +89,8 @@ void RegisterComponents() {
 }
 
 void CheckContent(const std::filesystem::path& assets, std::vector<std::string>& faults) {
-  engine::PosixFileStore store;
+  auto files = engine::OpenFileStore();
+  engine::FileStore& store = *files;
   ads::CheckHouseCatalogue(store, assets, faults);
   constexpr int kIdiomas = static_cast<int>(Idiomas::kCantidad);
   std::string archivos[kIdiomas];

@@ -6,7 +6,7 @@
 #include "Scripts/Publicidad/AdManager.h"
 #include "Scripts/Publicidad/GestionGDPR.h"
 #include "engine/core/Options.h"
-#include "engine/platform/posix/PosixFileStore.h"
+#include "engine/platform/Platform.h"
 #include "services/ads/HouseSource.h"
 #include "services/ads/LabelLanguage.h"
 #include "services/ads/LatencyOption.h"
@@ -15,9 +15,9 @@
 
 namespace app {
 namespace {
-engine::PosixFileStore& Disk() {
-  static engine::PosixFileStore store;
-  return store;
+engine::FileStore& Disk() {
+  static const std::unique_ptr<engine::FileStore> store = engine::OpenFileStore();
+  return *store;
 }
 }  // namespace
 

@@ -15,6 +15,8 @@ bash scripts/check-format.sh
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
 ctest --preset ci -j "$jobs"
+# The null platform, where a new port starts: it builds, links and runs headless.
+TAROT_NULL_JOBS="$jobs" bash tests/null/run.sh build/ci
 # The web build: the script tests under node and the browser test (tests/web/run.sh).
 TAROT_WEB_JOBS="$jobs" bash tests/web/run.sh build/ci
 

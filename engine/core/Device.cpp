@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cstdlib>
 #include <string_view>
 
 namespace engine {
@@ -27,11 +26,9 @@ LocaleInfo ParseLocaleName(std::string_view name) {
   return out;
 }
 
-std::optional<std::string> RealEnv(const char* name) {
-  const char* v = std::getenv(name);
-  if (!v) return std::nullopt;
-  return std::string(v);
-}
+std::function<LocaleInfo()> gLocaleSource;
+
+LocaleInfo SourceLocale() { return gLocaleSource ? gLocaleSource() : LocaleInfo{"en", ""}; }
 }  // namespace
 
 LocaleInfo ResolveLocale(const EnvReader& env) {
@@ -69,7 +66,7 @@ LocaleInfo ResolveLocale(const EnvReader& env) {
 
 std::string Device::Language() {
   if (!gLanguageOverride.empty()) return ParseLocaleName(gLanguageOverride).language;
-  return ResolveLocale(RealEnv).language;
+  return SourceLocale().language;
 }
 std::string Device::Region() {
   if (!gRegionOverride.empty()) return gRegionOverride;
@@ -77,9 +74,10 @@ std::string Device::Region() {
     auto r = ParseLocaleName(gLanguageOverride).region;
     if (!r.empty()) return r;
   }
-  return ResolveLocale(RealEnv).region;
+  return SourceLocale().region;
 }
 bool Device::RegionInEea() { return IsEeaRegion(Region()); }
+void Device::UseLocaleSource(std::function<LocaleInfo()> source) { gLocaleSource = std::move(source); }
 void Device::OverrideLanguage(std::string code) { gLanguageOverride = std::move(code); }
 void Device::OverrideRegion(std::string code) {
   for (auto& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

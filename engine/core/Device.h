@@ -1,8 +1,9 @@
 #pragma once
-// The device's language and region. On the desktop they come from the POSIX locale variables,
-// resolved here by the POSIX/gettext precedence (SDL's own locale call reads only LANG and LANGUAGE):
-// the locale is the first non-empty of LC_ALL, LC_MESSAGES, LANG; unless that locale is "C" or
-// "POSIX", the first usable entry of the LANGUAGE list names the language instead.
+// The device's language and region, as the platform tells them (Platform.h's DeviceLocale, installed
+// by the host), unless overridden. On POSIX systems they come from the locale variables, resolved
+// by ResolveLocale with the POSIX/gettext precedence (SDL's own locale call reads only LANG and
+// LANGUAGE): the locale is the first non-empty of LC_ALL, LC_MESSAGES, LANG; unless that locale is
+// "C" or "POSIX", the first usable entry of the LANGUAGE list names the language instead.
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,7 +24,9 @@ class Device {
   static std::string Language();
   static std::string Region();
   static bool RegionInEea();
-  // Overrides (command line, tests). An empty value returns to the environment.
+  // Where the device's own answer comes from; without one the device is "en" with no region.
+  static void UseLocaleSource(std::function<LocaleInfo()> source);
+  // Overrides (command line, tests). An empty value returns to the locale source.
   static void OverrideLanguage(std::string code);
   static void OverrideRegion(std::string code);
   static bool IsEeaRegion(const std::string& region);

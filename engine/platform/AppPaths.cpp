@@ -3,7 +3,6 @@
 #include "engine/platform/Platform.h"
 
 #include <stdlib.h>
-#include <cstdlib>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -20,10 +19,7 @@ fs::path FindAssets(const std::optional<std::string>& given, const std::string& 
 
 fs::path FindConfigDir(const std::optional<std::string>& given, const std::string& appName) {
   if (given) return *given;
-  if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x && fs::path(x).is_absolute())
-    return fs::path(x) / appName;
-  if (const char* h = std::getenv("HOME"); h && *h) return fs::path(h) / ".config" / appName;
-  return fs::current_path() / ("." + appName);
+  return DefaultConfigDir(appName);
 }
 
 fs::path FindDataDir(const std::optional<std::string>& given, const std::string& appName, bool headless,
@@ -36,9 +32,7 @@ fs::path FindDataDir(const std::optional<std::string>& given, const std::string&
       return folder;
     }
   }
-  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x && fs::path(x).is_absolute()) return fs::path(x) / appName;
-  if (const char* h = std::getenv("HOME"); h && *h) return fs::path(h) / ".local" / "share" / appName;
-  return fs::current_path() / ("." + appName + "-data");
+  return DefaultDataDir(appName);
 }
 fs::path MakePrivateFolder(const std::string& prefix) {
   std::error_code ec;

@@ -1,6 +1,6 @@
 #pragma once
 // Where a run finds its files: the assets next to the program (or installed beside its bin/), and
-// the settings folder under $XDG_CONFIG_HOME. `appName` names the folders.
+// the platform's settings and data folders (Platform.h). `appName` names the folders.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,11 +8,11 @@
 namespace engine {
 // The given folder, else <program dir>/assets, else <program dir>/../share/<appName>/assets.
 std::filesystem::path FindAssets(const std::optional<std::string>& given, const std::string& appName);
-// The given folder, else $XDG_CONFIG_HOME/<appName> (absolute only), else ~/.config/<appName>.
+// The given folder, else the platform's DefaultConfigDir.
 std::filesystem::path FindConfigDir(const std::optional<std::string>& given, const std::string& appName);
-// User data that grows: the given folder, else $XDG_DATA_HOME/<appName>, else
-// ~/.local/share/<appName>. A headless run without one gets a new temporary folder (*temporary),
-// so that scripts and tests never touch the user's data.
+// User data that grows: the given folder, else the platform's DefaultDataDir. A headless run
+// without one gets a new temporary folder (*temporary), so that scripts and tests never touch the
+// user's data.
 std::filesystem::path FindDataDir(const std::optional<std::string>& given, const std::string& appName, bool headless,
                                   bool* temporary);
 // A new folder in the temporary directory that only this user can enter (mkdtemp: a fresh name,

@@ -141,6 +141,7 @@ int RunHost(int argc, char** argv, const AppInfo& app) {
   LibraryQuiet::ShowLibraryOutput(args.verbose);
   StartLog(args, app);
   KeepLargeBlocksMapped();
+  Device::UseLocaleSource(&DeviceLocale);
   StartPlatform();
   if (args.seed)
     Random::Seed(*args.seed);

@@ -1,11 +1,16 @@
 #pragma once
-// What differs between the platforms the host runs on. Each is defined by the backend the build
-// links: the desktop's (desktop/) or the browser's (web/); the rest of the host is the same.
+// What differs between the platforms the host runs on. Each is defined by the one platform folder
+// the build links, chosen by TAROT_PLATFORM: the desktop's (desktop/), the browser's (web/), or the
+// null platform (null/), which answers every question plainly and is where a new port starts. The
+// rest of the host, and the app, ask only this header.
+#include "engine/core/Device.h"
 #include "engine/core/FileStore.h"
 #include "engine/core/OnDemandFiles.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace engine {
 class Session;
@@ -14,8 +19,15 @@ class SdlScreen;
 // Before the command line is applied: what the platform knows of the device (language, region)
 // and how it waits (timers), so that the command line can still override it.
 void StartPlatform();
+// The device's language and region as the platform reads them (the host makes it Device's source).
+LocaleInfo DeviceLocale();
 // The folder the program lies in (its assets are looked for beside it).
 std::filesystem::path ProgramDir();
+// Where settings and growing user data live when the command line names no folder.
+std::filesystem::path DefaultConfigDir(const std::string& appName);
+std::filesystem::path DefaultDataDir(const std::string& appName);
+// The user's pictures folder, when the platform names one (shared pictures are offered there).
+std::optional<std::filesystem::path> UserPicturesFolder();
 // The files the app reads and writes.
 std::unique_ptr<FileStore> OpenFileStore();
 // Who gets the asset files that arrive on demand (OnDemandFiles.h), or null where every file is

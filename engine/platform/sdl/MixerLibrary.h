@@ -1,6 +1,7 @@
 #pragma once
 // The SDL_mixer functions the sound device calls, found once: opened from the shared library on
-// the desktop (desktop/MixerLibrary.cpp), linked in the browser build (web/MixerLinked.cpp).
+// the desktop (desktop/MixerLibrary.cpp), linked in the browser build (web/MixerLinked.cpp), absent
+// on the null platform (null/NoMixer.cpp).
 #include "engine/platform/sdl/MixerEntryPoints.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "engine/platform/sdl/SdlSharing.h"
 
+#include "engine/platform/Platform.h"
 #include "engine/platform/posix/NewFile.h"
-#include "engine/platform/posix/UserFolders.h"
 #include "engine/platform/sdl/PngShot.h"
 #include "engine/platform/sdl/SdlGraphics.h"
 
@@ -79,7 +79,7 @@ std::optional<std::filesystem::path> SdlSharing::SaveFile(const std::filesystem:
   return WriteNewFile(folder, stem, ext, data, 0600, problem);
 }
 
-std::optional<std::filesystem::path> SdlSharing::PicturesFolder() { return XdgPicturesFolder(); }
+std::optional<std::filesystem::path> SdlSharing::PicturesFolder() { return UserPicturesFolder(); }
 
 bool SdlSharing::CopyText(const std::string& text) {
   return SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_SetClipboardText(text.c_str()) == 0;

@@ -11,6 +11,7 @@
 #include "engine/core/Timers.h"
 #include "engine/platform/SceneDump.h"
 #include "engine/platform/ScriptRunner.h"
+#include "engine/platform/posix/PosixFolders.h"
 #include "engine/platform/web/BrowserMotion.h"
 #include "engine/platform/web/BrowserPage.h"
 #include "engine/ui/Input.h"
@@ -112,6 +113,10 @@ void StartPlatform() {
   ApplyBrowserLocale();
   WatchReducedMotion();
 }
+
+// Under node, the environment's locale variables as on the desktop; a browser's own answer then
+// overrides them (StartPlatform).
+LocaleInfo DeviceLocale() { return EnvironmentLocale(); }
 
 std::filesystem::path ProgramDir() {
   char* raw = ProgramFolder();

@@ -59,7 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"GarbageLocale", {{"LANG", "1234"}}, "en", ""}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST(DeviceTest, OverridesWinAndAnEmptyOverrideReturnsToTheEnvironment) {
+TEST(DeviceTest, OverridesWinAndAnEmptyOverrideReturnsToThePlatformsAnswer) {
+  EXPECT_EQ(Device::Language(), "en") << "without a source the device speaks English";
+  EXPECT_EQ(Device::Region(), "");
+  Device::UseLocaleSource([] { return LocaleInfo{"fr", "BE"}; });
+  EXPECT_EQ(Device::Language(), "fr");
+  EXPECT_EQ(Device::Region(), "BE");
   Device::OverrideLanguage("es_MX");
   EXPECT_EQ(Device::Language(), "es");
   EXPECT_EQ(Device::Region(), "MX");
@@ -68,10 +73,10 @@ TEST(DeviceTest, OverridesWinAndAnEmptyOverrideReturnsToTheEnvironment) {
   EXPECT_TRUE(Device::RegionInEea());
   Device::OverrideRegion("");
   Device::OverrideLanguage("");
-  EXPECT_EQ(Device::Language(), ResolveLocale([](const char* v) -> std::optional<std::string> {
-                                  const char* s = std::getenv(v);
-                                  return s ? std::optional<std::string>(s) : std::nullopt;
-                                }).language);
+  EXPECT_EQ(Device::Language(), "fr");
+  EXPECT_EQ(Device::Region(), "BE");
+  EXPECT_TRUE(Device::RegionInEea());
+  Device::UseLocaleSource(nullptr);
 }
 
 TEST(DeviceTest, EeaRegionsIncludeEuEftaUkAndSwitzerlandOnly) {

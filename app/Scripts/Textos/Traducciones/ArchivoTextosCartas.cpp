@@ -3,7 +3,7 @@
 #include "engine/core/FileStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
-#include "engine/platform/posix/PosixFileStore.h"
+#include "engine/platform/Platform.h"
 
 #include <charconv>
 #include <set>
@@ -82,7 +82,8 @@ ContenidoCartas ArchivoTextosCartas::Leer(std::string_view texto) {
 }
 
 ContenidoCartas ArchivoTextosCartas::LeerArchivo(const std::filesystem::path& archivo) {
-  engine::PosixFileStore store;
+  auto files = engine::OpenFileStore();
+  engine::FileStore& store = *files;
   std::string error;
   auto texto = engine::ReadCapped(store, archivo, kTamanoMaximo, &error);
   if (!texto) {

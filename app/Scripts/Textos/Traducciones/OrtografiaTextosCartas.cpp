@@ -1,7 +1,7 @@
 #include "Scripts/Textos/Traducciones/OrtografiaTextosCartas.h"
 
 #include "engine/core/FileStore.h"
-#include "engine/platform/posix/PosixFileStore.h"
+#include "engine/platform/Platform.h"
 
 #include <cctype>
 
@@ -58,7 +58,8 @@ ListaPalabras ListaPalabras::Leer(std::string_view texto) {
 }
 
 ListaPalabras ListaPalabras::LeerArchivo(const std::filesystem::path& archivo) {
-  engine::PosixFileStore store;
+  auto files = engine::OpenFileStore();
+  engine::FileStore& store = *files;
   std::string error;
   auto texto = engine::ReadCapped(store, archivo, 256 * 1024, &error);
   if (!texto) {

@@ -1,4 +1,7 @@
-#include "engine/platform/posix/UserFolders.h"
+// The desktop names the user's folders through xdg-user-dir, run directly (no shell, so nothing in
+// the environment or the answer is ever read as a command); its answer counts when it is an
+// existing absolute folder.
+#include "engine/platform/Platform.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -11,7 +14,7 @@
 extern char** environ;
 
 namespace engine {
-std::optional<std::filesystem::path> XdgPicturesFolder() {
+std::optional<std::filesystem::path> UserPicturesFolder() {
   int out[2];
   if (::pipe2(out, O_CLOEXEC) != 0) return std::nullopt;
   posix_spawn_file_actions_t actions;
