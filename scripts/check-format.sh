@@ -15,4 +15,17 @@ if [ "${#bad[@]}" -ne 0 ]; then
   printf '  %s\n' "${bad[@]}" >&2
   exit 1
 fi
+# JavaScript inside EM_JS is text to the formatter, which splits '===' into '== =': each such block
+# sits between "// clang-format off" and "// clang-format on".
+js=()
+while IFS= read -r -d '' f; do
+  awk '/\/\/ clang-format off/ { off = 1 } /\/\/ clang-format on/ { off = 0 }
+       /^[ \t]*EM_JS\(/ && !off { bad = 1 } END { exit bad }' "$f" || js+=("$f")
+done < <(if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then git ls-files -z '*.cpp' '*.h'
+         else find app engine services tests bench tools \( -name '*.cpp' -o -name '*.h' \) -print0; fi)
+if [ "${#js[@]}" -ne 0 ]; then
+  echo "These files have JavaScript (EM_JS) the formatter may rewrite; put it between // clang-format off and on:" >&2
+  printf '  %s\n' "${js[@]}" >&2
+  exit 1
+fi
 echo "Format: every C++ file matches .clang-format."
