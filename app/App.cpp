@@ -25,8 +25,10 @@
 #include "Scripts/Publicidad/EscenaIntermediaIntersticial.h"
 #include "Scripts/Textos/Idiomas.h"
 #include "Scripts/Textos/NombresBotones.h"
+#include "Scripts/Textos/RevisionTextosPropios.h"
 #include "Scripts/Textos/TextoPropio.h"
 #include "Scripts/Textos/TextosEscenas.h"
+#include "Scripts/Textos/TextosPropios.h"
 #include "Scripts/Textos/Traducciones/OrtografiaTextosCartas.h"
 #include "Scripts/Textos/Traducciones/SelectorTextosCartas.h"
 #include "Scripts/Textos/Traducciones/TextoCartasEN.h"
@@ -119,14 +121,17 @@ void CheckContent(const std::filesystem::path& assets, std::vector<std::string>&
     std::string motivo;
     auto diccionario =
         engine::SpellDictionary::Open(OrtografiaTextosCartas::kDiccionarios[static_cast<std::size_t>(i)], &motivo);
+    // Our own interface texts: their typography always, their spelling with the dictionary.
+    for (auto& f : RevisionTextosPropios::Revisar(TextosPropios::Filas(), i, diccionario.get(), lista))
+      faults.push_back(std::string(idiomas[i]) + ": interface text " + f);
     if (!diccionario) {
       std::printf("check: spelling check of the %s card texts skipped: %s\n", idiomas[i].c_str(), motivo.c_str());
       continue;
     }
     for (auto& f : OrtografiaTextosCartas::Revisar(contenidos[i], i, *diccionario, lista))
       faults.push_back(archivos[i] + ": " + f.Describir(idiomas[i]));
-    std::printf("check: spelling of the %s card texts checked against %s and our word list\n", idiomas[i].c_str(),
-                OrtografiaTextosCartas::kDiccionarios[static_cast<std::size_t>(i)]);
+    std::printf("check: spelling of the %s card texts and interface texts checked against %s and our word list\n",
+                idiomas[i].c_str(), OrtografiaTextosCartas::kDiccionarios[static_cast<std::size_t>(i)]);
   }
 }
 

@@ -61,7 +61,7 @@ const std::string& HouseAdOverlay::Label() const { return Get<engine::Label>(kLa
 std::string HouseAdOverlay::LabelFor(const std::string& language) {
   if (language == "es") return "Anuncio";
   if (language == "fr") return "Publicité";
-  return "Advertisement";
+  return "Advert";
 }
 
 void HouseAdOverlay::Tapped() {

@@ -1,6 +1,6 @@
 #pragma once
 // A house advert on screen, built from its scene data (HouseAdvert.json): a dark veil over the app,
-// the creative in the middle, a small "Advertisement" label in the interface's language
+// the creative in the middle, a small "Advert" label in the interface's language
 // (LabelLanguage.h) and a close control at the top right. It takes every tap: the close control or
 // the back key closes it, any other tap counts as a tap on the advert (house adverts have no landing
 // page, so nothing opens).
@@ -32,7 +32,7 @@ class HouseAdOverlay final : public engine::SceneOverlay {
   const std::string& Picture() const { return picture_; }
   const std::string& Label() const;
 
-  // "Advertisement" in Spanish, English or French; English for any other language.
+  // "Advert" in Spanish, English or French; English for any other language.
   static std::string LabelFor(const std::string& language);
 
  private:

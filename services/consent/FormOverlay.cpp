@@ -42,23 +42,23 @@ constexpr std::array<float, 4> kBodySizes{42, 38, 34, 30};
 FormTexts FormTexts::For(const std::string& language) {
   if (language == "es") {
     return {"Antes de tu lectura",
-            "De vez en cuando, entre una lectura y otra, la aplicación muestra a pantalla completa un anuncio de "
-            "sí misma. Estos anuncios propios no rastrean nada ni usan datos personales: nada sobre ti sale de tu "
-            "teléfono. ¿Te parece bien? Elijas lo que elijas, podrás usar toda la aplicación.",
+            "De vez en cuando, entre una lectura y otra, la aplicación muestra a pantalla completa un anuncio "
+            "propio. Estos anuncios no rastrean nada ni usan datos personales: nada sobre ti sale de tu "
+            "dispositivo. ¿Te parece bien? Elijas lo que elijas, podrás usar toda la aplicación.",
             "Aceptar", "Rechazar"};
   }
   if (language == "fr") {
     // French sets a no-break space before ":" and "?", so the mark never starts a line.
     return {"Avant votre tirage",
             "De temps en temps, entre deux tirages, l’application affiche en plein écran une publicité pour "
-            "elle-même. Ces publicités maison ne suivent rien et n’utilisent aucune donnée personnelle\u00a0: rien "
-            "de ce qui vous concerne ne quitte votre téléphone. Cela vous convient-il\u00a0? Quel que soit votre "
+            "elle-même. Ces publicités maison n’effectuent aucun suivi et n’utilisent aucune donnée personnelle\u00a0: "
+            "rien de ce qui vous concerne ne quitte votre appareil. Cela vous convient-il\u00a0? Quel que soit votre "
             "choix, toute l’application reste à votre disposition.",
             "Accepter", "Refuser"};
   }
   return {"Before your reading",
           "Now and then, between readings, this app shows a full-screen advert for itself. These house adverts "
-          "track nothing and use no personal data: nothing about you leaves your phone. Is that all right with "
+          "track nothing and use no personal data: nothing about you leaves your device. Is that all right with "
           "you? Whatever you choose, the whole app stays open to you.",
           "Accept", "Decline"};
 }

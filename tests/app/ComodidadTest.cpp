@@ -76,10 +76,10 @@ TEST_F(ComodidadTest, TheHintSpeaksEachLanguage) {
       {2, 3, 0, "Choisissez 3 cartes"},
       {0, 7, 2, "Quedan 5"},
       {1, 7, 2, "5 left"},
-      {2, 7, 2, "Encore 5"},
+      {2, 7, 2, "Plus que 5 cartes"},
       {0, 2, 1, "Queda 1"},
       {1, 2, 1, "1 left"},
-      {2, 2, 1, "Encore 1"},
+      {2, 2, 1, "Plus qu’une carte"},
       {1, 2, 2, ""},
       {1, 2, 5, ""},
   };

@@ -115,7 +115,8 @@ TEST_F(CompartirTest, TheSpreadScreenSharesOnceTheInterpretationShowsIntoThePict
   EXPECT_GT(falso_.height, 1920) << "the whole interpretation, not one screen of it";
   EXPECT_EQ(falso_.copied, CompartirLectura::TextoPlano("Tirada de 7 cartas", interpretacion));
   EXPECT_EQ(falso_.copied.find("<color"), std::string::npos);
-  EXPECT_EQ(Aviso(), "Imagen guardada en " + archivo.string() + ". El texto de la lectura está en el portapapeles.");
+  EXPECT_EQ(Aviso(), "Imagen guardada como " + archivo.filename().string() +
+                         ". El texto de la lectura está copiado, listo para pegar.");
   // A tap anywhere closes the notice; a second share in the same minute takes a new name.
   Tap("Canvas/AvisoCompartir/Velo");
   EXPECT_FALSE(Object("Canvas/AvisoCompartir")->ActiveSelf());
@@ -143,7 +144,7 @@ TEST_F(CompartirTest, AReopenedReadingSharesItsOwnCardsToTheDataFolderWhenTheDes
   Frames(1);
   Share();
   EXPECT_EQ(falso_.file, carpeta_datos_ / "tarot-20261224-2315.png");
-  EXPECT_EQ(Aviso(), "Imagen guardada en " + falso_.file.string() + ". No hay portapapeles disponible para el texto.");
+  EXPECT_EQ(Aviso(), "Imagen guardada como " + falso_.file.filename().string() + ". No se ha podido copiar el texto.");
   EXPECT_TRUE(falso_.copied.empty());
   // The same text a fresh reading composed.
   falso_.clipboard = true;
@@ -159,7 +160,7 @@ TEST_F(CompartirTest, AFailedWriteSaysSoAndLeavesNoFile) {
   Wait(2.05);
   Frames(1);
   Share();
-  EXPECT_EQ(Aviso(), "No se pudo guardar la imagen (disk full).");
+  EXPECT_EQ(Aviso(), "No se ha podido guardar la imagen.") << "the program's reason goes to the log, not to the reader";
   EXPECT_FALSE(std::filesystem::exists(falso_.file));
   EXPECT_TRUE(falso_.copied.empty()) << "nothing half done";
 }

@@ -183,8 +183,8 @@ TEST_F(DiarioTest, RowsShowNewestFirstTheDateInTheLanguagesFormTheSpreadAndTheCa
   };
   const Caso casos[] = {
       {0, "24 de diciembre de 2026, 23:15", "24 de diciembre de 2026, 0:00", "Tirada de 3 cartas"},
-      {1, "December 24, 2026, 11:15 PM", "December 24, 2026, 12:00 AM", "3-card draw"},
-      {2, "24 décembre 2026 à 23:15", "24 décembre 2026 à 0:00", "Tirage de 3 cartes"},
+      {1, "24 December 2026, 23:15", "24 December 2026, 00:00", "3-card draw"},
+      {2, "24 décembre 2026 à 23\u00a0h\u00a015", "24 décembre 2026 à 0\u00a0h\u00a000", "Tirage de 3 cartes"},
   };
   LaunchToMenu();
   for (const auto& c : casos) {
@@ -205,7 +205,21 @@ TEST_F(DiarioTest, RowsShowNewestFirstTheDateInTheLanguagesFormTheSpreadAndTheCa
     Wait(0.5);
     Frames(1);
   }
-  EXPECT_EQ(FechaLocal::Formatear(1'798'113'600, 1), "December 24, 2026, 12:00 PM") << "noon";
+  // The first of the month and single-digit hours and minutes, as each language writes them.
+  const struct {
+    int idioma;
+    const char* fecha;
+    const char* dia;
+  } primeros[] = {
+      {0, "1 de febrero de 2027, 9:05", "1 de febrero de 2027"},
+      {1, "1 February 2027, 09:05", "1 February 2027"},
+      {2, "1er février 2027 à 9\u00a0h\u00a005", "1er février 2027"},
+  };
+  for (const auto& p : primeros) {
+    EXPECT_EQ(FechaLocal::Formatear(1'801'472'700, p.idioma), p.fecha);  // 2027-02-01 09:05 UTC
+    EXPECT_EQ(FechaLocal::FormatearDia(1'801'472'700, p.idioma), p.dia);
+  }
+  EXPECT_EQ(FechaLocal::FormatearDia(1'798'113'600, 2), "24 décembre 2026") << "only the first is an ordinal";
 }
 
 TEST_F(DiarioTest, ThousandsOfEntriesScrollWithOnlyThePoolOfRowsLaidOut) {
@@ -313,9 +327,9 @@ TEST_F(DiarioTest, AJournalThatCannotBeUsedIsToldOnItsScreenAndReadingsGoOn) {
   Scenes::LoadImmediately("MenuInicio");
   Frames(1);
   OpenJournal();
-  EXPECT_EQ(
-      TextAt("Canvas/Aviso"),
-      "El diario anterior no se podía leer: se ha guardado aparte como journal.db.kept-1 y se ha empezado uno nuevo.");
+  EXPECT_EQ(TextAt("Canvas/Aviso"),
+            "El diario anterior no se ha podido leer: se ha guardado aparte como journal.db.kept-1 y se ha empezado "
+            "uno nuevo.");
   EXPECT_TRUE(std::filesystem::exists(carpeta_datos_ / "journal.db.kept-1"));
   Back();
   Wait(0.5);
@@ -331,10 +345,11 @@ TEST_F(DiarioTest, AJournalThatCannotBeUsedIsToldOnItsScreenAndReadingsGoOn) {
   Frames(1);
   OpenJournal();
   const std::string aviso = TextAt("Canvas/Aviso");
-  EXPECT_NE(aviso.find("El diario no se puede usar ahora (carpeta " + (carpeta_datos_ / "ocupado").string() + ")"),
+  EXPECT_NE(aviso.find("El diario no se puede usar ahora: las lecturas de esta sesión no se guardarán."),
             std::string::npos)
       << aviso;
-  EXPECT_NE(aviso.find("La última lectura no se pudo guardar en el diario."), std::string::npos) << aviso;
+  EXPECT_EQ(aviso.find(carpeta_datos_.string()), std::string::npos) << "no folder shown to the reader: " << aviso;
+  EXPECT_NE(aviso.find("La última lectura no se ha podido guardar en el diario."), std::string::npos) << aviso;
   EXPECT_FALSE(Object("Canvas/Vacio")->ActiveSelf()) << "no \"every reading is kept here\" under \"not kept\"";
   Back();
   Wait(0.5);

@@ -81,7 +81,7 @@ TEST_F(GaleriaTest, ATapShowsTheFaceLargeWithItsNameAndBothTextsAndBackClosesItF
     EXPECT_EQ(TextAt(std::string(kCaja) + "/Nombre"), c.GetNombre());
     EXPECT_EQ(TextAt(std::string(kCaja) + "/Vista/Contenido/Texto"),
               "<color=#FFFF96>Signification</color>\n\n" + c.GetTextoCarta() +
-                  "\n\n<color=#FFFF96>Dans la relation</color>\n\n" + c.GetTextoCartaRelacion());
+                  "\n\n<color=#FFFF96>Amour et relations</color>\n\n" + c.GetTextoCartaRelacion());
     // The scrolling text is measured for this card, from its top.
     Frames(1);
     auto* contenido = Object(std::string(kCaja) + "/Vista/Contenido")->Get<LayoutRect>();

@@ -8,6 +8,8 @@
 #include "engine/core/Device.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScreenText.h"
 
 using namespace engine;
 
@@ -37,6 +39,9 @@ TEST_F(AppTest, TheFrenchButtonSwitchesCardsInterfaceSavedValueBorderAndLabels) 
   Wait(0.5);
   ASSERT_EQ(SceneName(), "EscenaOpciones");
   Frames(1);
+  // The screen's heading is read aloud first, never drawn: the top bar shows no title here.
+  EXPECT_EQ(DescribeScreen().texts.at(0), "Opciones");
+  EXPECT_EQ(LabelAt("Canvas/TituloVoz")->Color().a, 0);
   int clicks = Clicks();
   Tap("Canvas/BotonFr");
   EXPECT_EQ(Clicks(), clicks + 1);
@@ -49,6 +54,8 @@ TEST_F(AppTest, TheFrenchButtonSwitchesCardsInterfaceSavedValueBorderAndLabels) 
   EXPECT_EQ(TextAt("Canvas/BotonEs/Texto"), "Espagnol");
   EXPECT_EQ(TextAt("Canvas/BotonEn/Texto"), "Anglais");
   EXPECT_EQ(TextAt("Canvas/BotonFr/Texto"), "Français");
+  Frames(1);
+  EXPECT_EQ(DescribeScreen().texts.at(0), "Options") << "the heading follows the new language";
   // A value no button passes changes nothing.
   auto* logic = Scenes::Find("Logica")->GetByTypeName("LogicaEscenaOpciones");
   Registry::Find("LogicaEscenaOpciones")->operations.at("BotonIdioma").call(*logic, 3);

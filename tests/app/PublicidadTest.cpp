@@ -259,7 +259,7 @@ TEST_F(AppTest, TheHouseAdvertsLabelFollowsTheChosenInterfaceLanguage) {
   Options::Set("consent-region", "other");
   app::IniciarServicios(testing_support::AssetsDir(), carpeta_datos_);
   LaunchToMenu();
-  for (const auto& [idioma, etiqueta] : {std::pair{2, "Publicité"}, std::pair{1, "Advertisement"}}) {
+  for (const auto& [idioma, etiqueta] : {std::pair{2, "Publicité"}, std::pair{1, "Advert"}}) {
     SCOPED_TRACE(etiqueta);
     DatosGenerales::SetIdiomaSeleccionadoGuardado(idioma);
     Wait(1);  // the house advert's latency, on the frame clock

@@ -1,4 +1,6 @@
+#include "Scripts/Textos/RevisionTextosPropios.h"
 #include "Scripts/Textos/TextoAplicacion.h"
+#include "Scripts/Textos/TextosPropios.h"
 #include "Scripts/Textos/Traducciones/OrtografiaTextosCartas.h"
 #include "support/EngineTest.h"
 
@@ -80,6 +82,41 @@ TEST(SpellingCheck, ReportsUnknownAndRefusedWordsOncePerTextAndAcceptsListedOnes
   EXPECT_EQ(OrtografiaTextosCartas::Revisar(WithText(1, "self-toward"), 1, dict, lista).size(), 1u);
 }
 
+TEST(InterfaceTextCheck, NamesTheKeyOfAMisspeltOrBadlySetTextAndLeavesPlacesOut) {
+  using Fila = std::pair<std::string_view, std::array<std::string_view, 3>>;
+  const Fila filas[] = {
+      {"bien", {"", "Delete {archivo} now", "Effacer\u202f?"}},
+      {"mal", {"", "Delte it's {n}", "Effacer ? C'est"}},
+  };
+  FakeDictionary dict({"Delete", "now", "it's", "Effacer", "C'est"});
+  const ListaPalabras lista;
+  EXPECT_EQ(RevisionTextosPropios::Revisar(filas, 1, &dict, lista),
+            (std::vector<std::string>{"mal: typography: a straight apostrophe, where \u2019 is written",
+                                      "mal: spelling: unknown word \"Delte\""}));
+  EXPECT_EQ(RevisionTextosPropios::Revisar(filas, 2, nullptr, lista),
+            (std::vector<std::string>{
+                "mal: typography: a straight apostrophe, where \u2019 is written",
+                "mal: French typography: a no-break space is needed before ; : ! ? and inside \u00ab \u00bb"}))
+      << "without a dictionary the typography is still checked";
+  // Each language's typography: Spanish writes no apostrophes, so none is asked of it.
+  const struct {
+    const char* texto;
+    int idioma;
+    std::size_t faltas;
+  } casos[] = {
+      {"\u00bfBorrar? S\u00ed: ya", 0, 0},
+      {"l'ami", 0, 0},
+      {"it\u2019s done: yes", 1, 0},
+      {"it's", 1, 1},
+      {"\u00ab\u202foui\u202f\u00bb\u00a0!", 2, 0},
+      {"\u00ab oui \u00bb", 2, 1},
+      {"Fin ; suite", 2, 1},
+      {"l\u2019ami\u00a0:", 2, 0},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(ValidadorTextosCartas::Tipografia(c.texto, c.idioma).size(), c.faltas) << c.texto << " " << c.idioma;
+}
+
 // The shipped texts against the installed dictionaries and our word list. The test command
 // installs the dictionaries, so a missing one is a fault here, not a skip.
 TEST(ShippedContent, CardTextsAndArcanaExplanationAreSpeltRightWithOurWordList) {
@@ -98,6 +135,9 @@ TEST(ShippedContent, CardTextsAndArcanaExplanationAreSpeltRightWithOurWordList) 
     auto c = ArchivoTextosCartas::LeerArchivo(assets + files[i]);
     for (auto& f : OrtografiaTextosCartas::Revisar(c, static_cast<int>(i), *dict, lista))
       ADD_FAILURE() << files[i] << ": " << f.Describir("lang");
+    // Our own interface table, each language's column.
+    for (auto& r : RevisionTextosPropios::Revisar(TextosPropios::Filas(), static_cast<int>(i), dict.get(), lista))
+      ADD_FAILURE() << "interface text " << i << ": " << r;
     // The Arcana explanation is ours too, and compiled in.
     for (auto& r : OrtografiaTextosCartas::RevisarTexto(TextoAplicacion::array_explicacion_arcanos[i],
                                                         static_cast<int>(i), *dict, lista))

@@ -15,7 +15,7 @@ e2e_init "${1:-}"
 # A device whose interface language differs from this one's (a French device gets English).
 case "$E2E_LANG" in es_*) OTHER=en_GB ;; *) OTHER=es_ES ;; esac
 CREATIVE="90 210 900 1500"  # services/ads/HouseAdvert.json: the creative's place on the canvas
-LABEL="90 80 420 60"        # the "Advertisement" label, level with the close control
+LABEL="90 80 420 60"        # the "Advert" label, level with the close control
 # Two rounds from the main menu: deck button, spread button, and how the advert is closed.
 ROUNDS=("850 670 control" "1110 420 back-key")
 

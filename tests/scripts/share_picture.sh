@@ -55,7 +55,7 @@ if command -v xdg-user-dir >/dev/null; then
     --config-dir "$work/c1" --data-dir "$work/d1" --script "$work/share.txt" >"$work/out1" 2>&1 ||
     fail "the run with a pictures folder failed: $(tail -3 "$work/out1")"
   check_share "pictures folder" "$work/pictures" "$work/out1"
-  grep -q 'Image saved to' "$work/out1" || fail "the English notice is missing: $(grep AvisoCompartir "$work/out1")"
+  grep -q 'Picture saved as' "$work/out1" || fail "the English notice is missing: $(grep AvisoCompartir "$work/out1")"
 else
   echo "note: no xdg-user-dir here; only the fallback is checked"
 fi

@@ -9,7 +9,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 "$tarot" --check --assets "$assets" >"$work/out" 2>&1 || { cat "$work/out"; fail "--check on the shipped assets"; }
 for l in es en fr; do
-  grep -q "spelling of the $l card texts checked" "$work/out" || { cat "$work/out"; fail "no spelling check for $l"; }
+  grep -q "spelling of the $l card texts and interface texts checked" "$work/out" || { cat "$work/out"; fail "no spelling check for $l"; }
 done
 
 rm -rf "$work/a"; cp -r "$assets" "$work/a"

@@ -685,7 +685,7 @@ TEST_F(HouseAdsTest, TheLabelSpeaksTheDevicesLanguage) {
   const struct {
     const char* language;
     const char* label;
-  } cases[] = {{"es_ES", "Anuncio"}, {"en_GB", "Advertisement"}, {"fr_FR", "Publicité"}, {"de_DE", "Advertisement"}};
+  } cases[] = {{"es_ES", "Anuncio"}, {"en_GB", "Advert"}, {"fr_FR", "Publicité"}, {"de_DE", "Advert"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.language);
     engine::Overlays::CloseAll();

@@ -2,6 +2,7 @@
 
 #include "Scripts/DatosGenerales.h"
 #include "Scripts/LogicaEscenas/LogicaEscenaTiradaCartas.h"
+#include "Scripts/Textos/Plural.h"
 #include "Scripts/Textos/TextosPropios.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/Button.h"
@@ -19,8 +20,7 @@ std::string PistaTirada::Texto(std::int32_t total, std::int32_t elegidas, std::i
   const std::int32_t quedan = total - elegidas;
   if (quedan <= 0) return {};
   if (elegidas <= 0) return ConNumero(TextosPropios::Texto("pista_elige_cartas", idioma), total);
-  if (quedan == 1) return std::string(TextosPropios::Texto("pista_queda_una_carta", idioma));
-  return ConNumero(TextosPropios::Texto("pista_quedan_cartas", idioma), quedan);
+  return Plural::Texto("pista_quedan_cartas", quedan, idioma);
 }
 
 void PistaTirada::OnEnable() {

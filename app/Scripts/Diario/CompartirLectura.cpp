@@ -77,7 +77,7 @@ std::string CompartirLectura::Compartir(const std::string& titulo, const std::st
   engine::Sharing* s = engine::Sharing::Current();
   auto error = [](const std::string& motivo) {
     engine::Log::Error("The reading could not be shared: " + motivo);
-    return Plantilla::Rellenar(TextosPropios::Texto("compartir_error"), {{"motivo", motivo}});
+    return std::string(TextosPropios::Texto("compartir_error"));
   };
   if (!s) return error("no picture support in this run");
   // The data folder only when it outlives the run: a path in a folder removed at exit would be a
@@ -116,5 +116,5 @@ std::string CompartirLectura::Compartir(const std::string& titulo, const std::st
   const bool copiado = s->CopyText(TextoPlano(titulo, interpretacion));
   engine::Log::Info("The reading was saved as " + archivo->string() + (copiado ? " and its text copied." : "."));
   return Plantilla::Rellenar(TextosPropios::Texto(copiado ? "compartir_hecho" : "compartir_hecho_sin_portapapeles"),
-                             {{"ruta", archivo->string()}});
+                             {{"archivo", archivo->filename().string()}});
 }

@@ -29,7 +29,7 @@ void DiarioLecturas::Abrir(const std::filesystem::path& carpeta) {
                          "); it was kept as " + apertura.keptAside.string() + " and a new one was started.");
       break;
     case journal::OpenState::Unavailable:
-      engine::Log::Error("The journal cannot be used this run: " + apertura.reason);
+      engine::Log::Error("The journal in " + carpeta.string() + " cannot be used this run: " + apertura.reason);
       break;
   }
 }
@@ -104,8 +104,7 @@ std::string DiarioLecturas::Aviso(std::int32_t idioma) {
     agregar(Plantilla::Rellenar(TextosPropios::Texto("diario_apartado_sin_nuevo", idioma),
                                 {{"archivo", apertura.keptAside.string()}, {"carpeta", carpeta_diario.string()}}));
   else if (apertura.state == journal::OpenState::Unavailable)
-    agregar(Plantilla::Rellenar(TextosPropios::Texto("diario_no_disponible", idioma),
-                                {{"carpeta", carpeta_diario.string()}}));
+    agregar(std::string(TextosPropios::Texto("diario_no_disponible", idioma)));
   if (!Reintentar()) agregar(std::string(TextosPropios::Texto("diario_lectura_en_espera", idioma)));
   if (ultimo_fallo == Fallo::guardar) agregar(std::string(TextosPropios::Texto("diario_error_guardar", idioma)));
   if (ultimo_fallo == Fallo::borrar) agregar(std::string(TextosPropios::Texto("diario_error_borrar", idioma)));

@@ -7,16 +7,16 @@
 namespace {
 std::string Rellenar(std::string_view formato, std::int64_t cuando, std::int32_t idioma) {
   const HoraLocal h = RelojPared::Local(cuando);
-  const int h12 = h.hora % 12 == 0 ? 12 : h.hora % 12;
-  const std::string minuto = (h.minuto < 10 ? "0" : "") + std::to_string(h.minuto);
-  return Plantilla::Rellenar(
-      formato, {{"d", std::to_string(h.dia)},
-                {"mes", std::string(TextosPropios::Texto("mes_" + std::to_string(h.mes), idioma))},
-                {"a", std::to_string(h.anio)},
-                {"H", std::to_string(h.hora)},
-                {"h12", std::to_string(h12)},
-                {"M", minuto},
-                {"ampm", std::string(TextosPropios::Texto(h.hora < 12 ? "fecha_am" : "fecha_pm", idioma))}});
+  auto dos_cifras = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  // French writes the first of the month as an ordinal ("1er février").
+  const std::string dia = h.dia == 1 ? std::string(TextosPropios::Texto("fecha_dia_1", idioma)) : std::to_string(h.dia);
+  return Plantilla::Rellenar(formato,
+                             {{"d", dia},
+                              {"mes", std::string(TextosPropios::Texto("mes_" + std::to_string(h.mes), idioma))},
+                              {"a", std::to_string(h.anio)},
+                              {"H", std::to_string(h.hora)},
+                              {"HH", dos_cifras(h.hora)},
+                              {"M", dos_cifras(h.minuto)}});
 }
 }  // namespace
 

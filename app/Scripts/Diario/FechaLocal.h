@@ -1,6 +1,6 @@
 #pragma once
-// A moment written the way the current interface language writes dates ("24 de diciembre de 2026,
-// 23:15", "December 24, 2026, 11:15 PM", "24 décembre 2026 à 23:15"), from the app's own text table.
+// A moment written the way each interface language writes dates ("24 de diciembre de 2026, 23:15",
+// "24 December 2026, 23:15", "1er décembre 2026 à 23 h 15"), from the app's own text table.
 #include <cstdint>
 #include <string>
 

@@ -4,10 +4,10 @@
 #include "Scripts/CartasTarot.h"
 #include "Scripts/Diario/DiarioLecturas.h"
 #include "Scripts/Diario/FechaLocal.h"
-#include "Scripts/Diario/Plantilla.h"
 #include "Scripts/Diario/TiradaGuardada.h"
 #include "Scripts/Herramientas.h"
 #include "Scripts/PanelEmergente.h"
+#include "Scripts/Textos/Plural.h"
 #include "Scripts/Textos/TextosPropios.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/Label.h"
@@ -146,8 +146,7 @@ void LogicaEscenaDiario::BotonBorrarTodo() {
   Herramientas::ActivarSonido(sonido_boton);
   pendiente = 0;
   if (texto_confirmacion)
-    texto_confirmacion->SetText(
-        Plantilla::Rellenar(TextosPropios::Texto("diario_confirmar_borrar_todo"), {{"n", std::to_string(total)}}));
+    texto_confirmacion->SetText(Plural::Texto("diario_confirmar_borrar_todo", total, TextosPropios::IdiomaActual()));
   confirmacion->Abrir();
 }
 

@@ -14,13 +14,14 @@ using Fila = std::pair<std::string_view, TextosPropios::Entrada>;
 // block, so that blocks grow without touching each other.
 constexpr Fila kTabla[] = {
     // -- Spread screen and comfort --
-    // {n} stands for a number of cards.
+    // {n} stands for a number of cards. Counted texts come in pairs, "_uno" and "_varios" (Plural.h).
     {"pista_elige_cartas", {"Elige {n} cartas", "Choose {n} cards", "Choisissez {n} cartes"}},
-    {"pista_quedan_cartas", {"Quedan {n}", "{n} left", "Encore {n}"}},
-    {"pista_queda_una_carta", {"Queda 1", "1 left", "Encore 1"}},
+    {"pista_quedan_cartas_uno", {"Queda {n}", "{n} left", "Plus qu’une carte"}},
+    {"pista_quedan_cartas_varios", {"Quedan {n}", "{n} left", "Plus que {n} cartes"}},
     {"opcion_reducir_movimiento", {"Reducir movimiento", "Reduce motion", "Réduire les animations"}},
     {"opcion_texto_grande", {"Texto más grande", "Larger text", "Texte plus grand"}},
     {"opcion_privacidad_anuncios", {"Privacidad de los anuncios", "Advert privacy", "Confidentialité des publicités"}},
+    {"titulo_opciones", {"Opciones", "Options", "Options"}},
 
     // -- Celtic Cross --
     {"boton_tirada_cruz_celta", {"Cruz celta (10 cartas)", "Celtic Cross (10 cards)", "Croix celtique (10 cartes)"}},
@@ -36,54 +37,60 @@ constexpr Fila kTabla[] = {
     {"cruz_celta_carta_9", {"El desenlace", "The outcome", "L'issue"}},
 
     // -- Journal, card of the day, gallery --
+    // French puts a narrow no-break space (U+202F) before ; : ! ? and inside « ».
     {"boton_diario", {"Diario", "Journal", "Journal"}},
     {"boton_carta_del_dia", {"Carta del día", "Card of the day", "Carte du jour"}},
     {"titulo_diario", {"Diario", "Journal", "Journal"}},
     {"diario_vacio",
      {"Aún no hay lecturas en el diario. Cada lectura que termines se guardará aquí.",
-      "No readings in the journal yet. Every reading you finish is kept here.",
-      "Le journal est encore vide. Chaque tirage terminé y sera gardé."}},
+      "No readings in the journal yet. Every reading you finish is saved here.",
+      "Le journal est encore vide. Chaque tirage terminé y sera conservé."}},
     {"diario_borrar_todo", {"Borrar todo", "Delete all", "Tout effacer"}},
     // {n} stands for the number of entries.
-    {"diario_confirmar_borrar_todo",
+    {"diario_confirmar_borrar_todo_uno",
+     {"¿Borrar la única entrada del diario? No se puede deshacer.",
+      "Delete the journal’s only entry? This cannot be undone.",
+      "Effacer la seule entrée du journal\u202f? C’est définitif."}},
+    {"diario_confirmar_borrar_todo_varios",
      {"¿Borrar las {n} entradas del diario? No se puede deshacer.",
-      "Delete all {n} entries of the journal? This cannot be undone.",
-      "Effacer les {n} entrées du journal ? C'est définitif."}},
+      "Delete all {n} journal entries? This cannot be undone.",
+      "Effacer les {n} entrées du journal\u202f? C’est définitif."}},
     {"diario_confirmar_borrar_una",
-     {"¿Borrar esta entrada del diario?", "Delete this entry from the journal?", "Effacer cette entrée du journal ?"}},
+     {"¿Borrar esta entrada del diario?", "Delete this entry from the journal?",
+      "Effacer cette entrée du journal\u202f?"}},
     {"boton_borrar", {"Borrar", "Delete", "Effacer"}},
     {"boton_cancelar", {"Cancelar", "Cancel", "Annuler"}},
-    {"diario_entrada_danada", {"Entrada dañada", "Damaged entry", "Entrée abîmée"}},
-    // {archivo} stands for the name the old file was kept under.
+    {"diario_entrada_danada", {"Entrada dañada", "Damaged entry", "Entrée illisible"}},
+    // {archivo} stands for the name the old file was saved under (a name, never a folder).
     {"diario_aviso_ilegible",
-     {"El diario anterior no se podía leer: se ha guardado aparte como {archivo} y se ha empezado uno nuevo.",
-      "The previous journal could not be read: it was kept aside as {archivo} and a new one was started.",
-      "L'ancien journal était illisible : il a été mis de côté sous le nom {archivo} et un nouveau a été commencé."}},
+     {"El diario anterior no se ha podido leer: se ha guardado aparte como {archivo} y se ha empezado uno nuevo.",
+      "The previous journal could not be read: it was saved separately as {archivo} and a new one was started.",
+      "L’ancien journal était illisible\u202f: il a été conservé à part sous le nom {archivo} et un nouveau journal "
+      "a été créé."}},
     {"diario_aviso_version",
      {"El diario anterior es de una versión más reciente de la aplicación: se ha guardado aparte como {archivo} y "
       "se ha empezado uno nuevo.",
-      "The previous journal comes from a newer version of the app: it was kept aside as {archivo} and a new one was "
-      "started.",
-      "L'ancien journal vient d'une version plus récente de l'application : il a été mis de côté sous le nom {archivo} "
-      "et un nouveau a été commencé."}},
-    // {carpeta} stands for the folder of the journal.
+      "The previous journal comes from a newer version of the app: it was saved separately as {archivo} and a new "
+      "one was started.",
+      "L’ancien journal vient d’une version plus récente de l’application\u202f: il a été conservé à part sous le "
+      "nom {archivo} et un nouveau journal a été créé."}},
     {"diario_no_disponible",
-     {"El diario no se puede usar ahora (carpeta {carpeta}); las lecturas de esta sesión no se guardarán.",
-      "The journal cannot be used now (folder {carpeta}); this session's readings will not be kept.",
-      "Le journal est inutilisable pour le moment (dossier {carpeta}) ; les tirages de cette session ne seront pas "
-      "gardés."}},
+     {"El diario no se puede usar ahora: las lecturas de esta sesión no se guardarán.",
+      "The journal cannot be used right now: this session’s readings will not be saved.",
+      "Le journal est inutilisable pour le moment\u202f: les tirages de cette session ne seront pas enregistrés."}},
     {"diario_error_guardar",
-     {"La última lectura no se pudo guardar en el diario.", "The last reading could not be kept in the journal.",
-      "Le dernier tirage n'a pas pu être gardé dans le journal."}},
+     {"La última lectura no se ha podido guardar en el diario.", "The last reading could not be saved in the journal.",
+      "Le dernier tirage n’a pas pu être enregistré dans le journal."}},
     {"diario_error_borrar",
-     {"No se pudo borrar; el diario sigue como estaba.", "Could not delete; the journal is as it was.",
-      "Effacement impossible ; le journal est resté tel quel."}},
-    // Dates: {d} day, {mes} month name, {a} year, {H} 0-23 hours, {h12} 1-12 hours, {M} minutes,
-    // {ampm} the half of the day.
-    {"formato_fecha", {"{d} de {mes} de {a}, {H}:{M}", "{mes} {d}, {a}, {h12}:{M} {ampm}", "{d} {mes} {a} à {H}:{M}"}},
-    {"formato_dia", {"{d} de {mes} de {a}", "{mes} {d}, {a}", "{d} {mes} {a}"}},
-    {"fecha_am", {"", "AM", ""}},
-    {"fecha_pm", {"", "PM", ""}},
+     {"No se ha podido borrar nada: el diario sigue como estaba.",
+      "Nothing could be deleted; your journal is unchanged.",
+      "Rien n’a pu être effacé\u202f: le journal n’a pas été modifié."}},
+    // Dates, as each language writes them: {d} the day ("fecha_dia_1" on the first of the month),
+    // {mes} the month's name, {a} the year, {H} the hour 0-23, {HH} the same in two digits, {M} minutes.
+    {"formato_fecha",
+     {"{d} de {mes} de {a}, {H}:{M}", "{d} {mes} {a}, {HH}:{M}", "{d} {mes} {a} à {H}\u00a0h\u00a0{M}"}},
+    {"formato_dia", {"{d} de {mes} de {a}", "{d} {mes} {a}", "{d} {mes} {a}"}},
+    {"fecha_dia_1", {"1", "1", "1er"}},
     {"mes_1", {"enero", "January", "janvier"}},
     {"mes_2", {"febrero", "February", "février"}},
     {"mes_3", {"marzo", "March", "mars"}},
@@ -100,20 +107,19 @@ constexpr Fila kTabla[] = {
     {"boton_galeria", {"Ver todas las cartas", "See every card", "Voir toutes les cartes"}},
     {"titulo_galeria", {"Las 78 cartas", "The 78 cards", "Les 78 cartes"}},
     {"galeria_significado", {"Significado", "Meaning", "Signification"}},
-    {"galeria_relacion", {"En la relación", "In a relationship", "Dans la relation"}},
+    {"galeria_relacion", {"Amor y relaciones", "Love and relationships", "Amour et relations"}},
     {"boton_compartir", {"Compartir", "Share", "Partager"}},
-    // {ruta} stands for the image's path.
+    // {archivo} stands for the picture's file name; where it lies goes to the log, not to the reader.
     {"compartir_hecho",
-     {"Imagen guardada en {ruta}. El texto de la lectura está en el portapapeles.",
-      "Image saved to {ruta}. The reading's text is on the clipboard.",
-      "Image enregistrée dans {ruta}. Le texte du tirage est dans le presse-papiers."}},
+     {"Imagen guardada como {archivo}. El texto de la lectura está copiado, listo para pegar.",
+      "Picture saved as {archivo}. The reading’s text is copied, ready to paste.",
+      "Image enregistrée sous le nom {archivo}. Le texte du tirage a été copié, prêt à être collé."}},
     {"compartir_hecho_sin_portapapeles",
-     {"Imagen guardada en {ruta}. No hay portapapeles disponible para el texto.",
-      "Image saved to {ruta}. No clipboard is available for the text.",
-      "Image enregistrée dans {ruta}. Aucun presse-papiers n'est disponible pour le texte."}},
+     {"Imagen guardada como {archivo}. No se ha podido copiar el texto.",
+      "Picture saved as {archivo}. The text could not be copied.",
+      "Image enregistrée sous le nom {archivo}. Le texte n’a pas pu être copié."}},
     {"compartir_error",
-     {"No se pudo guardar la imagen ({motivo}).", "The image could not be saved ({motivo}).",
-      "L'image n'a pas pu être enregistrée ({motivo})."}},
+     {"No se ha podido guardar la imagen.", "The picture could not be saved.", "L’image n’a pas pu être enregistrée."}},
 
     // -- Journal kept safe, export and import --
     // {archivo} stands for the kept file's path, {carpeta} for the journal's folder.
@@ -220,8 +226,8 @@ constexpr Fila kTabla[] = {
     {"voz_boton_atras", {"Atrás", "Back", "Retour"}},
     {"voz_boton_cerrar", {"Cerrar", "Close", "Fermer"}},
     {"voz_boton_opciones", {"Opciones", "Options", "Options"}},
-    {"voz_boton_borrar_lectura", {"Borrar esta lectura", "Delete this reading", "Supprimer ce tirage"}},
-    {"voz_carta_boca_abajo", {"Carta boca abajo {n}", "Face-down card {n}", "Carte face cachée {n}"}},
+    {"voz_boton_borrar_lectura", {"Borrar esta entrada", "Delete this entry", "Effacer cette entrée"}},
+    {"voz_carta_boca_abajo", {"Carta {n}, boca abajo", "Face-down card {n}", "Carte {n}, face cachée"}},
 };
 
 const TextosPropios::Entrada* Buscar(std::string_view clave) {
@@ -242,3 +248,5 @@ std::string_view TextosPropios::Texto(std::string_view clave, std::int32_t idiom
 std::string_view TextosPropios::Texto(std::string_view clave) { return Texto(clave, IdiomaActual()); }
 
 bool TextosPropios::Existe(std::string_view clave) { return Buscar(clave) != nullptr; }
+
+std::span<const std::pair<std::string_view, TextosPropios::Entrada>> TextosPropios::Filas() { return kTabla; }

@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
+#include <utility>
 
 class TextosPropios {
  public:
@@ -19,4 +21,6 @@ class TextosPropios {
   static std::string_view Texto(std::string_view clave);
   static std::string_view Texto(std::string_view clave, std::int32_t idioma);
   static bool Existe(std::string_view clave);
+  // Every row, for the spelling and typography checks.
+  static std::span<const std::pair<std::string_view, Entrada>> Filas();
 };

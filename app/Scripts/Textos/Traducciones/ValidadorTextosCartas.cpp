@@ -36,7 +36,7 @@ bool TieneMarcado(const std::string& t) {
 }
 
 // French typography: U+00A0 (or U+202F) before ; : ! ? and », after «.
-bool TipografiaFrancesa(const std::string& t) {
+bool TipografiaFrancesa(std::string_view t) {
   auto espacioFino = [&](std::size_t fin) {  // the code point ending just before byte `fin`
     return (fin >= 2 && t.compare(fin - 2, 2, "\xC2\xA0") == 0) ||
            (fin >= 3 && t.compare(fin - 3, 3, "\xE2\x80\xAF") == 0);
@@ -55,6 +55,15 @@ bool TipografiaFrancesa(const std::string& t) {
   return true;
 }
 }  // namespace
+
+std::vector<std::string> ValidadorTextosCartas::Tipografia(std::string_view texto, int idioma) {
+  std::vector<std::string> reglas;
+  if (idioma != 0 && texto.find('\'') != std::string_view::npos)
+    reglas.push_back("typography: a straight apostrophe, where ’ is written");
+  if (idioma != 0 && idioma != 1 && !TipografiaFrancesa(texto))
+    reglas.push_back("French typography: a no-break space is needed before ; : ! ? and inside « »");
+  return reglas;
+}
 
 std::size_t ValidadorTextosCartas::PuntosDeCodigo(const std::string& s) {
   std::size_t n = 0;
@@ -126,8 +135,7 @@ std::vector<FaltaTexto> ValidadorTextosCartas::Validar(const ContenidoCartas& c,
         falta("length " + std::to_string(static_cast<long>(n)) + " outside " +
               std::to_string(static_cast<long>(minimos[tipo])) + " to " +
               std::to_string(static_cast<long>(maximos[tipo])));
-      if (idioma == 2 && !TipografiaFrancesa(t))
-        falta("French typography: a no-break space is needed before ; : ! ? and inside « »");
+      for (auto& regla : Tipografia(t, idioma)) falta(std::move(regla));
       auto [it, nuevo] = vistos.try_emplace(t, i, tipo);
       if (!nuevo)
         falta("the same text as card " + std::to_string(it->second.first) + "'s " + kTipos[it->second.second] +

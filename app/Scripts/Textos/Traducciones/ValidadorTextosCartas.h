@@ -4,6 +4,7 @@
 #include "Scripts/Textos/Traducciones/ArchivoTextosCartas.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct FaltaTexto {
@@ -26,4 +27,8 @@ class ValidadorTextosCartas {
   static std::vector<FaltaTexto> Validar(const ContenidoCartas& contenido, int idioma,
                                          const std::vector<const ContenidoCartas*>& otros = {});
   static std::size_t PuntosDeCodigo(const std::string& s);
+  // The typography our own texts follow, as rules (none when right): English and French write the
+  // typographic apostrophe (’); French puts a no-break space (U+00A0 or the narrow U+202F) before
+  // ; : ! ? and » and after «.
+  static std::vector<std::string> Tipografia(std::string_view texto, int idioma);
 };
