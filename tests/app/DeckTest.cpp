@@ -67,7 +67,7 @@ TEST_F(AppTest, ACatalogueHasNamesAtOnceAndItsTextsOnlyOnceAComponentIsCreated) 
     EXPECT_NE(TextoCartasEN::TextosCartas[i], TextoCartasEN::TextosCartasRelacion[i]) << i;
   }
   EXPECT_EQ(TextoCartasEN::TextosCartas[0].rfind("You leap into the unknown", 0), 0u);
-  EXPECT_EQ(TextoCartasEN::TextosCartasRelacion[0].rfind("The appearance of the Fool in the context of love", 0), 0u);
+  EXPECT_EQ(TextoCartasEN::TextosCartasRelacion[0].rfind("Love gets lighter under the Fool", 0), 0u);
   Load("Catalogo");  // a second component writes the same texts again
   EXPECT_EQ(TextoCartasEN::TextosCartas, first);
 }
