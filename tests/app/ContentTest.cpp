@@ -161,6 +161,6 @@ TEST(ShippedContent, AllThreeLanguagesPassTheValidatorWithNoTextMissing) {
     for (auto& f : faults) ADD_FAILURE() << files[i] << ": " << f.Describir("lang");
   }
   EXPECT_EQ(all[0].generales[0].rfind("Te lanzas a lo desconocido", 0), 0u);
-  EXPECT_EQ(all[0].relaciones[0].rfind("La aparición del Loco en el contexto del amor", 0), 0u);
+  EXPECT_EQ(all[0].relaciones[0].rfind("El amor se vuelve más ligero con el Loco", 0), 0u);
   EXPECT_EQ(all[0].generales[3].rfind("La carta de la Emperatriz", 0), 0u);
 }
