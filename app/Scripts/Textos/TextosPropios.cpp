@@ -126,14 +126,15 @@ constexpr Fila kTabla[] = {
     {"diario_apartado_sin_nuevo",
      {"El diario no se podía leer: se ha guardado aparte como {archivo}, pero no se ha podido empezar uno nuevo "
       "(carpeta {carpeta}); las lecturas de esta sesión no se guardarán.",
-      "The journal could not be read: it was kept aside as {archivo}, but a new one could not be started (folder "
-      "{carpeta}); this session's readings will not be kept.",
-      "Le journal était illisible : il a été mis de côté sous le nom {archivo}, mais un nouveau n'a pas pu être "
-      "commencé (dossier {carpeta}) ; les tirages de cette session ne seront pas gardés."}},
+      "The journal could not be read: it was saved separately as {archivo}, but a new one could not be started "
+      "(folder {carpeta}); this session’s readings will not be saved.",
+      "Le journal était illisible\u202f: il a été conservé à part sous le nom {archivo}, mais un nouveau journal n’a "
+      "pas pu être créé (dossier {carpeta})\u202f; les tirages de cette session ne seront pas enregistrés."}},
     {"diario_lectura_en_espera",
      {"Otra copia de la aplicación está usando el diario: la última lectura se guardará en cuanto quede libre.",
-      "Another copy of the app is using the journal: the last reading will be kept as soon as it is free.",
-      "Une autre copie de l'application utilise le journal : le dernier tirage sera gardé dès qu'il sera libre."}},
+      "Another copy of the app is using the journal: the last reading will be saved as soon as it is free.",
+      "Une autre copie de l’application utilise le journal\u202f: le dernier tirage sera enregistré dès qu’il sera "
+      "libre."}},
     {"boton_exportar", {"Exportar", "Export", "Exporter"}},
     {"boton_importar", {"Importar", "Import", "Importer"}},
     // {ruta} stands for the exported file's path.
@@ -147,24 +148,25 @@ constexpr Fila kTabla[] = {
     // {motivo} stands for what went wrong.
     {"diario_error_exportar",
      {"No se pudo exportar el diario ({motivo}).", "The journal could not be exported ({motivo}).",
-      "Le journal n'a pas pu être exporté ({motivo})."}},
+      "Le journal n’a pas pu être exporté ({motivo})."}},
     // {archivo} stands for the imported file, {nuevas} and {repetidas} for numbers of entries.
     {"diario_importado",
      {"De {archivo}: entradas nuevas: {nuevas}; ya guardadas: {repetidas}.",
-      "From {archivo}: new entries: {nuevas}; already kept: {repetidas}.",
-      "Depuis {archivo} : nouvelles entrées : {nuevas} ; déjà gardées : {repetidas}."}},
+      "From {archivo}: new entries: {nuevas}; already saved: {repetidas}.",
+      "Depuis {archivo}\u202f: nouvelles entrées\u202f: {nuevas}\u202f; déjà enregistrées\u202f: {repetidas}."}},
     {"diario_importar_rechazado",
      {"No se importó {archivo}: no es una exportación del diario o está dañado ({motivo}). El diario sigue como "
       "estaba.",
-      "{archivo} was not imported: it is not a journal export or it is damaged ({motivo}). The journal is as it was.",
-      "{archivo} n'a pas été importé : ce n'est pas un export du journal ou il est abîmé ({motivo}). Le journal est "
-      "resté tel quel."}},
+      "{archivo} was not imported: it is not a journal export or it is damaged ({motivo}). Your journal is "
+      "unchanged.",
+      "{archivo} n’a pas été importé\u202f: ce n’est pas un export du journal ou il est illisible ({motivo}). Le "
+      "journal n’a pas été modifié."}},
     {"diario_importar_ninguno",
      {"No hay ninguna exportación del diario en {carpeta}.", "There is no journal export in {carpeta}.",
       "Aucun export du journal dans {carpeta}."}},
     {"diario_error_importar",
-     {"No se pudo importar; el diario sigue como estaba.", "Could not import; the journal is as it was.",
-      "Importation impossible ; le journal est resté tel quel."}},
+     {"No se pudo importar; el diario sigue como estaba.", "Nothing could be imported; your journal is unchanged.",
+      "Importation impossible\u202f: le journal n’a pas été modifié."}},
 
     // -- About screen and keyboard --
     {"boton_acerca_de", {"Acerca de", "About", "À propos"}},
