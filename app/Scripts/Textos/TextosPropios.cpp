@@ -28,13 +28,13 @@ constexpr Fila kTabla[] = {
     {"cruz_celta_carta_0", {"El presente", "The present", "Le présent"}},
     {"cruz_celta_carta_1", {"Lo que se cruza en tu camino", "What crosses your path", "Ce qui vous fait obstacle"}},
     {"cruz_celta_carta_2", {"La raíz de la situación", "The root of the matter", "La racine de la situation"}},
-    {"cruz_celta_carta_3", {"El pasado que se aleja", "The past that is leaving", "Le passé qui s'éloigne"}},
+    {"cruz_celta_carta_3", {"El pasado que se aleja", "The past that is leaving", "Le passé qui s’éloigne"}},
     {"cruz_celta_carta_4", {"Lo que puedes alcanzar", "What you can reach", "Ce que vous pouvez atteindre"}},
-    {"cruz_celta_carta_5", {"El futuro cercano", "The near future", "L'avenir proche"}},
+    {"cruz_celta_carta_5", {"El futuro cercano", "The near future", "L’avenir proche"}},
     {"cruz_celta_carta_6", {"Tu actitud", "Your stance", "Votre attitude"}},
     {"cruz_celta_carta_7", {"Tu entorno", "Your surroundings", "Votre entourage"}},
     {"cruz_celta_carta_8", {"Esperanzas y temores", "Hopes and fears", "Espoirs et craintes"}},
-    {"cruz_celta_carta_9", {"El desenlace", "The outcome", "L'issue"}},
+    {"cruz_celta_carta_9", {"El desenlace", "The outcome", "L’issue"}},
 
     // -- Journal, card of the day, gallery --
     // French puts a narrow no-break space (U+202F) before ; : ! ? and inside « ».
