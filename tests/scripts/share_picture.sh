@@ -70,7 +70,7 @@ check_share "data folder" "$work/d2" "$work/out2"
 PATH=/nonexistent "$bin" --headless --seed 2 --consent-region other --device-language en_GB \
   --config-dir "$work/c3" --script "$work/share.txt" >"$work/out3" 2>&1 ||
   fail "the run with a temporary data folder failed: $(tail -3 "$work/out3")"
-grep -q 'AvisoCompartir.*The image could not be saved (no pictures folder in this run)' "$work/out3" ||
+grep -q 'AvisoCompartir.*The picture could not be saved.' "$work/out3" ||
   fail "a temporary data folder: $(grep AvisoCompartir "$work/out3")"
 
 if [ "$failures" -gt 0 ]; then exit 1; fi

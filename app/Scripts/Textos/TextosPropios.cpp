@@ -189,8 +189,8 @@ constexpr Fila kTabla[] = {
       "Textos: DejaVu Sans, del proyecto DejaVu, derivada de Bitstream Vera de Bitstream, con la licencia de "
       "Bitstream Vera; los cambios de DejaVu son de dominio público.",
       "Titles and names: EB Garamond, by Georg Duffner and Octavio Pardo, under the SIL Open Font License 1.1.\n"
-      "Texts: DejaVu Sans, by the DejaVu project, derived from Bitstream's Bitstream Vera, under the Bitstream Vera "
-      "licence; DejaVu's changes are in the public domain.",
+      "Texts: DejaVu Sans, by the DejaVu project, derived from Bitstream’s Bitstream Vera, under the Bitstream Vera "
+      "licence; DejaVu’s changes are in the public domain.",
       "Titres et noms\u00a0: EB Garamond, de Georg Duffner et Octavio Pardo, sous SIL Open Font License 1.1.\n"
       "Textes\u00a0: DejaVu Sans, du projet DejaVu, dérivée de Bitstream Vera de Bitstream, sous la licence de "
       "Bitstream Vera\u00a0; les modifications de DejaVu sont dans le domaine public."}},
