@@ -23,7 +23,7 @@ TAROT_RUN_PACKAGES=(
 # libraries from Debian's sources, its compressors (zopfli, brotli), the browser, and the font subsetter.
 TAROT_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libsdl2-mixer-dev
-  xvfb xdotool x11-utils libx11-dev
+  xvfb xdotool x11-utils libx11-dev openbox
   hunspell-en-gb hunspell-es hunspell-fr
   clang libclang-rt-14-dev clang-format
   desktop-file-utils appstream groff-base

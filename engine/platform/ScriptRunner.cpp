@@ -5,6 +5,7 @@
 #include "engine/core/SafeJson.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Focus.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
@@ -165,6 +166,11 @@ int RunScript(ScriptTarget& t, const std::string& script, const std::string& nam
       DumpScene(out);
     } else if (cmd == "scene" && w.size() == 1) {
       out << (Scenes::Active() ? Scenes::Active()->Name() : std::string()) << "\n";
+    } else if (cmd == "focus" && w.size() == 1) {
+      // The focused control's path, with "(ring)" while the ring shows; "-" when nothing has focus.
+      Button* focused = Focus::Current();
+      out << "focus = " << (focused ? focused->Object().Path() : std::string("-"))
+          << (Focus::RingShown() ? " (ring)" : "") << "\n";
     } else if (cmd == "expect-scene" && w.size() == 2) {
       std::string now = Scenes::Active() ? Scenes::Active()->Name() : std::string();
       if (now != w[1]) {

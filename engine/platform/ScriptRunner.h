@@ -2,7 +2,7 @@
 // The automation script of headless runs: one action a line, '#' starts a comment.
 //   wait S | frames N | tap PATH | tap X Y | drag X1 Y1 X2 Y2 | wheel X Y N | key back | key help
 //   key tab|shift-tab|up|down|left|right|enter|space|pageup|pagedown|home|end (keyboard focus)
-//   shot FILE | text PATH | scene | expect-scene NAME
+//   shot FILE | text PATH | scene | expect-scene NAME | focus (the focused control's path)
 //   rect PATH | dump (the layout as the scene has it: SceneDump.h)
 //   check-layout (prints what the screen shows too small or out of place: LayoutCheck.h; the
 //   script goes on, and ends with exit code 1)

@@ -40,6 +40,9 @@ struct State {
   const Overlay* overlay = nullptr;               // the top overlay the last settling saw
   std::string scene;                              // the screen the last settling saw
   std::map<std::string, std::string> remembered;  // screen name -> path of its last focused control
+  // The control a screen opened again is to get back, until it is there (a list may build its rows
+  // when it starts) or a key moves the focus.
+  std::string pending;
 };
 State& S() {
   static State s;
@@ -181,7 +184,7 @@ std::vector<Button*> OrderIn(const Layer& l, Button* spent) {
     buttons.push_back(b);
     rects.push_back(rect->WorldRect());
   });
-  if (buttons.empty() || (buttons.size() == 1 && buttons[0] == spent))
+  if (buttons.empty() || (buttons.size() == 1 && buttons[0] == spent && !ReachableIn(l, *spent)))
     if (Button* veil = TopVeil(l); veil && veil != spent) return {veil};
   std::vector<Button*> ordered;
   for (std::size_t i : Focus::ReadingOrder(rects)) ordered.push_back(buttons[i]);
@@ -219,6 +222,7 @@ void FocusOn(Button* b, bool show) {
   s.current = {b, b ? b->Life() : std::weak_ptr<void>{}};
   s.shown = show;
   s.fresh = false;
+  s.pending.clear();
   if (b) {
     ScrollIntoView(*b);
     if (Scene* active = Scenes::Active(); active && b->Object().OwnerScene() == active)
@@ -239,12 +243,13 @@ void Settle() {
   if (scene != s.scene) {
     s.scene = scene;
     s.covered.clear();
-    if (!Live() && s.shown && active) {
-      auto at = s.remembered.find(scene);
-      SceneObject* o = at == s.remembered.end() ? nullptr : active->FindPath(at->second);
-      Button* b = o ? o->Get<Button>() : nullptr;
-      if (b && ReachableIn(l, *b)) FocusOn(b, true);
-    }
+    auto at = s.remembered.find(scene);
+    s.pending = s.shown && at != s.remembered.end() ? at->second : std::string{};
+  }
+  if (!s.pending.empty() && !Live() && active) {
+    SceneObject* o = active->FindPath(s.pending);
+    Button* b = o ? o->Get<Button>() : nullptr;
+    if (b && ReachableIn(l, *b)) FocusOn(b, true);
   }
   Button* cur = Live();
   if (cur && ReachableIn(l, *cur)) {
@@ -484,6 +489,9 @@ Button* Focus::Current() { return Live(); }
 bool Focus::RingShown() { return S().shown && Live(); }
 
 void Focus::DrawRing(Graphics& g) {
+  // A layer may have opened or closed since the last frame's input (a host draws without a frame
+  // when nothing else moves): the ring goes where the focus is now.
+  Settle();
   Button* b = RingShown() ? Live() : nullptr;
   // A spent control, or one a layer now covers, shows no ring.
   if (!b || !Reachable(*b)) return;

@@ -56,11 +56,30 @@ e2e_start_x() {
   e2e_note "Xvfb on $DISPLAY ($screen)"
 }
 
+# Starts a window manager on the private display, as a desktop has one: it decorates, places and
+# focuses the window, so keys reach the app the way a person's do.
+e2e_start_wm() {
+  command -v openbox >/dev/null 2>&1 || e2e_fail "missing openbox: install it with 'apt-get install -y openbox' (scripts/test.sh does)"
+  openbox --sm-disable >"$ART/wm.log" 2>&1 &
+  WM_PID=$!
+  local deadline=$((SECONDS + 10))
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    kill -0 "$WM_PID" 2>/dev/null || e2e_fail "the window manager exited at start (see $ART/wm.log)"
+    [ $SECONDS -lt $deadline ] || e2e_fail "the window manager did not start within 10 s"
+    sleep 0.05
+  done
+  e2e_note "window manager openbox"
+}
+
 e2e_cleanup() {
   local rc=$?
   if [ -n "${APP_PID:-}" ] && kill -0 "$APP_PID" 2>/dev/null; then
     kill -TERM "$APP_PID" 2>/dev/null || true
     wait "$APP_PID" 2>/dev/null || true
+  fi
+  if [ -n "${WM_PID:-}" ]; then
+    kill -TERM "$WM_PID" 2>/dev/null || true
+    wait "$WM_PID" 2>/dev/null || true
   fi
   if [ -n "${XVFB_PID:-}" ]; then
     kill -TERM "$XVFB_PID" 2>/dev/null || true

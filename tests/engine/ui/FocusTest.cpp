@@ -251,6 +251,8 @@ TEST_F(FocusTest, ALayerOnTheScreenCoversTheFocusAndAStaleRingIsNeverDrawn) {
   for (const RectF& f : graphics_.fills) EXPECT_FALSE(f.x < 100 && f.y < 100 && f.w < 1000) << "a ring round Open";
   Frames(1);
   EXPECT_EQ(FocusedName(), "Confirm") << "the layer's control, not its veil, takes the focus";
+  Key(Focus::Key::Next);
+  EXPECT_EQ(FocusedName(), "Confirm") << "alone on its layer, Tab keeps it there, off the veil";
   Scenes::Active()->FindPath("Layer")->SetActive(false);
   Frames(1);
   EXPECT_EQ(FocusedName(), "Open");
