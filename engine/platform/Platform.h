@@ -28,6 +28,8 @@ std::filesystem::path DefaultConfigDir(const std::string& appName);
 std::filesystem::path DefaultDataDir(const std::string& appName);
 // The user's pictures folder, when the platform names one (shared pictures are offered there).
 std::optional<std::filesystem::path> UserPicturesFolder();
+// The user's documents folder, when the platform names one (exports of the journal go there).
+std::optional<std::filesystem::path> UserDocumentsFolder();
 // The files the app reads and writes.
 std::unique_ptr<FileStore> OpenFileStore();
 // Who gets the asset files that arrive on demand (OnDemandFiles.h), or null where every file is

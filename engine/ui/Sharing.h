@@ -27,8 +27,9 @@ class Sharing {
   virtual std::optional<std::filesystem::path> SaveFile(const std::filesystem::path& folder, const std::string& stem,
                                                         const std::string& ext, const std::string& data,
                                                         std::string* problem) = 0;
-  // The user's pictures folder, when the system names an existing one.
+  // The user's pictures and documents folders, when the system names them.
   virtual std::optional<std::filesystem::path> PicturesFolder() = 0;
+  virtual std::optional<std::filesystem::path> DocumentsFolder() = 0;
   // False when there is no clipboard to put text on (headless).
   virtual bool CopyText(const std::string& text) = 0;
 

@@ -48,7 +48,7 @@ std::optional<std::vector<Entry>> Exchange::Read(std::string_view text, std::str
   };
   std::string error;
   auto doc = engine::ParseJsonGuarded(text, kMaxBytes, 8, &error);
-  if (!doc) return fail("not JSON: " + error);
+  if (!doc) return fail("not JSON");
   if (!doc->is_object() || doc->value("format", std::string()) != kFormat) return fail("not a journal export");
   auto version = doc->find("version");
   if (version == doc->end() || !version->is_number_integer() || version->get<std::int64_t>() < 1)

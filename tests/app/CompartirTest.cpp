@@ -20,7 +20,7 @@ const char* kTexto = "Canvas/PanelInterpretacion/Vista/Contenido/TextoInterpreta
 // file is written only when the write is to succeed.
 class SharingFalso final : public Sharing {
  public:
-  std::optional<std::filesystem::path> pictures;
+  std::optional<std::filesystem::path> pictures, documents;
   bool clipboard = true, writes = true;
   int width = 0;
   float height = 0;
@@ -60,6 +60,7 @@ class SharingFalso final : public Sharing {
     return f;
   }
   std::optional<std::filesystem::path> PicturesFolder() override { return pictures; }
+  std::optional<std::filesystem::path> DocumentsFolder() override { return documents; }
   bool CopyText(const std::string& text) override {
     if (clipboard) copied = text;
     return clipboard;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sharing a reading from the real binary, headless: the picture is a PNG 1080 wide and taller than
-# the screen (the whole interpretation), in the folder xdg-user-dir names, or in the data folder
-# when there is no xdg-user-dir to ask; the notice says where it went.
+# the screen (the whole interpretation), in the pictures folder the desktop names (user-dirs.dirs,
+# $XDG_PICTURES_DIR, ~/Pictures), or in the data folder without a home folder, never in a folder
+# removed at exit; the notice says where it went.
 # Usage: share_picture.sh TAROT_BINARY ASSETS_DIR
 set -u
 bin=${1:?usage: $0 TAROT_BINARY ASSETS_DIR}
@@ -48,30 +49,36 @@ check_share() {
   grep -qF "${files[0]}" "$out" || fail "$what: the notice does not name ${files[0]}: $(grep AvisoCompartir "$out")"
 }
 
-# The folder xdg-user-dir names (it reads XDG_PICTURES_DIR as the user's own setting).
-mkdir -p "$work/pictures"
-if command -v xdg-user-dir >/dev/null; then
-  XDG_PICTURES_DIR="$work/pictures" "$bin" --headless --seed 2 --consent-region other --device-language en_GB \
-    --config-dir "$work/c1" --data-dir "$work/d1" --script "$work/share.txt" >"$work/out1" 2>&1 ||
-    fail "the run with a pictures folder failed: $(tail -3 "$work/out1")"
-  check_share "pictures folder" "$work/pictures" "$work/out1"
-  grep -q 'Picture saved as' "$work/out1" || fail "the English notice is missing: $(grep AvisoCompartir "$work/out1")"
-else
-  echo "note: no xdg-user-dir here; only the fallback is checked"
-fi
-# No xdg-user-dir to run: the data folder.
-PATH=/nonexistent "$bin" --headless --seed 2 --consent-region other --device-language es_ES \
-  --config-dir "$work/c2" --data-dir "$work/d2" --script "$work/share.txt" >"$work/out2" 2>&1 ||
-  fail "the run without xdg-user-dir failed: $(tail -3 "$work/out2")"
-check_share "data folder" "$work/d2" "$work/out2"
-
-# Headless without --data-dir and with no pictures folder: the data folder is removed at exit, so
-# the notice must say the picture could not be kept rather than name a file that will vanish.
-PATH=/nonexistent "$bin" --headless --seed 2 --consent-region other --device-language en_GB \
-  --config-dir "$work/c3" --script "$work/share.txt" >"$work/out3" 2>&1 ||
-  fail "the run with a temporary data folder failed: $(tail -3 "$work/out3")"
-grep -q 'AvisoCompartir.*The picture could not be saved.' "$work/out3" ||
-  fail "a temporary data folder: $(grep AvisoCompartir "$work/out3")"
+run_share() { # NAME LANGUAGE [ENV...] -- [OPTIONS...]: one headless share, its output in $work/out-NAME
+  local name="$1" lang="$2"
+  shift 2
+  local env=()
+  while [ "$1" != "--" ]; do env+=("$1"); shift; done
+  shift
+  env "${env[@]}" "$bin" --headless --seed 2 --consent-region other --device-language "$lang" \
+    --config-dir "$work/c-$name" --script "$work/share.txt" "$@" >"$work/out-$name" 2>&1 ||
+    fail "the $name run failed: $(tail -3 "$work/out-$name")"
+}
+mkdir -p "$work/home/Pictures" "$work/home/Bilder" "$work/cfg" "$work/elsewhere"
+# The desktop's own setting, with $HOME in it.
+printf '# written by xdg-user-dirs-update\nXDG_PICTURES_DIR="$HOME/Bilder"\n' >"$work/cfg/user-dirs.dirs"
+run_share dirs en_GB -u XDG_PICTURES_DIR HOME="$work/home" XDG_CONFIG_HOME="$work/cfg" -- --data-dir "$work/d1"
+check_share "user-dirs.dirs" "$work/home/Bilder" "$work/out-dirs"
+grep -q 'Picture saved as' "$work/out-dirs" || fail "the English notice is missing: $(grep AvisoCompartir "$work/out-dirs")"
+# No setting file: the variable, then ~/Pictures.
+run_share variable es_ES HOME="$work/home" XDG_CONFIG_HOME="$work/none" XDG_PICTURES_DIR="$work/elsewhere" -- \
+  --data-dir "$work/d2"
+check_share "XDG_PICTURES_DIR" "$work/elsewhere" "$work/out-variable"
+run_share fallback es_ES -u XDG_PICTURES_DIR HOME="$work/home" XDG_CONFIG_HOME="$work/none" -- --data-dir "$work/d3"
+check_share "~/Pictures" "$work/home/Pictures" "$work/out-fallback"
+# No home folder at all: the data folder.
+run_share nohome es_ES -u HOME -- --data-dir "$work/d4"
+check_share "data folder" "$work/d4" "$work/out-nohome"
+# ...unless it is the headless run's temporary one, removed at exit: the notice must say the
+# picture could not be kept rather than name a file that will vanish.
+run_share temporary en_GB -u HOME --
+grep -q 'AvisoCompartir.*The picture could not be saved.' "$work/out-temporary" ||
+  fail "a temporary data folder: $(grep AvisoCompartir "$work/out-temporary")"
 
 if [ "$failures" -gt 0 ]; then exit 1; fi
 echo "share picture: pass"

@@ -5,7 +5,14 @@
 #include "Scripts/Diario/TiradaGuardada.h"
 #include "Scripts/Textos/TextosPropios.h"
 #include "engine/core/Log.h"
+#include "engine/core/Options.h"
 #include "engine/core/Timers.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Sharing.h"
+#include "services/journal/Exchange.h"
+
+#include <algorithm>
+#include <cstdio>
 
 #include <chrono>
 #include <thread>
@@ -88,6 +95,100 @@ bool DiarioLecturas::BorrarTodo() {
   ultimo_fallo = Fallo::borrar;
   engine::Log::Error("The journal could not be emptied: " + error);
   return false;
+}
+
+namespace {
+constexpr const char* kPrefijoExportacion = "tarot-journal-";
+
+// Where exports go and are looked for: the documents folder, else the data folder when it outlives
+// the run (a file in a folder removed at exit would be lost).
+std::optional<std::filesystem::path> CarpetaExportaciones(engine::Sharing& s) {
+  if (auto d = s.DocumentsFolder()) return d;
+  if (!engine::Options::Get("data-dir-temporary")) return DiarioLecturas::Carpeta();
+  return std::nullopt;
+}
+
+// A card of the day or a reading this app could have made: anything else makes the file damaged.
+bool SePuedeMostrar(const journal::Entry& e) {
+  if (e.kind == journal::Kind::DailyCard) return e.cards.size() == 1 && e.cards[0] >= 0 && e.cards[0] < 78;
+  return TiradaGuardada::Desde(e).has_value();
+}
+}  // namespace
+
+std::string DiarioLecturas::Exportar() {
+  auto error = [](const std::string& motivo) {
+    engine::Log::Error("The journal could not be exported: " + motivo);
+    return Plantilla::Rellenar(TextosPropios::Texto("diario_error_exportar"), {{"motivo", motivo}});
+  };
+  engine::Sharing* s = engine::Sharing::Current();
+  if (!s) return error("no file support in this run");
+  if (!Disponible()) return error("the journal cannot be used");
+  const auto carpeta = CarpetaExportaciones(*s);
+  if (!carpeta) return error("no documents folder in this run");
+  std::error_code ec;
+  std::filesystem::create_directories(*carpeta, ec);
+  const std::int64_t ahora = RelojPared::Ahora();
+  const HoraLocal h = RelojPared::Local(ahora);
+  char nombre[64];
+  std::snprintf(nombre, sizeof nombre, "%s%04d%02d%02d-%02d%02d", kPrefijoExportacion, h.anio, h.mes, h.dia, h.hora,
+                h.minuto);
+  const auto entradas = Diario().All();
+  std::string problema;
+  const auto archivo = s->SaveFile(*carpeta, nombre, "json", journal::Exchange::Write(entradas, ahora), &problema);
+  if (!archivo) return error(problema);
+  engine::Log::Info("The journal (" + std::to_string(entradas.size()) + " entries) was exported to " +
+                    archivo->string() + ".");
+  return Plantilla::Rellenar(TextosPropios::Texto("diario_exportado"), {{"ruta", archivo->string()}});
+}
+
+std::string DiarioLecturas::ImportarUltima() {
+  engine::Sharing* s = engine::Sharing::Current();
+  const auto carpeta = s ? CarpetaExportaciones(*s) : std::nullopt;
+  const std::string nombre_carpeta = carpeta ? carpeta->string() : std::string("-");
+  std::filesystem::path ultima;
+  std::error_code ec;
+  if (carpeta)
+    for (const auto& f : std::filesystem::directory_iterator(*carpeta, ec)) {
+      const std::string n = f.path().filename().string();
+      // The names sort by their time; the newest is the greatest.
+      if (n.rfind(kPrefijoExportacion, 0) == 0 && f.path().extension() == ".json" &&
+          (ultima.empty() || n > ultima.filename().string()))
+        ultima = f.path();
+    }
+  if (ultima.empty())
+    return Plantilla::Rellenar(TextosPropios::Texto("diario_importar_ninguno"), {{"carpeta", nombre_carpeta}});
+  const auto disco = engine::OpenFileStore();
+  std::string problema;
+  const auto texto = engine::ReadCapped(*disco, ultima, journal::Exchange::kMaxBytes, &problema);
+  if (!texto)
+    return Plantilla::Rellenar(TextosPropios::Texto("diario_importar_rechazado"),
+                               {{"archivo", ultima.string()}, {"motivo", problema}});
+  return Importar(*texto, ultima.string());
+}
+
+std::string DiarioLecturas::Importar(const std::string& texto, const std::string& nombre) {
+  auto rechazado = [&](const std::string& motivo) {
+    engine::Log::Error("The journal export " + nombre + " was not imported: " + motivo);
+    return Plantilla::Rellenar(TextosPropios::Texto("diario_importar_rechazado"),
+                               {{"archivo", nombre}, {"motivo", motivo}});
+  };
+  std::string motivo;
+  auto entradas = journal::Exchange::Read(texto, &motivo);
+  if (!entradas) return rechazado(motivo);
+  const auto mala = std::find_if(entradas->begin(), entradas->end(), [](const auto& e) { return !SePuedeMostrar(e); });
+  if (mala != entradas->end())
+    return rechazado("entry " + std::to_string(mala - entradas->begin() + 1) + " is not a reading of this app");
+  std::string error;
+  const auto hecho = Diario().Merge(*entradas, &error);
+  if (!hecho) {
+    engine::Log::Error("The journal export " + nombre + " could not be merged: " + error);
+    return std::string(TextosPropios::Texto("diario_error_importar"));
+  }
+  engine::Log::Info("Imported " + nombre + ": " + std::to_string(hecho->added) + " new, " +
+                    std::to_string(hecho->already) + " already kept.");
+  return Plantilla::Rellenar(
+      TextosPropios::Texto("diario_importado"),
+      {{"archivo", nombre}, {"nuevas", std::to_string(hecho->added)}, {"repetidas", std::to_string(hecho->already)}});
 }
 
 std::string DiarioLecturas::Aviso(std::int32_t idioma) {

@@ -29,6 +29,16 @@ class DiarioLecturas {
   static bool Borrar(std::int64_t id);
   static bool BorrarTodo();
 
+  // The journal into a new file the user keeps (tarot-journal-20261224-2315.json, Exchange.h), in
+  // the documents folder, or the data folder when the desktop names none and it outlives the run.
+  // What to tell the user, in the current language.
+  static std::string Exportar();
+  // Merges the newest export in the documents folder (or the data folder, as above).
+  static std::string ImportarUltima();
+  // Merges an export's text: refused whole, with nothing changed, when it is damaged, another
+  // program's, or holds an entry this app could not show. What to tell the user.
+  static std::string Importar(const std::string& texto, const std::string& nombre);
+
   // What the user should know about the journal, in `idioma`; empty when all is well.
   static std::string Aviso(std::int32_t idioma);
 

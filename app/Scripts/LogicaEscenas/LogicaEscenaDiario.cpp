@@ -55,6 +55,8 @@ void LogicaEscenaDiario::Recargar() {
   // Without a journal the notice says readings are not kept; "kept here" would contradict it.
   if (texto_vacio) texto_vacio->Object().SetActive(total == 0 && DiarioLecturas::Disponible());
   if (boton_borrar_todo) boton_borrar_todo->SetActive(total > 0);
+  if (boton_exportar) boton_exportar->SetActive(total > 0);
+  if (boton_importar) boton_importar->SetActive(DiarioLecturas::Disponible());
   Colocar();
 }
 
@@ -162,6 +164,19 @@ void LogicaEscenaDiario::BotonConfirmarBorrado() {
   Recargar();
 }
 
+void LogicaEscenaDiario::BotonExportar() {
+  Herramientas::ActivarSonido(sonido_boton);
+  const std::string mensaje = DiarioLecturas::Exportar();
+  if (texto_aviso) texto_aviso->SetText(mensaje);
+}
+
+void LogicaEscenaDiario::BotonImportar() {
+  Herramientas::ActivarSonido(sonido_boton);
+  const std::string mensaje = DiarioLecturas::ImportarUltima();
+  if (texto_aviso) texto_aviso->SetText(mensaje);
+  Recargar();
+}
+
 void LogicaEscenaDiario::Registrar() {
   engine::Registry::Define<LogicaEscenaDiario>("LogicaEscenaDiario")
       .Field("vista", &LogicaEscenaDiario::vista)
@@ -174,10 +189,14 @@ void LogicaEscenaDiario::Registrar() {
       .Field("texto_vacio", &LogicaEscenaDiario::texto_vacio)
       .Field("texto_aviso", &LogicaEscenaDiario::texto_aviso)
       .Field("boton_borrar_todo", &LogicaEscenaDiario::boton_borrar_todo)
+      .Field("boton_exportar", &LogicaEscenaDiario::boton_exportar)
+      .Field("boton_importar", &LogicaEscenaDiario::boton_importar)
       .Field("confirmacion", &LogicaEscenaDiario::confirmacion)
       .Field("texto_confirmacion", &LogicaEscenaDiario::texto_confirmacion)
       .Op("BotonAbrirFila", &LogicaEscenaDiario::BotonAbrirFila)
       .Op("BotonBorrarFila", &LogicaEscenaDiario::BotonBorrarFila)
       .Op("BotonBorrarTodo", &LogicaEscenaDiario::BotonBorrarTodo)
-      .Op("BotonConfirmarBorrado", &LogicaEscenaDiario::BotonConfirmarBorrado);
+      .Op("BotonConfirmarBorrado", &LogicaEscenaDiario::BotonConfirmarBorrado)
+      .Op("BotonExportar", &LogicaEscenaDiario::BotonExportar)
+      .Op("BotonImportar", &LogicaEscenaDiario::BotonImportar);
 }

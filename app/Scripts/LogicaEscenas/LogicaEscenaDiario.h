@@ -3,7 +3,8 @@
 // view. The scene gives a small pool of row objects; as the list scrolls each row that leaves the
 // view is moved to the place coming into view and only then gets new texts, so scrolling through
 // thousands of entries costs the same as through ten. A tap on a row reopens it; its delete button
-// and the "delete all" button ask first.
+// and the "delete all" button ask first. Export writes the journal to a file the user keeps, import
+// merges the newest such file back; what came of either shows in the notice line.
 #include "engine/core/Component.h"
 #include "services/journal/Journal.h"
 
@@ -27,6 +28,8 @@ class LogicaEscenaDiario : public engine::Component {
   engine::Label* texto_vacio = nullptr;
   engine::Label* texto_aviso = nullptr;
   engine::SceneObject* boton_borrar_todo = nullptr;
+  engine::SceneObject* boton_exportar = nullptr;
+  engine::SceneObject* boton_importar = nullptr;
   PanelEmergente* confirmacion = nullptr;
   engine::Label* texto_confirmacion = nullptr;
 
@@ -34,6 +37,8 @@ class LogicaEscenaDiario : public engine::Component {
   void BotonBorrarFila(int fila);
   void BotonBorrarTodo();
   void BotonConfirmarBorrado();
+  void BotonExportar();
+  void BotonImportar();
   static void Registrar();
 
   std::int64_t Entradas() const { return total; }

@@ -19,6 +19,7 @@ std::filesystem::path DefaultDataDir(const std::string& appName) {
   return std::filesystem::current_path() / ("." + appName + "-data");
 }
 std::optional<std::filesystem::path> UserPicturesFolder() { return std::nullopt; }
+std::optional<std::filesystem::path> UserDocumentsFolder() { return std::nullopt; }
 
 std::unique_ptr<FileStore> OpenFileStore() { return std::make_unique<PosixFileStore>(); }
 FileSource* OpenFileSource(const std::filesystem::path&) { return nullptr; }

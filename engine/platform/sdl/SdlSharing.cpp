@@ -81,6 +81,8 @@ std::optional<std::filesystem::path> SdlSharing::SaveFile(const std::filesystem:
 
 std::optional<std::filesystem::path> SdlSharing::PicturesFolder() { return UserPicturesFolder(); }
 
+std::optional<std::filesystem::path> SdlSharing::DocumentsFolder() { return UserDocumentsFolder(); }
+
 bool SdlSharing::CopyText(const std::string& text) {
   return SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_SetClipboardText(text.c_str()) == 0;
 }

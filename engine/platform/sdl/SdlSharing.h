@@ -1,6 +1,6 @@
 #pragma once
 // Sharing on SDL: pictures drawn by the same software renderer as the headless frames, the
-// desktop's pictures folder, SDL's clipboard (only where a video driver runs).
+// desktop's pictures and documents folders, SDL's clipboard (only where a video driver runs).
 #include "engine/ui/Sharing.h"
 
 #include <filesystem>
@@ -19,6 +19,7 @@ class SdlSharing final : public Sharing {
                                                 const std::string& ext, const std::string& data,
                                                 std::string* problem) override;
   std::optional<std::filesystem::path> PicturesFolder() override;
+  std::optional<std::filesystem::path> DocumentsFolder() override;
   bool CopyText(const std::string& text) override;
 
  private:

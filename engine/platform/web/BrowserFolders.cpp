@@ -7,4 +7,5 @@ namespace engine {
 std::filesystem::path DefaultConfigDir(const std::string& appName) { return XdgConfigDir(appName); }
 std::filesystem::path DefaultDataDir(const std::string& appName) { return XdgDataDir(appName); }
 std::optional<std::filesystem::path> UserPicturesFolder() { return std::nullopt; }
+std::optional<std::filesystem::path> UserDocumentsFolder() { return std::nullopt; }
 }  // namespace engine
