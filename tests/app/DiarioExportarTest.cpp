@@ -161,7 +161,8 @@ TEST_F(DiarioExportarTest, ADamagedOrForeignFileIsRefusedAndTheJournalStaysAsItW
   } casos[] = {
       {"cut short", buena.substr(0, buena.size() / 2), "not JSON"},
       {"another program's file", R"({"language": 1})", "not a journal export"},
-      {"a newer format", R"({"format": "tarot-journal", "version": 7, "entries": []})", "written by a newer version (format 7)"},
+      {"a newer format", R"({"format": "tarot-journal", "version": 7, "entries": []})",
+       "written by a newer version (format 7)"},
       {"a spread this app does not have",
        R"({"format": "tarot-journal", "version": 1, "entries": [{"kind": "reading", "when": 1, "deck": 0,)"
        R"( "spread": 99, "cards": [1, 2]}]})",
