@@ -2,6 +2,8 @@
 
 #include "engine/core/SafeJson.h"
 
+#include <utility>
+
 namespace journal {
 namespace {
 constexpr const char* kReading = "reading";
@@ -34,6 +36,9 @@ std::string Exchange::Write(const std::vector<Entry>& entries, std::int64_t expo
                       {"spread", e.spread},
                       {"cards", e.cards}};
     if (!e.day.empty()) j["day"] = e.day;
+    if (!e.question.empty()) j["question"] = e.question;
+    if (!e.note.empty()) j["note"] = e.note;
+    if (!e.reversed.empty()) j["reversed"] = e.reversed;
     list.push_back(std::move(j));
   }
   const engine::Json doc = {
@@ -83,6 +88,21 @@ std::optional<std::vector<Entry>> Exchange::Read(std::string_view text, std::str
       if (day == j.end() || !day->is_string() || !IsDay(day->get<std::string>()))
         return fail(where + "a card of the day without its day");
       e.day = day->get<std::string>();
+    }
+    for (auto [key, field] : {std::pair{"question", &e.question}, std::pair{"note", &e.note}}) {
+      auto it = j.find(key);
+      if (it == j.end()) continue;
+      if (!it->is_string() || it->get_ref<const std::string&>().size() > kMaxTextBytes)
+        return fail(where + "a " + key + " that is not a text");
+      *field = it->get<std::string>();
+    }
+    if (auto it = j.find("reversed"); it != j.end()) {
+      if (!it->is_array() || it->size() != e.cards.size()) return fail(where + "reversed cards that do not match");
+      for (const auto& r : *it) {
+        if (!r.is_number_integer() || (r.get<std::int64_t>() != 0 && r.get<std::int64_t>() != 1))
+          return fail(where + "reversed cards that do not match");
+        e.reversed.push_back(r.get<int>());
+      }
     }
     out.push_back(std::move(e));
   }

@@ -602,8 +602,12 @@ TEST(JournalExport, AnExportMergedIntoANewJournalHoldsTheSameEntriesAndMergingAg
   ASSERT_EQ(from.Open(dir.Path() / "a" / "journal.db").state, OpenState::Created);
   Entry daily = Reading(5000, 0, {12});
   daily.day = "2026-12-24";
+  Entry asked = Reading(200, 3, {21, 20, 19});
+  asked.question = "¿Qué viene ahora? \"quoted\"\nsecond line";
+  asked.note = "Écrit plus tard.";
+  asked.reversed = {0, 1, 0};
   ASSERT_TRUE(from.AddAll({Reading(100, 0, {3, 17}), Reading(300, 2, {0, 1, 2, 3, 4, 5, 77}),
-                           Reading(300, 4, {5, 6, 7, 8, 9, 10, 11}), Reading(200, 3, {21, 20, 19})},
+                           Reading(300, 4, {5, 6, 7, 8, 9, 10, 11}), asked},
                           nullptr));
   ASSERT_TRUE(from.KeepDailyCard(daily, nullptr));
   const auto kept = from.All();
@@ -646,7 +650,7 @@ TEST(JournalExport, AnExportMergedIntoANewJournalHoldsTheSameEntriesAndMergingAg
 TEST(JournalExport, AFileThatIsNoExportOrIsDamagedIsRefusedSayingWhy) {
   const std::string good =
       R"({"format": "tarot-journal", "version": 1, "entries": [{"kind": "reading", "when": 5, "deck": 1,)"
-      R"( "spread": 0, "cards": [1, 2], "question": "later versions may add this"}]})";
+      R"( "spread": 0, "cards": [1, 2], "mood": "later versions may add this"}]})";
   std::string why;
   ASSERT_TRUE(journal::Exchange::Read(good, &why)) << why << ": keys it does not know are left aside";
   const struct {
@@ -675,6 +679,12 @@ TEST(JournalExport, AFileThatIsNoExportOrIsDamagedIsRefusedSayingWhy) {
       {R"({"format": "tarot-journal", "version": 1, "entries": [{"kind": "daily-card", "when": 1, "deck": 1,)"
        R"( "spread": 0, "cards": [3], "day": "24/12/2026"}]})",
        "day"},
+      {R"({"format": "tarot-journal", "version": 1, "entries": [{"kind": "reading", "when": 1, "deck": 0,)"
+       R"( "spread": 0, "cards": [1, 2], "note": 5}]})",
+       "note that is not a text"},
+      {R"({"format": "tarot-journal", "version": 1, "entries": [{"kind": "reading", "when": 1, "deck": 0,)"
+       R"( "spread": 0, "cards": [1, 2], "reversed": [1]}]})",
+       "reversed"},
   };
   for (const auto& c : cases) {
     why.clear();
