@@ -77,7 +77,8 @@ check_share "data folder" "$work/d4" "$work/out-nohome"
 # ...unless it is the headless run's temporary one, removed at exit: the notice must say the
 # picture could not be kept rather than name a file that will vanish.
 run_share temporary en_GB -u HOME --
-grep -q 'AvisoCompartir.*The picture could not be saved.' "$work/out-temporary" ||
+grep -q 'AvisoCompartir.*The picture could not be saved.' "$work/out-temporary" &&
+  grep -q 'could not be shared: no pictures folder in this run' "$work/out-temporary" ||
   fail "a temporary data folder: $(grep AvisoCompartir "$work/out-temporary")"
 
 if [ "$failures" -gt 0 ]; then exit 1; fi
