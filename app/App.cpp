@@ -22,6 +22,7 @@
 #include "Scripts/LogicaEscenas/LogicaEscenaTiradaCartas.h"
 #include "Scripts/PanelContenido.h"
 #include "Scripts/PanelEmergente.h"
+#include "Scripts/PreguntaTirada.h"
 #include "Scripts/Publicidad/EscenaIntermediaIntersticial.h"
 #include "Scripts/Textos/Idiomas.h"
 #include "Scripts/Textos/NombresBotones.h"
@@ -84,6 +85,7 @@ void RegisterComponents() {
   LogicaEscenaGaleria::Registrar();
   LogicaEscenaAcercaDe::Registrar();
   VistaCercanaCarta::Registrar();
+  PreguntaTirada::Registrar();
   BotonCompartir::Registrar();
   PistaTirada::Registrar();
   TextoAmpliable::Registrar();

@@ -10,6 +10,7 @@
 #include "Scripts/InterpretacionTirada.h"
 #include "Scripts/LogicaEscenas/LogicaEscenaLecturaGuardada.h"
 #include "Scripts/PanelEmergente.h"
+#include "Scripts/PreguntaTirada.h"
 #include "Scripts/Textos/TextosPropios.h"
 #include "Scripts/Tiradas.h"
 #include "engine/core/Registry.h"
@@ -32,6 +33,7 @@ void BotonCompartir::BotonCompartirLectura() {
     t.numero_cartas = DatosGenerales::numero_cartas_tirada;
     t.tipo_tirada = DatosGenerales::tipo_tirada;
     t.indices = DatosGenerales::array_indices_tirada;
+    t.pregunta = PreguntaTirada::Actual();
   }
   const Tirada& tirada = Tiradas::De(t.numero_cartas, t.tipo_tirada);
   const int n = tirada.cartas;
@@ -48,7 +50,8 @@ void BotonCompartir::BotonCompartirLectura() {
   }
   const std::string mensaje = CompartirLectura::Compartir(
       tirada.nombre.Actual(), FechaLocal::Formatear(cuando, TextosPropios::IdiomaActual()), caras,
-      InterpretacionTirada::Componer(t.numero_cartas, t.tipo_tirada, t.indices), cuando);
+      PreguntaTirada::Bloque(t.pregunta) + InterpretacionTirada::Componer(t.numero_cartas, t.tipo_tirada, t.indices),
+      cuando);
   if (texto_aviso) texto_aviso->SetText(mensaje);
   if (aviso) aviso->Abrir();
 }

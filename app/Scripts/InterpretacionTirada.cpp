@@ -2,6 +2,7 @@
 
 #include "Scripts/CartasTarot.h"
 #include "Scripts/DatosGenerales.h"
+#include "Scripts/PreguntaTirada.h"
 #include "Scripts/Tiradas.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/Label.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 
 void InterpretacionTirada::EstablecerInterpretacion() {
+  concatenacion_texto += PreguntaTirada::Bloque(PreguntaTirada::Actual());
   concatenacion_texto +=
       Componer(DatosGenerales::numero_cartas_tirada, DatosGenerales::tipo_tirada, DatosGenerales::array_indices_tirada);
   if (texto_interpretacion) texto_interpretacion->SetText(concatenacion_texto);

@@ -12,6 +12,7 @@
 #include "engine/ui/LayoutCheck.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Overlay.h"
+#include "engine/ui/TextField.h"
 
 #include <cmath>
 #include <optional>
@@ -126,6 +127,13 @@ int RunScript(ScriptTarget& t, const std::string& script, const std::string& nam
       t.Step(dt);
     } else if (cmd == "wheel" && w.size() == 4 && Number(w[1], a) && Number(w[2], b) && Number(w[3], c)) {
       Input::QueueWheel({static_cast<float>(a), static_cast<float>(b)}, static_cast<float>(c));
+      t.Step(dt);
+    } else if (cmd == "type" && w.size() >= 2) {
+      // The rest of the line as typed, inner spaces kept.
+      TextField::Type(line.substr(line.find("type") + 5));
+      t.Step(dt);
+    } else if (cmd == "key" && w.size() == 2 && w[1] == "erase") {
+      TextField::Erase();
       t.Step(dt);
     } else if (cmd == "key" && w.size() == 2 && w[1] == "back") {
       Input::QueueBack();

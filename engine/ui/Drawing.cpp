@@ -10,6 +10,7 @@
 #include "engine/ui/Overlay.h"
 #include "engine/ui/PressedLook.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/TextField.h"
 
 namespace engine {
 namespace {
@@ -65,5 +66,6 @@ void RegisterUiTypes() {
   Button::Register();
   ScrollView::Register();
   SoundSource::Register();
+  TextField::Register();
 }
 }  // namespace engine

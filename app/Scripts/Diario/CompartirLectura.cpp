@@ -1,5 +1,7 @@
 #include "Scripts/Diario/CompartirLectura.h"
 
+#include "Scripts/PreguntaTirada.h"
+
 #include "Scripts/Diario/DiarioLecturas.h"
 #include "Scripts/Diario/Plantilla.h"
 #include "Scripts/Diario/RelojPared.h"
@@ -59,7 +61,8 @@ void Centrado(engine::Graphics& g, const engine::FontKey& f, const std::string& 
 
 std::string CompartirLectura::TextoPlano(const std::string& titulo, const std::string& interpretacion) {
   std::string texto = titulo + "\n\n";
-  for (const auto& tramo : engine::ParseColorTags(interpretacion, kTexto)) texto += tramo.text;
+  for (const auto& tramo : engine::ParseColorTags(interpretacion, kTexto))
+    texto += PreguntaTirada::SinEscape(tramo.text);
   while (!texto.empty() && texto.back() == '\n') texto.pop_back();
   return texto + "\n";
 }

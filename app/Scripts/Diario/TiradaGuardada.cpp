@@ -1,6 +1,8 @@
 #include "Scripts/Diario/TiradaGuardada.h"
 
+#include "Scripts/PreguntaTirada.h"
 #include "Scripts/Tiradas.h"
+#include "engine/ui/TextField.h"
 
 #include <algorithm>
 
@@ -17,6 +19,7 @@ journal::Entry TiradaGuardada::EntradaDeLaTiradaActual(std::int64_t cuando) {
   e.spread = CodigoTirada(DatosGenerales::numero_cartas_tirada, DatosGenerales::tipo_tirada);
   const int n = DatosGenerales::GetNumeroCartasTirada();
   for (int k = 0; k < n; ++k) e.cards.push_back(DatosGenerales::array_indices_tirada[static_cast<std::size_t>(k)]);
+  e.question = PreguntaTirada::Actual();
   return e;
 }
 
@@ -35,5 +38,8 @@ std::optional<TiradaGuardada> TiradaGuardada::Desde(const journal::Entry& entrad
     if (c < 0 || c >= limite || std::count(entrada.cards.begin(), entrada.cards.end(), c) != 1) return std::nullopt;
     t.indices[k] = c;
   }
+  // Kept as it was typed; the field's own limits hold for a row written by another program too.
+  if (engine::CodePoints(entrada.question) > PreguntaTirada::kMaximo) return std::nullopt;
+  t.pregunta = entrada.question;
   return t;
 }

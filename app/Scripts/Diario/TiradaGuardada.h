@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 struct TiradaGuardada {
   TipoBaraja tipo_baraja = TipoBaraja::baraja_22_cartas;
@@ -17,6 +18,8 @@ struct TiradaGuardada {
     v.fill(-1);
     return v;
   }();
+
+  std::string pregunta;  // asked before the cards were drawn; empty: none
 
   std::int32_t NumeroCartas() const;
   static std::int32_t CodigoTirada(NumeroCartasTirada numero, TipoTirada tipo);

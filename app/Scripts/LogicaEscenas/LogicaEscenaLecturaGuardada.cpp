@@ -4,6 +4,7 @@
 #include "Scripts/CartasTarot.h"
 #include "Scripts/Diario/DiarioLecturas.h"
 #include "Scripts/InterpretacionTirada.h"
+#include "Scripts/PreguntaTirada.h"
 #include "Scripts/Tiradas.h"
 #include "Scripts/VistaCercanaCarta.h"
 #include "engine/core/Registry.h"
@@ -31,6 +32,7 @@ void LogicaEscenaLecturaGuardada::OnCreate() {
   }
   if (texto_interpretacion)
     texto_interpretacion->SetText(
+        PreguntaTirada::Bloque(tirada->pregunta) +
         InterpretacionTirada::Componer(tirada->numero_cartas, tirada->tipo_tirada, tirada->indices));
 }
 

@@ -5,6 +5,7 @@
 #include "Scripts/Diario/DiarioLecturas.h"
 #include "Scripts/EfectoCarta.h"
 #include "Scripts/InterpretacionTirada.h"
+#include "Scripts/PreguntaTirada.h"
 #include "Scripts/Tiradas.h"
 #include "engine/core/OnDemandFiles.h"
 #include "engine/core/Random.h"
@@ -60,6 +61,7 @@ void LogicaEscenaTiradaCartas::BotonCarta() {
   // read-aloud page's button, a script): its flight, once started, never stops.
   if (efecto->Enabled()) return;
   if (imagen) imagen->SetCatchesTaps(false);
+  if (contador_cartas_seleccionadas == 0) PreguntaTirada::Cerrar();  // asked before the first card only
   engine::Vec3 destino = array_objetivos[posicion]->LocalPosition();
   efecto->SetPosicionObjetivo({destino.x, destino.y});
   const engine::Image* hueco = array_objetivos[posicion]->Object().Get<engine::Image>();

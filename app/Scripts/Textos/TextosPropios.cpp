@@ -36,6 +36,10 @@ constexpr Fila kTabla[] = {
     {"cruz_celta_carta_8", {"Esperanzas y temores", "Hopes and fears", "Espoirs et craintes"}},
     {"cruz_celta_carta_9", {"El desenlace", "The outcome", "L’issue"}},
 
+    // -- The question asked before a spread --
+    {"pregunta_marcador",
+     {"¿Qué preguntas a las cartas?", "What do you ask the cards?", "Que demandez-vous aux cartes ?"}},
+
     // -- Journal, card of the day, gallery --
     // French puts a narrow no-break space (U+202F) before ; : ! ? and inside « ».
     {"boton_diario", {"Diario", "Journal", "Journal"}},

@@ -7,6 +7,8 @@
 #include "engine/ui/Focus.h"
 #include "engine/ui/Input.h"
 
+#include "engine/ui/TextField.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -19,9 +21,15 @@ SdlWindowLoop::SdlWindowLoop(Session& session, SdlScreen& screen)
     e.type = wakeEvent;
     SDL_PushEvent(&e);
   });
+  // Text arrives composed (input methods, dead keys) only while a field is being edited.
+  SDL_StopTextInput();
+  TextField::platformTextInput = [](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); };
 }
 
-SdlWindowLoop::~SdlWindowLoop() { MainThread::SetWakeHook({}); }
+SdlWindowLoop::~SdlWindowLoop() {
+  MainThread::SetWakeHook({});
+  TextField::platformTextInput = {};
+}
 
 int SdlWindowLoop::Run() {
   while (RunOnce(true)) {
@@ -63,6 +71,14 @@ bool SdlWindowLoop::RunOnce(bool mayWait) {
 }
 
 void SdlWindowLoop::Key(const SDL_Keysym& key) {
+  // While a field is edited its keys are its own: the text comes as SDL_TEXTINPUT, Backspace erases,
+  // Return and Escape end the editing; Tab, F11 and Ctrl+Q keep their meaning.
+  if (TextField::Editing() && key.sym != SDLK_TAB && key.sym != SDLK_F11 &&
+      !(key.sym == SDLK_q && (key.mod & KMOD_CTRL))) {
+    if (key.sym == SDLK_BACKSPACE) TextField::Erase();
+    if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER || key.sym == SDLK_ESCAPE) TextField::EndEditing();
+    return;
+  }
   switch (key.sym) {
     case SDLK_ESCAPE:
     case SDLK_AC_BACK:
@@ -175,6 +191,9 @@ void SdlWindowLoop::Handle(const SDL_Event& e) {
     }
     case SDL_KEYDOWN:
       Key(e.key.keysym);
+      break;
+    case SDL_TEXTINPUT:
+      TextField::Type(e.text.text);
       break;
     default:
       break;

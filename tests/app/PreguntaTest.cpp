@@ -1,0 +1,70 @@
+#include "AppTest.h"
+
+#include "Scripts/Diario/CompartirLectura.h"
+#include "Scripts/Diario/DiarioLecturas.h"
+#include "Scripts/PreguntaTirada.h"
+#include "engine/core/Scenes.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextField.h"
+
+using namespace engine;
+
+namespace {
+const char* kTexto = "Canvas/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
+}
+
+// A question typed before the first card heads the interpretation, is kept with the reading, reads
+// the same after the journal is closed and opened again (a restart), and is shared as typed: markup
+// in it neither colours the screen nor goes missing from the shared text.
+TEST_F(AppTest, AQuestionHeadsTheReadingIsKeptAcrossARestartAndIsSharedAsTyped) {
+  LaunchToMenu();
+  Tap("Canvas/BotonBaraja78");
+  Wait(0.5);
+  Frames(1);
+  Tap("Canvas/BotonTiradaCruzCelta");
+  Wait(0.5);
+  Frames(1);
+  const std::string pregunta = "¿Y el amor? <color=#ff0000>sí</color> & ñ";
+  Tap("Canvas/Pregunta");
+  ASSERT_NE(TextField::Editing(), nullptr);
+  TextField::Type(pregunta);
+  Tap("Canvas/PanelBaraja/Carta0");
+  EXPECT_FALSE(Object("Canvas/Pregunta")->ActiveSelf()) << "the first card closes the question";
+  TextField::Type(" more");
+  for (int i = 1; i < 10; ++i) Tap("Canvas/PanelBaraja/Carta" + std::to_string(i));
+  EXPECT_EQ(PreguntaTirada::Actual(), pregunta);
+
+  const std::string fresca = LabelAt(kTexto)->Text();
+  const std::string bloque = PreguntaTirada::Bloque(pregunta);
+  ASSERT_FALSE(bloque.empty());
+  EXPECT_EQ(fresca.rfind(bloque, 0), 0u) << "the question comes first";
+  EXPECT_EQ(fresca.find("<color=#ff0000>"), std::string::npos) << "typed markup is not markup";
+
+  const std::string plano = CompartirLectura::TextoPlano("T", fresca);
+  EXPECT_NE(plano.find(pregunta), std::string::npos) << plano.substr(0, 200);
+  EXPECT_EQ(plano.find("\u2060"), std::string::npos);
+
+  DiarioLecturas::Cerrar();
+  DiarioLecturas::Abrir(carpeta_datos_);
+  auto guardadas = DiarioLecturas::Diario().Newest(0, 1);
+  ASSERT_EQ(guardadas.size(), 1u);
+  EXPECT_EQ(guardadas[0].question, pregunta);
+  DiarioLecturas::entrada_abierta = guardadas[0].id;
+  Scenes::LoadImmediately("EscenaLecturaGuardada");
+  Frames(2);
+  EXPECT_EQ(LabelAt(kTexto)->Text(), fresca);
+
+  // The next reading starts with no question.
+  Scenes::LoadImmediately("MenuInicio");
+  Frames(1);
+  Tap("Canvas/BotonBaraja22");
+  Wait(0.5);
+  Frames(1);
+  Tap("Canvas/BotonTirada2");
+  Wait(0.5);
+  Frames(1);
+  EXPECT_EQ(PreguntaTirada::Actual(), "");
+  Tap("Canvas/PanelBaraja/Carta0");
+  Tap("Canvas/PanelBaraja/Carta1");
+  EXPECT_EQ(LabelAt(kTexto)->Text().rfind("<color=#7557c2>", 0), 0u) << "no question, no block";
+}
