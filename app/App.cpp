@@ -8,6 +8,7 @@
 #include "Scripts/Comodidad/PistaTirada.h"
 #include "Scripts/Comodidad/PreferenciasComodidad.h"
 #include "Scripts/Comodidad/TextoAmpliable.h"
+#include "Scripts/Diario/NotaLectura.h"
 #include "Scripts/EfectoCarta.h"
 #include "Scripts/InterpretacionTirada.h"
 #include "Scripts/LogicaEscenas/LogicaEscenaAcercaDe.h"
@@ -86,6 +87,7 @@ void RegisterComponents() {
   LogicaEscenaAcercaDe::Registrar();
   VistaCercanaCarta::Registrar();
   PreguntaTirada::Registrar();
+  NotaLectura::Registrar();
   BotonCompartir::Registrar();
   PistaTirada::Registrar();
   TextoAmpliable::Registrar();

@@ -28,6 +28,7 @@ TextField::~TextField() {
   if (editing_ == this) {
     editing_ = nullptr;
     if (platformTextInput) platformTextInput(false);
+    if (onEnd) onEnd(text_);
   }
 }
 
@@ -52,7 +53,10 @@ void TextField::Edit() {
   if (locked_ || IsEditing()) return;
   TextField* before = editing_;
   editing_ = this;
-  if (before) before->Show();
+  if (before) {
+    before->Show();
+    if (before->onEnd) before->onEnd(before->text_);
+  }
   if (platformTextInput && !before) platformTextInput(true);
   Show();
 }
@@ -63,6 +67,7 @@ void TextField::EndEditing() {
   editing_ = nullptr;
   if (platformTextInput) platformTextInput(false);
   f->Show();
+  if (f->onEnd) f->onEnd(f->text_);
 }
 
 // Whole, valid sequences only, no control characters (a pasted line break or tab included), up to

@@ -29,8 +29,10 @@ class TextField : public Component {
   bool Locked() const { return locked_; }
   void Edit();
   bool IsEditing() const { return editing_ == this; }
-  // Called after every change of the text.
+  // Called after every change of the text, and with the text when its editing ends (also when the
+  // field goes while it is being edited).
   std::function<void(const std::string&)> onChange;
+  std::function<void(const std::string&)> onEnd;
 
   static TextField* Editing() { return editing_; }
   // From the platform, on the main thread: text the person entered, and the erase key.

@@ -68,3 +68,34 @@ TEST_F(AppTest, AQuestionHeadsTheReadingIsKeptAcrossARestartAndIsSharedAsTyped) 
   Tap("Canvas/PanelBaraja/Carta1");
   EXPECT_EQ(LabelAt(kTexto)->Text().rfind("<color=#7557c2>", 0), 0u) << "no question, no block";
 }
+
+// A note typed on a kept reading's page is kept when its typing ends, and also when the page is
+// left mid-word; it shows again after a restart.
+TEST_F(AppTest, ANoteOnAKeptReadingIsKeptWhenTypingEndsOrThePageIsLeftAndSurvivesARestart) {
+  const char* kNota = "Canvas/PanelInterpretacion/Vista/Contenido/Nota";
+  LaunchToMenu();
+  ReadSpread(0, 1);
+  auto abrir = [&] {
+    auto guardadas = DiarioLecturas::Diario().Newest(0, 1);
+    ASSERT_EQ(guardadas.size(), 1u);
+    DiarioLecturas::entrada_abierta = guardadas[0].id;
+    Scenes::LoadImmediately("EscenaLecturaGuardada");
+    Frames(2);
+  };
+  abrir();
+  Tap(kNota);
+  TextField::Type("Se cumplió en marzo.");
+  TextField::EndEditing();
+  EXPECT_EQ(DiarioLecturas::Diario().Newest(0, 1)[0].note, "Se cumplió en marzo.");
+
+  Tap(kNota);
+  TextField::Type(" Y <b>más");
+  Scenes::LoadImmediately("EscenaDiario");  // left while typing
+  Frames(1);
+  DiarioLecturas::Cerrar();
+  DiarioLecturas::Abrir(carpeta_datos_);
+  EXPECT_EQ(DiarioLecturas::Diario().Newest(0, 1)[0].note, "Se cumplió en marzo. Y <b>más");
+  abrir();
+  EXPECT_EQ(Object(kNota)->Get<TextField>()->Text(), "Se cumplió en marzo. Y <b>más");
+  EXPECT_EQ(DiarioLecturas::Aviso(0), "") << "nothing went wrong";
+}

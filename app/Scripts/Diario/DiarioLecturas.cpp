@@ -89,6 +89,14 @@ bool DiarioLecturas::Borrar(std::int64_t id) {
   return false;
 }
 
+bool DiarioLecturas::GuardarNota(std::int64_t id, const std::string& nota) {
+  std::string error;
+  if (Diario().SetNote(id, nota, &error)) return true;
+  ultimo_fallo = Fallo::guardar;
+  engine::Log::Error("The note could not be kept in the journal: " + error);
+  return false;
+}
+
 bool DiarioLecturas::BorrarTodo() {
   std::string error;
   if (Diario().RemoveAll(&error)) return true;

@@ -27,6 +27,8 @@ class DiarioLecturas {
   // Tries the saves still waiting for the journal; true when none is left.
   static bool Reintentar();
   static bool Borrar(std::int64_t id);
+  // Keeps `nota` as the note of entry `id`; a failure is logged and remembered for the notice.
+  static bool GuardarNota(std::int64_t id, const std::string& nota);
   static bool BorrarTodo();
 
   // The journal into a new file the user keeps (tarot-journal-20261224-2315.json, Exchange.h), in

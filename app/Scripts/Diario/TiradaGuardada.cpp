@@ -41,5 +41,6 @@ std::optional<TiradaGuardada> TiradaGuardada::Desde(const journal::Entry& entrad
   // Kept as it was typed; the field's own limits hold for a row written by another program too.
   if (engine::CodePoints(entrada.question) > PreguntaTirada::kMaximo) return std::nullopt;
   t.pregunta = entrada.question;
+  t.nota = entrada.note;
   return t;
 }

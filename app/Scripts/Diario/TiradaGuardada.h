@@ -20,6 +20,7 @@ struct TiradaGuardada {
   }();
 
   std::string pregunta;  // asked before the cards were drawn; empty: none
+  std::string nota;      // written later on the reading's page; empty: none
 
   std::int32_t NumeroCartas() const;
   static std::int32_t CodigoTirada(NumeroCartasTirada numero, TipoTirada tipo);

@@ -18,6 +18,7 @@ void LogicaEscenaLecturaGuardada::OnCreate() {
   DiarioLecturas::entrada_abierta = 0;  // taken: the next screen that looks finds none
   tirada = entrada ? TiradaGuardada::Desde(*entrada) : std::nullopt;
   cuando = entrada ? entrada->when : 0;
+  id = entrada ? entrada->id : 0;
   if (!tirada) return;
   const std::size_t disposicion = Tiradas::De(tirada->numero_cartas, tirada->tipo_tirada).disposicion;
   for (std::size_t i = 0; i < tiradas.size(); ++i)

@@ -31,6 +31,7 @@ class LogicaEscenaLecturaGuardada : public engine::Component {
 
   const std::optional<TiradaGuardada>& Tirada() const { return tirada; }
   std::int64_t Cuando() const { return cuando; }
+  std::int64_t Id() const { return id; }
 
  protected:
   // The text is in place before the content panel measures it in the first frame.
@@ -41,4 +42,5 @@ class LogicaEscenaLecturaGuardada : public engine::Component {
  private:
   std::optional<TiradaGuardada> tirada;
   std::int64_t cuando = 0;
+  std::int64_t id = 0;
 };

@@ -40,6 +40,8 @@ constexpr Fila kTabla[] = {
     {"pregunta_marcador",
      {"¿Qué preguntas a las cartas?", "What do you ask the cards?", "Que demandez-vous aux cartes ?"}},
 
+    {"nota_marcador", {"Escribe aquí una nota…", "Write a note here…", "Écrivez ici une note…"}},
+
     // -- Journal, card of the day, gallery --
     // French puts a narrow no-break space (U+202F) before ; : ! ? and inside « ».
     {"boton_diario", {"Diario", "Journal", "Journal"}},
