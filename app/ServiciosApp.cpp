@@ -7,6 +7,7 @@
 #include "Scripts/Publicidad/GestionGDPR.h"
 #include "engine/core/Options.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/TextField.h"
 #include "services/ads/HouseSource.h"
 #include "services/ads/LabelLanguage.h"
 #include "services/ads/LatencyOption.h"
@@ -47,6 +48,8 @@ void DetenerServicios() {
   ads::UseSource(nullptr);
   ads::UseLabelLanguage(nullptr);
   consent::UseSource(nullptr);
+  // A note being typed when the app ends is kept while the journal is still open.
+  engine::TextField::EndEditing();
   DiarioLecturas::Cerrar();
 }
 }  // namespace app
