@@ -101,7 +101,7 @@ printf 'key tab\nkey tab\nkey enter\nkey enter\nwait 1\ntext Canvas/Pista\n' >>"
 mkdir -p "$WORK/ref-twice"
 headless "$WORK/ref-twice" "$WORK/ref-twice.txt" --seed $SEED --consent-region eea
 ONE_LEFT="$(sed -n 's/^Canvas\/Pista = //p' "$ART/ref-twice.out")"
-case "$E2E_LANG" in es_*) want='"Queda 1"' ;; fr_*) want='"Encore 1"' ;; *) want='"1 left"' ;; esac
+case "$E2E_LANG" in es_*) want='"Queda 1"' ;; fr_*) want='"Plus qu’une carte"' ;; *) want='"1 left"' ;; esac
 [ "$ONE_LEFT" = "$want" ] || e2e_fail "after Return twice on one card the hint says $ONE_LEFT, not $want"
 
 mkdir -p "$CONFIG" "$DATA"
