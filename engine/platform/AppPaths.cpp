@@ -34,6 +34,13 @@ fs::path FindDataDir(const std::optional<std::string>& given, const std::string&
   }
   return DefaultDataDir(appName);
 }
+fs::path FindStateDir(const std::optional<std::string>& givenConfigDir, const std::string& appName) {
+  if (givenConfigDir) return *givenConfigDir;
+  if (const char* x = std::getenv("XDG_STATE_HOME"); x && *x && fs::path(x).is_absolute()) return fs::path(x) / appName;
+  if (const char* h = std::getenv("HOME"); h && *h) return fs::path(h) / ".local" / "state" / appName;
+  return fs::current_path() / ("." + appName + "-state");
+}
+
 fs::path MakePrivateFolder(const std::string& prefix) {
   std::error_code ec;
   const fs::path temp = fs::temp_directory_path(ec);

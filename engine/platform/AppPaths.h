@@ -15,6 +15,10 @@ std::filesystem::path FindConfigDir(const std::optional<std::string>& given, con
 // user's data.
 std::filesystem::path FindDataDir(const std::optional<std::string>& given, const std::string& appName, bool headless,
                                   bool* temporary);
+// What the app keeps of the user's session that is neither a setting nor data (the window's
+// place): beside the settings when a settings folder is given (a test's run never touches the
+// user's), else $XDG_STATE_HOME/<appName> (absolute only), else ~/.local/state/<appName>.
+std::filesystem::path FindStateDir(const std::optional<std::string>& givenConfigDir, const std::string& appName);
 // A new folder in the temporary directory that only this user can enter (mkdtemp: a fresh name,
 // mode 0700, never one that another user made or linked first); empty when none can be made.
 std::filesystem::path MakePrivateFolder(const std::string& prefix);

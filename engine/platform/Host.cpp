@@ -17,6 +17,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/SceneCatalogue.h"
 #include "engine/platform/Session.h"
+#include "engine/platform/WindowMemory.h"
 #include "engine/platform/headless/HeadlessRun.h"
 #include "engine/platform/posix/HeapTuning.h"
 #include "engine/platform/posix/LibraryQuiet.h"
@@ -71,7 +72,10 @@ void StartLog(const HostArgs& args, const AppInfo& app) {
 int RunApp(const Run& run, bool window) {
   const AppInfo& app = run.app;
   std::string problem;
-  auto screen = window ? SdlScreen::Window(app.title, run.args.window, run.assets, app.windowIcon, app.fonts, problem)
+  // On the heap, as the screen that keeps it: a browser's window loop outlives this call's stack.
+  auto memory = std::make_unique<WindowMemory>(run.store, FindStateDir(run.args.configDir, app.name) / "window.json");
+  auto screen = window ? SdlScreen::Window(app.title, run.args.window, memory.get(), run.assets, app.windowIcon,
+                                           app.fonts, problem)
                        : SdlScreen::Offscreen(run.args.window, run.assets, app.fonts, problem);
   if (!screen)
     return Fail(app, 1, std::string("cannot create the ") + (window ? "window" : "offscreen surface") + ": " + problem);

@@ -4,7 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Drawing.h"
 
-#include "engine/core/Settings.h"
+#include "engine/platform/WindowMemory.h"
 #include "engine/platform/WindowPlacement.h"
 
 #include <png.h>
@@ -26,23 +26,14 @@ std::unique_ptr<SdlScreen> SdlScreen::Offscreen(const std::optional<WindowSize>&
 }
 
 namespace {
-// The settings that remember the window between runs.
-constexpr const char* kPlaceKeys[4] = {"window_x", "window_y", "window_w", "window_h"};
-
-std::optional<WindowRect> SavedPlace() {
-  for (const char* k : kPlaceKeys)
-    if (!Settings::Has(k)) return std::nullopt;
-  return WindowRect{Settings::GetInt(kPlaceKeys[0]), Settings::GetInt(kPlaceKeys[1]), Settings::GetInt(kPlaceKeys[2]),
-                    Settings::GetInt(kPlaceKeys[3])};
-}
-
-std::vector<WindowRect> UsableDisplays() {
-  std::vector<WindowRect> displays;
+std::vector<DisplayArea> Displays() {
+  std::vector<DisplayArea> displays;
   const int n = SDL_GetNumVideoDisplays();
   for (int i = 0; i < n; ++i) {
-    SDL_Rect r;
-    if (SDL_GetDisplayUsableBounds(i, &r) == 0 || SDL_GetDisplayBounds(i, &r) == 0)
-      displays.push_back({r.x, r.y, r.w, r.h});
+    SDL_Rect b, u;
+    if (SDL_GetDisplayBounds(i, &b) != 0) continue;
+    if (SDL_GetDisplayUsableBounds(i, &u) != 0) u = b;
+    displays.push_back({{b.x, b.y, b.w, b.h}, {u.x, u.y, u.w, u.h}});
   }
   return displays;
 }
@@ -68,23 +59,36 @@ void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
 }  // namespace
 
 std::unique_ptr<SdlScreen> SdlScreen::Window(const std::string& title, const std::optional<WindowSize>& size,
-                                             const std::filesystem::path& assets, const std::string& icon,
-                                             const FontFiles& fonts, std::string& problem) {
+                                             WindowMemory* memory, const std::filesystem::path& assets,
+                                             const std::string& icon, const FontFiles& fonts, std::string& problem) {
   std::optional<WindowRect> requested;
-  if (size) requested = WindowRect{0, 0, std::clamp(size->width, 90, 4000), std::clamp(size->height, 160, 4000)};
-  const std::vector<WindowRect> displays = UsableDisplays();
+  if (size)
+    requested = WindowRect{0, 0, std::clamp(size->width, WindowPlacement::kMinWidth, 4000),
+                           std::clamp(size->height, WindowPlacement::kMinHeight, 4000)};
+  const std::optional<WindowRect> saved = memory && !requested ? memory->Load() : std::nullopt;
+  const std::vector<DisplayArea> displays = Displays();
   // SDL opens a window on the first display unless told otherwise: place it on that one.
-  const WindowRect at = WindowPlacement::Place(displays, 0, requested, SavedPlace());
+  const WindowRect at = WindowPlacement::Place(displays, 0, requested, saved);
   std::unique_ptr<SdlScreen> s(new SdlScreen);
+  // A size given for this run is not remembered.
+  s->memory_ = requested ? nullptr : memory;
   // Hidden until its hints are set, so the window manager knows the minimum size from the start.
   s->window_ = SDL_CreateWindow(title.c_str(), at.x, at.y, at.w, at.h,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (s->window_) {
-    SDL_SetWindowMinimumSize(
-        s->window_, requested ? std::min(requested->w, WindowPlacement::kMinWidth) : WindowPlacement::kMinWidth,
-        requested ? std::min(requested->h, WindowPlacement::kMinHeight) : WindowPlacement::kMinHeight);
+    SDL_SetWindowMinimumSize(s->window_, WindowPlacement::kMinWidth, WindowPlacement::kMinHeight);
     if (!icon.empty()) SetIcon(s->window_, assets / icon);
     SDL_ShowWindow(s->window_);
+    // Now that the window manager has framed it, a new place takes the real frame into account.
+    WindowFrame frame;
+    if (!requested && !(saved && at == *saved) &&
+        SDL_GetWindowBordersSize(s->window_, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0) {
+      const WindowRect fitted = WindowPlacement::Place(displays, 0, std::nullopt, std::nullopt, frame);
+      if (!(fitted == at)) {
+        SDL_SetWindowSize(s->window_, fitted.w, fitted.h);
+        SDL_SetWindowPosition(s->window_, fitted.x, fitted.y);
+      }
+    }
     s->renderer_ = SDL_CreateRenderer(s->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!s->renderer_) s->renderer_ = SDL_CreateRenderer(s->window_, -1, SDL_RENDERER_SOFTWARE);
   }
@@ -104,6 +108,7 @@ bool SdlScreen::Start(const std::filesystem::path& assets, const FontFiles& font
 }
 
 SdlScreen::~SdlScreen() {
+  SavePlace();
   if (graphics_ && Graphics::Current() == graphics_.get()) Graphics::SetCurrent(nullptr);
   graphics_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -173,14 +178,18 @@ void SdlScreen::OutputSizeChanged() {
 }
 
 void SdlScreen::RememberPlace() {
-  if (!window_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP |
-                                                  SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)))
+  if (!window_ || !memory_ ||
+      (SDL_GetWindowFlags(window_) &
+       (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)))
     return;
-  int v[4] = {};
-  SDL_GetWindowPosition(window_, &v[0], &v[1]);
-  SDL_GetWindowSize(window_, &v[2], &v[3]);
-  for (int i = 0; i < 4; ++i)
-    if (!Settings::Has(kPlaceKeys[i]) || Settings::GetInt(kPlaceKeys[i]) != v[i]) Settings::SetInt(kPlaceKeys[i], v[i]);
+  WindowRect r;
+  SDL_GetWindowPosition(window_, &r.x, &r.y);
+  SDL_GetWindowSize(window_, &r.w, &r.h);
+  memory_->Remember(r);
+}
+
+void SdlScreen::SavePlace() {
+  if (memory_) memory_->Save();
 }
 
 void SdlScreen::ToggleFullscreen() {

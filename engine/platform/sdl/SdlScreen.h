@@ -14,17 +14,20 @@
 #include <string>
 
 namespace engine {
+class WindowMemory;
+
 class SdlScreen final : public Screen {
  public:
   // `size` in pixels (kept to 90..4000 each way); without it 1080 x 1920, a canvas unit a pixel.
   static std::unique_ptr<SdlScreen> Offscreen(const std::optional<WindowSize>& size,
                                               const std::filesystem::path& assets, const FontFiles& fonts,
                                               std::string& problem);
-  // `size` in window points (kept to 90..4000 by 160..4000); without it the window takes its place by WindowPlacement's
-  // rule. `icon` is a PNG inside the assets (none when empty).
+  // `size` in window points (kept to the minimum size..4000), for this run only; without it the window
+  // takes its place by WindowPlacement's rule from what `memory` (may be null) kept. `icon` is a PNG
+  // inside the assets (none when empty).
   static std::unique_ptr<SdlScreen> Window(const std::string& title, const std::optional<WindowSize>& size,
-                                           const std::filesystem::path& assets, const std::string& icon,
-                                           const FontFiles& fonts, std::string& problem);
+                                           WindowMemory* memory, const std::filesystem::path& assets,
+                                           const std::string& icon, const FontFiles& fonts, std::string& problem);
   ~SdlScreen() override;
   SdlScreen(const SdlScreen&) = delete;
   SdlScreen& operator=(const SdlScreen&) = delete;
@@ -38,8 +41,10 @@ class SdlScreen final : public Screen {
   Vec2 ToCanvas(int x, int y) const;
   Vec2 ToCanvas(float fractionX, float fractionY) const;  // touch positions, 0..1 of the window
   void OutputSizeChanged();
-  // Keeps the window's size and place in the settings, for the next start (not when fullscreen).
+  // Notes the window's size and place for the next start (not when fullscreen, maximised or sized
+  // on the command line); SavePlace writes it (also when the screen goes).
   void RememberPlace();
+  void SavePlace();
   void ToggleFullscreen();
 
  private:
@@ -48,6 +53,7 @@ class SdlScreen final : public Screen {
   void TellCanvas();  // the canvas takes this screen's shape
 
   SDL_Window* window_ = nullptr;
+  WindowMemory* memory_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // headless
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlGraphics> graphics_;

@@ -149,6 +149,7 @@ void SdlWindowLoop::Handle(const SDL_Event& e) {
         session_.Draw(true);
       } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
         Settings::Flush();  // going to the background
+        screen_.SavePlace();
       }
       break;
     case SDL_APP_WILLENTERBACKGROUND:
