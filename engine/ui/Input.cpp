@@ -2,6 +2,7 @@
 
 #include "engine/core/Scenes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Focus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
@@ -92,7 +93,7 @@ SceneObject* TopCatcher(const Walk& walk, Vec2 p) {
     auto* rect = o.Get<LayoutRect>();
     if (!img || !rect || !img->Enabled() || !img->CatchesTaps()) return;
     if (clip && !clip->Contains(p)) return;
-    if (rect->WorldRect().Contains(p)) hit = &o;  // later in drawing order is on top
+    if (Input::TouchArea(o).Contains(p)) hit = &o;  // later in drawing order is on top
   });
   return hit;
 }
@@ -110,6 +111,17 @@ Walk Under(const std::vector<SceneObject*>& roots) {
   return [&roots](const std::function<void(SceneObject&, const RectF*)>& fn) { ForEachVisibleUnder(roots, fn); };
 }
 }  // namespace
+
+RectF Input::TouchArea(const SceneObject& o) {
+  const auto* rect = o.Get<LayoutRect>();
+  if (!rect) return {};
+  RectF r = rect->WorldRect();
+  if (!o.Get<Button>()) return r;
+  const float least = Canvas::kMinControlPoints / Canvas::PointsPerUnit();
+  if (r.w < least) r = {r.x - (least - r.w) / 2, r.y, least, r.h};
+  if (r.h < least) r = {r.x, r.y - (least - r.h) / 2, r.w, least};
+  return r;
+}
 
 void Input::QueuePointerDown(Vec2 p) { S().queue.push_back({Kind::Down, p}); }
 void Input::QueuePointerMove(Vec2 p) { S().queue.push_back({Kind::Move, p}); }

@@ -76,10 +76,15 @@ std::vector<std::string> LayoutProblems() {
       if (!clip && lay.Height() > r.h + kSlack)
         problems.push_back(path + ": text " + Figure(lay.Height()) + " high in " + Figure(r.h));
     }
-    if (auto* b = o.Get<Button>(); b && b->ActiveAndEnabled() && b->Interactable() && !Backdrop(r)) {
-      const RectF tappable = clip ? r.Intersect(*clip) : r;
-      if (!clip && std::min(r.w, r.h) * ppu < Canvas::kMinControlPoints - 0.01f)
-        problems.push_back(path + ": a control " + Figure(r.w * ppu) + " x " + Figure(r.h * ppu) + " pt");
+    // A control takes taps through its image: one that stopped catching them (a card drawn) is none.
+    const auto* img = o.Get<Image>();
+    const bool catches = img && img->Enabled() && img->CatchesTaps();
+    if (auto* b = o.Get<Button>(); catches && b && b->ActiveAndEnabled() && b->Interactable() && !Backdrop(r)) {
+      const RectF area = Input::TouchArea(o);
+      const RectF tappable = clip ? area.Intersect(*clip) : area;
+      if (!clip && std::min(area.w, area.h) * ppu < Canvas::kMinControlPoints - 0.01f)
+        problems.push_back(path + ": a control " + Figure(area.w * ppu) + " x " + Figure(area.h * ppu) + " pt");
+      if (!Within(area, canvas)) problems.push_back(path + ": taps outside the canvas at " + Words(area));
       for (const Control& c : controls)
         // A control inside another (a row's delete button) is drawn and tapped on top of it.
         if (const RectF both = c.rect.Intersect(tappable);

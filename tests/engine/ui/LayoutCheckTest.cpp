@@ -3,6 +3,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/LayoutCheck.h"
 #include "engine/ui/ScrollView.h"
 #include "support/EngineTest.h"
@@ -44,6 +45,7 @@ TEST_F(LayoutCheckTest, FindsEachKindOfFaultByThePathOfItsObject) {
   Canvas::SetScreen(320, 568);  // 1080 x 1917 units, 0.296 points a unit
   const auto problems =
       Check(R"({"name": "Small", )" + Box(40, 300, 400, 120) + R"(, "components": [{"type": "Image"}, )" + kTap +
+            "]}," + R"({"name": "Below", )" + Box(40, 430, 400, 60) + R"(, "components": [{"type": "Image"}, )" + kTap +
             "]}," + R"({"name": "Tall", )" + Box(40, 500, 200, 60) +
             R"(, "components": [{"type": "Label", "size": 60, "text": "three short words"}]},)" +
             R"({"name": "Off", )" + Box(900, 1800, 300, 200) + R"(, "components": [{"type": "Image"}]},)" +
@@ -51,7 +53,8 @@ TEST_F(LayoutCheckTest, FindsEachKindOfFaultByThePathOfItsObject) {
             R"({"name": "Spill", "rect": {"size": [440, 100]}, "components": [{"type": "Image"}]}]},)" +
             R"({"name": "A", )" + Box(500, 300, 300, 200) + R"(, "components": [{"type": "Image"}, )" + kTap + "]}," +
             R"({"name": "B", )" + Box(700, 400, 300, 200) + R"(, "components": [{"type": "Image"}, )" + kTap + "]}");
-  EXPECT_TRUE(Has(problems, "Small: a control 118.5 x 35.6 pt")) << testing::PrintToString(problems);
+  // Both are drawn lower than 44 points; their touch areas are not, but grown they cover each other.
+  EXPECT_TRUE(Has(problems, "Below: overlaps the control Small")) << testing::PrintToString(problems);
   EXPECT_TRUE(Has(problems, "Tall: text 150.0 high in 60.0")) << testing::PrintToString(problems);
   EXPECT_TRUE(Has(problems, "Off: outside the canvas")) << testing::PrintToString(problems);
   EXPECT_TRUE(Has(problems, "Frame/Spill: outside its frame")) << testing::PrintToString(problems);
@@ -73,12 +76,24 @@ TEST_F(LayoutCheckTest, PassesRingsNestedControlsVeilsAndWhatIsScrolledAway) {
   EXPECT_TRUE(problems.empty()) << testing::PrintToString(problems);
 }
 
-TEST_F(LayoutCheckTest, AControlLargeOnABigScreenIsTooSmallOnASmallOne) {
+TEST_F(LayoutCheckTest, AControlDrawnSmallOnASmallScreenStillTakesAFingertip) {
   const std::string button =
       R"({"name": "Chip", )" + Box(100, 100, 300, 140) + R"(, "components": [{"type": "Image"}, )" + kTap + "]}";
   EXPECT_TRUE(Check(button).empty()) << "140 points on a 1080-point screen";
   Canvas::SetScreen(390, 844);
   EXPECT_TRUE(LayoutProblems().empty()) << "50.6 points high on a 390-point phone";
   Canvas::SetScreen(320, 568);
-  EXPECT_TRUE(Has(LayoutProblems(), "Chip: a control 88.9 x 41.5 pt")) << testing::PrintToString(LayoutProblems());
+  EXPECT_TRUE(LayoutProblems().empty()) << "41.5 points drawn, a touch area of 44";
+  const RectF area = Input::TouchArea(*Scenes::Find("Chip"));
+  EXPECT_FLOAT_EQ(area.h, 148.5f);
+  EXPECT_FLOAT_EQ(area.y, 100 - (148.5f - 140) / 2);
+  EXPECT_EQ(Input::HitTest({250, 101 - (148.5f - 140) / 2}), Scenes::Find("Chip")) << "a tap just above it counts";
+  EXPECT_EQ(Input::HitTest({250, 99 - (148.5f - 140) / 2}), nullptr);
+}
+
+TEST_F(LayoutCheckTest, ATouchAreaThatLeavesTheCanvasIsReported) {
+  Canvas::SetScreen(320, 568);
+  const auto problems =
+      Check(R"({"name": "Edge", )" + Box(0, 0, 300, 100) + R"(, "components": [{"type": "Image"}, )" + kTap + "]}");
+  EXPECT_TRUE(Has(problems, "Edge: taps outside the canvas")) << testing::PrintToString(problems);
 }
