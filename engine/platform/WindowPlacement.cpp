@@ -24,7 +24,7 @@ WindowRect WindowPlacement::Place(const std::vector<DisplayArea>& displays, std:
   const DisplayArea& on = display < displays.size() ? displays[display]
                           : displays.empty()        ? fallback
                                                     : displays.front();
-  const WindowRect area = WorkArea(on);
+  WindowRect area = WorkArea(on);
   WindowRect r;
   if (requestedSize) {
     r.w = requestedSize->w;
@@ -34,9 +34,10 @@ WindowRect WindowPlacement::Place(const std::vector<DisplayArea>& displays, std:
     r.h = std::max(std::min(roomH, roomW * 16 / 9), kMinHeight);
     r.w = std::max(r.h * 9 / 16, kMinWidth);
   }
-  // Centred with its frame; a window too large for the area starts at its top left, so the title
-  // bar stays reachable.
+  // Centred with its frame; a window too large for the work area is centred on the whole screen
+  // instead, and one too large for that starts at its top left, so the title bar stays reachable.
   const int outerW = r.w + f.left + f.right, outerH = r.h + f.top + f.bottom;
+  if (outerW > area.w || outerH > area.h) area = on.bounds;
   r.x = area.x + std::max(0, (area.w - outerW) / 2) + f.left;
   r.y = area.y + std::max(0, (area.h - outerH) / 2) + f.top;
   return r;

@@ -21,6 +21,7 @@ class Label : public Component {
   void SetText(std::string text);
   Rgba Color() const { return color_; }
   void SetColor(Rgba c);
+  VAlign VerticalAlign() const { return valign_; }
   const FontKey& Font() const { return font_; }
   void SetFont(FontKey f);
   // 0 (the default) turns fitting off.

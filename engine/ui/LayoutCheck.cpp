@@ -72,9 +72,19 @@ std::vector<std::string> LayoutProblems() {
       float widest = 0;
       for (const LaidOutLine& line : lay.lines) widest = std::max(widest, line.width);
       if (widest > r.w + kSlack) problems.push_back(path + ": text " + Figure(widest) + " wide in " + Figure(r.w));
-      // In a scroll view the content, not the label's own rect, holds the text.
+      // In a scroll view the content, not the label's own rect, holds the text, unless the label
+      // sits in a drawn frame of its own there (a row): then the text must end inside that frame.
       if (!clip && lay.Height() > r.h + kSlack)
         problems.push_back(path + ": text " + Figure(lay.Height()) + " high in " + Figure(r.h));
+      const SceneObject* p = o.Parent();
+      if (clip && p && p->Get<Image>() && p->Get<LayoutRect>()) {
+        const RectF frame = p->Get<LayoutRect>()->WorldRect();
+        float top = r.y;
+        if (label->VerticalAlign() == Label::VAlign::Middle) top = r.y + (r.h - lay.Height()) / 2;
+        if (label->VerticalAlign() == Label::VAlign::Bottom) top = r.y + r.h - lay.Height();
+        if (top < frame.y - kSlack || top + lay.Height() > frame.y + frame.h + kSlack)
+          problems.push_back(path + ": text " + Figure(lay.Height()) + " high leaves its frame " + Words(frame));
+      }
     }
     // A control takes taps through its image: one that stopped catching them (a card drawn) is none.
     const auto* img = o.Get<Image>();

@@ -88,7 +88,7 @@ advert_round() {
 
 CONFIG="$WORK/config"
 mkdir -p "$CONFIG"
-app_start "$CONFIG" --consent-region other --ads-latency 0.2
+app_start "$CONFIG" --consent-region other --ads-latency 0.2 --window 1080x1920
 wait_screen menu "$ART/ref-same-menu.png" 15 --max 6
 
 for r in 1 2; do

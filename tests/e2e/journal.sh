@@ -38,7 +38,7 @@ headless "$WORK/ref-config" "$WORK/ref.txt" --seed "$SEED" --consent-region othe
 CONFIG="$WORK/config"
 DATA="$WORK/data"
 mkdir -p "$CONFIG"
-app_start "$CONFIG" --seed "$SEED" --consent-region other --data-dir "$DATA"
+app_start "$CONFIG" --seed "$SEED" --consent-region other --data-dir "$DATA" --window 1080x1920
 wait_screen menu "$ART/ref-menu.png" 15 --max 6
 tap 540 1110
 sleep 1
@@ -52,7 +52,7 @@ wait "$APP_PID" 2>/dev/null || true
 [ -f "$DATA/journal.db" ] || e2e_fail "no journal in $DATA"
 e2e_note "killed after the reading; the data folder holds $(ls "$DATA" | tr '\n' ' ')"
 
-app_start "$CONFIG" --seed "$SEED" --consent-region other --data-dir "$DATA"
+app_start "$CONFIG" --seed "$SEED" --consent-region other --data-dir "$DATA" --window 1080x1920
 wait_screen menu2 "$ART/ref-menu.png" 15 --max 6
 tap $JOURNAL_BUTTON
 # The row's date line differs from the reference's by the minutes between the runs: compare the

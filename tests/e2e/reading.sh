@@ -63,7 +63,7 @@ for f in "${FACES[@]}"; do [ $((10#$f)) -ge 22 ] && minor=1; done
 
 CONFIG="$WORK/config"
 mkdir -p "$CONFIG"
-app_start "$CONFIG" --seed "$SEED" --consent-region other
+app_start "$CONFIG" --seed "$SEED" --consent-region other --window 1080x1920
 wait_screen menu "$ART/ref-menu-$UI.png" 15 --max 6
 tap 540 1110
 wait_screen spreads "$ART/ref-spreads-$UI.png" 10 --max 6
