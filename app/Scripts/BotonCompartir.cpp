@@ -34,6 +34,7 @@ void BotonCompartir::BotonCompartirLectura() {
     t.tipo_tirada = DatosGenerales::tipo_tirada;
     t.indices = DatosGenerales::array_indices_tirada;
     t.pregunta = PreguntaTirada::Actual();
+    t.invertidas = CartasInvertidas::actuales;
   }
   const Tirada& tirada = Tiradas::De(t.numero_cartas, t.tipo_tirada);
   const int n = tirada.cartas;
@@ -50,7 +51,8 @@ void BotonCompartir::BotonCompartirLectura() {
   }
   const std::string mensaje = CompartirLectura::Compartir(
       tirada.nombre.Actual(), FechaLocal::Formatear(cuando, TextosPropios::IdiomaActual()), caras,
-      PreguntaTirada::Bloque(t.pregunta) + InterpretacionTirada::Componer(t.numero_cartas, t.tipo_tirada, t.indices),
+      PreguntaTirada::Bloque(t.pregunta) +
+          InterpretacionTirada::Componer(t.numero_cartas, t.tipo_tirada, t.indices, t.invertidas),
       cuando);
   if (texto_aviso) texto_aviso->SetText(mensaje);
   if (aviso) aviso->Abrir();

@@ -11,12 +11,17 @@
 
 void InterpretacionTirada::EstablecerInterpretacion() {
   concatenacion_texto += PreguntaTirada::Bloque(PreguntaTirada::Actual());
-  concatenacion_texto +=
-      Componer(DatosGenerales::numero_cartas_tirada, DatosGenerales::tipo_tirada, DatosGenerales::array_indices_tirada);
+  concatenacion_texto += Componer(DatosGenerales::numero_cartas_tirada, DatosGenerales::tipo_tirada,
+                                  DatosGenerales::array_indices_tirada, CartasInvertidas::actuales);
   if (texto_interpretacion) texto_interpretacion->SetText(concatenacion_texto);
 }
 
 std::string InterpretacionTirada::Componer(NumeroCartasTirada numero, TipoTirada tipo, const IndicesTirada& indices) {
+  return Componer(numero, tipo, indices, CartasInvertidas::Orientaciones{});
+}
+
+std::string InterpretacionTirada::Componer(NumeroCartasTirada numero, TipoTirada tipo, const IndicesTirada& indices,
+                                           const CartasInvertidas::Orientaciones& invertidas) {
   std::string texto;
   const Tirada& tirada = Tiradas::De(numero, tipo);
   const std::size_t posiciones = std::min(tirada.titulos.size(), indices.size());
@@ -28,12 +33,19 @@ std::string InterpretacionTirada::Componer(NumeroCartasTirada numero, TipoTirada
     if (!baraja || indice < 0 || indice >= static_cast<int>(baraja->size())) continue;  // no card drawn there
     const CartasTarot::Carta& carta = (*baraja)[static_cast<std::size_t>(indice)];
     texto += codigo_color_morado;
-    texto += carta.GetNombre();
+    const bool invertida = k < invertidas.size() && invertidas[k];
+    texto += invertida ? CartasInvertidas::Encabezado(carta.GetNombre()) : carta.GetNombre();
     texto += "</color>\n\n";
     texto += codigo_color_amarillo;
     texto += tirada.titulos[k].Actual();
     texto += "</color>\n\n";
-    texto += normal ? carta.GetTextoCarta() : carta.GetTextoCartaRelacion();
+    if (invertida) {
+      const ContenidoCartas& textos = CartasInvertidas::Textos(DatosGenerales::GetIdiomaSeleccionadoGuardado());
+      texto += normal ? textos.generales[static_cast<std::size_t>(indice)]
+                      : textos.relaciones[static_cast<std::size_t>(indice)];
+    } else {
+      texto += normal ? carta.GetTextoCarta() : carta.GetTextoCartaRelacion();
+    }
     texto += "\n\n";
   }
   return texto;

@@ -1,6 +1,7 @@
 #pragma once
 // Composes the interpretation of a finished spread: per position the card's name in purple, the
 // position's title in pale yellow, and the card's text, and puts it into the interpretation label.
+#include "Scripts/CartasInvertidas.h"
 #include "Scripts/DatosGenerales.h"
 #include "engine/core/Component.h"
 
@@ -23,6 +24,9 @@ class InterpretacionTirada : public engine::Component {
   // The blocks of a spread of these cards, in the current languages: what EstablecerInterpretacion
   // appends for the reading state, and what a reading reopened from the journal shows.
   static std::string Componer(NumeroCartasTirada numero, TipoTirada tipo, const IndicesTirada& indices);
+  // The same with the cards that lie reversed: their heading says so and their reversed text speaks.
+  static std::string Componer(NumeroCartasTirada numero, TipoTirada tipo, const IndicesTirada& indices,
+                              const CartasInvertidas::Orientaciones& invertidas);
   static void Registrar();
 
  private:

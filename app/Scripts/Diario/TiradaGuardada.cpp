@@ -20,6 +20,11 @@ journal::Entry TiradaGuardada::EntradaDeLaTiradaActual(std::int64_t cuando) {
   const int n = DatosGenerales::GetNumeroCartasTirada();
   for (int k = 0; k < n; ++k) e.cards.push_back(DatosGenerales::array_indices_tirada[static_cast<std::size_t>(k)]);
   e.question = PreguntaTirada::Actual();
+  // Kept only when a card lies reversed, so a reading without the option is stored as before.
+  bool alguna = false;
+  for (int k = 0; k < n; ++k) alguna = alguna || CartasInvertidas::actuales[static_cast<std::size_t>(k)];
+  if (alguna)
+    for (int k = 0; k < n; ++k) e.reversed.push_back(CartasInvertidas::actuales[static_cast<std::size_t>(k)] ? 1 : 0);
   return e;
 }
 
@@ -42,5 +47,10 @@ std::optional<TiradaGuardada> TiradaGuardada::Desde(const journal::Entry& entrad
   if (engine::CodePoints(entrada.question) > PreguntaTirada::kMaximo) return std::nullopt;
   t.pregunta = entrada.question;
   t.nota = entrada.note;
+  if (!entrada.reversed.empty() && entrada.reversed.size() != entrada.cards.size()) return std::nullopt;
+  for (std::size_t k = 0; k < entrada.reversed.size(); ++k) {
+    if (entrada.reversed[k] != 0 && entrada.reversed[k] != 1) return std::nullopt;
+    t.invertidas[k] = entrada.reversed[k] == 1;
+  }
   return t;
 }

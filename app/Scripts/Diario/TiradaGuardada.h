@@ -1,6 +1,7 @@
 #pragma once
 // A reading as the journal keeps it and as the reading screens need it again: deck, spread (count
 // and kind) and the card of each position. The journal keeps the spread's code (Tiradas).
+#include "Scripts/CartasInvertidas.h"
 #include "Scripts/DatosGenerales.h"
 #include "services/journal/Journal.h"
 
@@ -21,6 +22,7 @@ struct TiradaGuardada {
 
   std::string pregunta;  // asked before the cards were drawn; empty: none
   std::string nota;      // written later on the reading's page; empty: none
+  CartasInvertidas::Orientaciones invertidas{};
 
   std::int32_t NumeroCartas() const;
   static std::int32_t CodigoTirada(NumeroCartasTirada numero, TipoTirada tipo);

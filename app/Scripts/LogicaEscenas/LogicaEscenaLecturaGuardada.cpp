@@ -28,13 +28,15 @@ void LogicaEscenaLecturaGuardada::OnCreate() {
   const auto& caras = *conjuntos[std::min(disposicion, std::size(conjuntos) - 1)];
   for (std::size_t k = 0; k < caras.size() && k < tirada->indices.size(); ++k) {
     const int c = tirada->indices[k];
-    if (caras[k] && CartasTarot::baraja && c >= 0)
+    if (caras[k] && CartasTarot::baraja && c >= 0) {
       caras[k]->SetPicture((*CartasTarot::baraja)[static_cast<std::size_t>(c)].GetSprite());
+      if (tirada->invertidas[k]) caras[k]->SetQuarterTurns(caras[k]->QuarterTurns() + 2);
+    }
   }
   if (texto_interpretacion)
-    texto_interpretacion->SetText(
-        PreguntaTirada::Bloque(tirada->pregunta) +
-        InterpretacionTirada::Componer(tirada->numero_cartas, tirada->tipo_tirada, tirada->indices));
+    texto_interpretacion->SetText(PreguntaTirada::Bloque(tirada->pregunta) +
+                                  InterpretacionTirada::Componer(tirada->numero_cartas, tirada->tipo_tirada,
+                                                                 tirada->indices, tirada->invertidas));
 }
 
 void LogicaEscenaLecturaGuardada::OnStart() {

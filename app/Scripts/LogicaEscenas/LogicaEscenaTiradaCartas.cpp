@@ -1,5 +1,6 @@
 #include "Scripts/LogicaEscenas/LogicaEscenaTiradaCartas.h"
 
+#include "Scripts/CartasInvertidas.h"
 #include "Scripts/CartasTarot.h"
 #include "Scripts/DatosGenerales.h"
 #include "Scripts/Diario/DiarioLecturas.h"
@@ -32,11 +33,13 @@ void LogicaEscenaTiradaCartas::OnStart() {
   // The spread's cards are drawn now, in position order, so that where faces arrive over a network
   // each is asked for while the person is still tapping and is there when its card lands.
   cartas_previstas.clear();
+  CartasInvertidas::actuales.fill(false);
   for (std::int32_t k = 0; k < DatosGenerales::GetNumeroCartasTirada(); ++k) {
     std::int32_t a = engine::Random::Range(0, numero_cartas_baraja);
     while (std::find(cartas_previstas.begin(), cartas_previstas.end(), a) != cartas_previstas.end())
       a = engine::Random::Range(0, numero_cartas_baraja);
     cartas_previstas.push_back(a);
+    CartasInvertidas::actuales[static_cast<std::size_t>(k)] = CartasInvertidas::Sortear();
     if (CartasTarot::baraja && a < static_cast<std::int32_t>(CartasTarot::baraja->size()))
       if (const engine::Picture& cara = (*CartasTarot::baraja)[static_cast<std::size_t>(a)].GetSprite())
         engine::OnDemandFiles::Want(cara->path);
@@ -65,7 +68,10 @@ void LogicaEscenaTiradaCartas::BotonCarta() {
   engine::Vec3 destino = array_objetivos[posicion]->LocalPosition();
   efecto->SetPosicionObjetivo({destino.x, destino.y});
   const engine::Image* hueco = array_objetivos[posicion]->Object().Get<engine::Image>();
-  efecto->SetFormaObjetivo(array_objetivos[posicion]->SizeDelta(), hueco ? hueco->QuarterTurns() : 0);
+  // A reversed card lands upside down: half a turn more than its slot lies.
+  const int giro = (hueco ? hueco->QuarterTurns() : 0) +
+                   (posicion < CartasInvertidas::actuales.size() && CartasInvertidas::actuales[posicion] ? 2 : 0);
+  efecto->SetFormaObjetivo(array_objetivos[posicion]->SizeDelta(), giro);
   efecto->SetIndiceCarta(SeleccionarCarta(numero_cartas_baraja));
   efecto->SetEnabled(true);
   ++contador_cartas_seleccionadas;

@@ -36,6 +36,10 @@ constexpr Fila kTabla[] = {
     {"cruz_celta_carta_8", {"Esperanzas y temores", "Hopes and fears", "Espoirs et craintes"}},
     {"cruz_celta_carta_9", {"El desenlace", "The outcome", "L’issue"}},
 
+    // -- Reversed cards --
+    // Follows a reversed card's name in its heading.
+    {"carta_invertida", {"(al revés)", "(reversed)", "(à l’envers)"}},
+
     // -- The question asked before a spread --
     {"pregunta_marcador",
      {"¿Qué preguntas a las cartas?", "What do you ask the cards?", "Que demandez-vous aux cartes ?"}},

@@ -1,0 +1,101 @@
+#include "AppTest.h"
+
+#include "Scripts/CartasInvertidas.h"
+#include "Scripts/CartasTarot.h"
+#include "Scripts/DatosGenerales.h"
+#include "Scripts/Diario/DiarioLecturas.h"
+#include "Scripts/LogicaEscenas/LogicaEscenaTiradaCartas.h"
+#include "Scripts/Textos/TextoAplicacion.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Scenes.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutRect.h"
+
+using namespace engine;
+
+namespace {
+const char* kTexto = "Canvas/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
+
+// Reversed texts of our own for the test, told apart from the shipped ones.
+ContenidoCartas Fixture() {
+  ContenidoCartas c;
+  for (std::size_t i = 0; i < 78; ++i) {
+    c.generales[i] = "Reversed general text of card " + std::to_string(i) + ".";
+    c.relaciones[i] = "Reversed love text of card " + std::to_string(i) + ".";
+  }
+  return c;
+}
+
+struct Reparto {
+  std::vector<int> cartas;
+  std::vector<bool> invertidas;
+  std::string texto;
+};
+
+}  // namespace
+
+// With the option on, a seed deals the same cards and the same orientations every time; a reversed
+// card lands upside down, its heading says so and its reversed text speaks; the journal keeps the
+// orientations and the reopened reading reads exactly as the fresh one.
+TEST_F(AppTest, ReversedCardsDealAlikeForASeedLandUpsideDownSpeakReversedAndReopenAlike) {
+  CartasInvertidas::UsarTextos(1, Fixture());
+  CartasInvertidas::Activar(true);
+  LaunchToMenu();
+  TextoAplicacion::EstablecerIdioma(1);
+  DatosGenerales::SetIdiomaSeleccionadoGuardado(1);
+  auto leer = [&](std::uint64_t semilla) {
+    Random::Seed(semilla);
+    Tap("Canvas/BotonBaraja78");
+    Wait(0.5);
+    Frames(1);
+    Tap("Canvas/BotonTiradaCruzCelta");
+    Wait(0.5);
+    Frames(1);
+    for (int i = 0; i < 10; ++i) Tap("Canvas/PanelBaraja/Carta" + std::to_string(i));
+    Wait(3);
+    Reparto r;
+    for (int k = 0; k < 10; ++k) {
+      r.cartas.push_back(DatosGenerales::array_indices_tirada[static_cast<std::size_t>(k)]);
+      r.invertidas.push_back(CartasInvertidas::actuales[static_cast<std::size_t>(k)]);
+    }
+    r.texto = LabelAt(kTexto)->Text();
+    return r;
+  };
+  const Reparto a = leer(77);
+  auto* logica = Scenes::Find("Logica")->Get<LogicaEscenaTiradaCartas>();
+  int invertidas = 0;
+  for (int k = 0; k < 10; ++k) {
+    const auto ku = static_cast<std::size_t>(k);
+    const auto& carta = (*CartasTarot::baraja)[static_cast<std::size_t>(a.cartas[ku])];
+    const int giro_hueco = logica->array_objetivos[ku]->Object().Get<Image>()->QuarterTurns();
+    EXPECT_EQ(Object("Canvas/PanelTirada/Carta" + std::to_string(k))->Get<Image>()->QuarterTurns(),
+              (giro_hueco + (a.invertidas[ku] ? 2 : 0)) % 4)
+        << "card " << k;
+    const std::string reversa = "Reversed general text of card " + std::to_string(a.cartas[ku]) + ".";
+    EXPECT_EQ(a.texto.find(reversa) != std::string::npos, a.invertidas[ku]) << "card " << k;
+    EXPECT_EQ(a.texto.find(carta.GetNombre() + " (reversed)</color>") != std::string::npos, a.invertidas[ku]);
+    EXPECT_EQ(a.texto.find(carta.GetTextoCarta()) == std::string::npos, a.invertidas[ku]) << "card " << k;
+    invertidas += a.invertidas[ku] ? 1 : 0;
+  }
+  EXPECT_GT(invertidas, 0) << "this seed reverses some card";
+  EXPECT_LT(invertidas, 10) << "and leaves some upright";
+
+  auto guardada = DiarioLecturas::Diario().Newest(0, 1).at(0);
+  DiarioLecturas::entrada_abierta = guardada.id;
+  Scenes::LoadImmediately("EscenaLecturaGuardada");
+  Frames(2);
+  EXPECT_EQ(LabelAt(kTexto)->Text(), a.texto);
+  for (int k = 0; k < 10; ++k)
+    EXPECT_EQ(Object("Canvas/PanelTirada/Tirada10/Cara" + std::to_string(k))->Get<Image>()->QuarterTurns(),
+              ((k == 1 ? 1 : 0) + (a.invertidas[static_cast<std::size_t>(k)] ? 2 : 0)) % 4)
+        << "face " << k;
+
+  Scenes::LoadImmediately("MenuInicio");
+  Frames(1);
+  const Reparto b = leer(77);
+  EXPECT_EQ(b.cartas, a.cartas);
+  EXPECT_EQ(b.invertidas, a.invertidas);
+  CartasInvertidas::Activar(false);
+}
