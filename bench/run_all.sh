@@ -102,14 +102,21 @@ cpu() {  # CPU time of every thread of process $1, in nanoseconds
   for f in /proc/"$1"/task/*/schedstat; do v=$(cut -d' ' -f1 "$f" 2>/dev/null) && t=$((t + v)); done
   echo "$t"
 }
+wakes() {  # times any thread of process $1 was put back on a CPU (context switches), so far
+  local n=0 v
+  for f in /proc/"$1"/task/*/status; do
+    v=$(awk '/ctxt_switches/ { s += $2 } END { print s + 0 }' "$f" 2>/dev/null) && n=$((n + v))
+  done
+  echo "$n"
+}
 declare -a IDLE_ROWS=()
-# idle NAME PID: CPU share of the process over 10 s on the screen it shows.
+# idle NAME PID: CPU share of the process over 10 s on the screen it shows, and its wake-ups a second.
 idle() {
-  local c0 t0 c1 t1
-  c0=$(cpu "$2"); t0=$(date +%s%N)
+  local c0 t0 c1 t1 w0 w1
+  c0=$(cpu "$2"); w0=$(wakes "$2"); t0=$(date +%s%N)
   sleep 10
-  c1=$(cpu "$2"); t1=$(date +%s%N)
-  IDLE_ROWS+=("$1 $(awk -v c="$((c1 - c0))" -v t="$((t1 - t0))" 'BEGIN { printf "%.3f", 100 * c / t }')")
+  c1=$(cpu "$2"); w1=$(wakes "$2"); t1=$(date +%s%N)
+  IDLE_ROWS+=("$1 $(awk -v c="$((c1 - c0))" -v t="$((t1 - t0))" 'BEGIN { printf "%.3f", 100 * c / t }') $(awk -v w="$((w1 - w0))" -v t="$((t1 - t0))" 'BEGIN { printf "%.1f", w * 1e9 / t }')")
 }
 
 # The reference: a bare SDL window answering presses with a cleared, presented frame.
@@ -121,8 +128,9 @@ fi
 kill "$BPID" 2>/dev/null; wait "$BPID" 2>/dev/null
 BARE_TAP=$(awk '/press_to_shown_ms/ { print $2 }' "$OUT/bare-window.txt" | sort -n | awk '{ a[NR] = $1 } END { print NR ? a[int((NR + 1) / 2)] : 0 }')
 
-# The app: every press answered by its pressed look; 10 s of idle on each still screen.
-TAROT_STATS="$OUT/window-stats.txt" "$TAROT" --config-dir "$(fresh)" --device-language en_GB --consent-region other \
+# The app: every press answered by its pressed look; 10 s of idle on each still screen. SDL's dummy
+# sound driver stands in for a sound card (its mixing thread wakes as often as a real one's).
+SDL_AUDIODRIVER=dummy TAROT_STATS="$OUT/window-stats.txt" "$TAROT" --config-dir "$(fresh)" --device-language en_GB --consent-region other \
   --seed 5 >"$OUT/window.log" 2>&1 &
 WPID=$!
 DECK_CARDS=("130 1260" "335 1260" "540 1260" "745 1260" "950 1260" "130 1640" "335 1640")
@@ -195,8 +203,10 @@ row "   steps decoding in the draw by screen (steps, pictures)" \
 
 # --- 3. Idle on every still screen (measured in the window run above) ----------------------------
 for r in "${IDLE_ROWS[@]}"; do
-  name="${r% *}"; v="${r##* }"
+  read -r -a f <<<"$r"
+  w="${f[-1]}"; v="${f[-2]}"; name="${f[*]:0:${#f[@]}-2}"
   row "3. idle, still ${name}, 10 s in the window" "${v} % of a core" "< 0.2 %" "$([ "$WALIVE" = yes ] && verdict "$v" 0.1999 || echo MISS)"
+  row "   wake-ups a second on it, with a sound device (dummy driver)" "${w}" "<= 2" "$([ "$WALIVE" = yes ] && verdict "$w" 2 || echo MISS)"
 done
 [ ${#IDLE_ROWS[@]} -gt 0 ] || row "3. idle on the still screens" "not measured (no window)" "< 0.2 %" "MISS"
 

@@ -27,6 +27,9 @@ std::uint16_t U16(const std::string& b, std::size_t at) {
 
 AudioDevice* Audio::Device() { return gDevice; }
 void Audio::SetDevice(AudioDevice* d) { gDevice = d; }
+void Audio::Tend() {
+  if (gDevice) gDevice->Tend();
+}
 float Listener::Volume() { return gListenerVolume; }
 void Listener::SetVolume(float v) { gListenerVolume = std::clamp(v, 0.0f, 1.0f); }
 

@@ -21,12 +21,16 @@ class AudioDevice {
   virtual ~AudioDevice() = default;
   // Starts the clip on a free channel at `volume` (0..1, already scaled by the listener).
   virtual void PlayOneShot(const ClipAsset& clip, float volume) = 0;
+  // The window loop calls it on each pass (at least twice a second, even on a still screen): a
+  // device that opened for a sound closes again once it has been silent a while.
+  virtual void Tend() {}
 };
 
 class Audio {
  public:
   static AudioDevice* Device();
   static void SetDevice(AudioDevice* d);
+  static void Tend();  // the device's, if there is one
 };
 
 class Listener {

@@ -177,6 +177,17 @@ test("a phone's first launch to a reading, Back, the advert, and a language kept
     assert.ok(d < 12, `the reading looks unlike the native one (${d})`);
   });
 
+  await t.test("the taps' sounds went through the page's audio, which is suspended once silent", async () => {
+    const audio = () => page.evaluate(() => Module.tarotAudio ? { state: Module.tarotAudio.context.state,
+      clips: Object.keys(Module.tarotAudio.clips).length, playing: Module.tarotAudio.playing } : null);
+    assert.ok(await audio(), "no sound was played");
+    await page.waitForFunction(() => Module.tarotAudio.context.state === "suspended", { timeout: 5000, polling: 100 });
+    const now = await audio();
+    metrics.audio = now;
+    assert.equal(now.playing, 0);
+    assert.ok(now.clips >= 1, "the click was decoded");
+  });
+
   await t.test("the browser's Back leaves the reading; the advert closes; the main menu follows", async () => {
     await page.goBack();
     await waitScene("EscenaIntermediaIntersticial", 5000);

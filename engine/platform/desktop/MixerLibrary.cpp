@@ -30,7 +30,8 @@ const MixerFunctions& LoadMixer() {
     m.ok = Find(lib, m.OpenAudio, "Mix_OpenAudio") && Find(lib, m.AllocateChannels, "Mix_AllocateChannels") &&
            Find(lib, m.HaltChannel, "Mix_HaltChannel") && Find(lib, m.FreeChunk, "Mix_FreeChunk") &&
            Find(lib, m.CloseAudio, "Mix_CloseAudio") && Find(lib, m.LoadWAV_RW, "Mix_LoadWAV_RW") &&
-           Find(lib, m.PlayChannelTimed, "Mix_PlayChannelTimed") && Find(lib, m.Volume, "Mix_Volume");
+           Find(lib, m.PlayChannelTimed, "Mix_PlayChannelTimed") && Find(lib, m.Volume, "Mix_Volume") &&
+           Find(lib, m.Playing, "Mix_Playing");
     if (!m.ok) m.problem = std::string("SDL_mixer is unusable: ") + SDL_GetError();
     return m;
   }();

@@ -22,4 +22,5 @@ using CloseAudio = void (*)();
 using LoadWavRw = Chunk* (*)(SDL_RWops* source, int freeSource);
 using PlayChannelTimed = int (*)(int channel, Chunk* chunk, int loops, int ticks);
 using Volume = int (*)(int channel, int volume);
+using Playing = int (*)(int channel);
 }  // namespace engine::mixer

@@ -16,6 +16,7 @@ struct MixerFunctions {
   mixer::LoadWavRw LoadWAV_RW = nullptr;
   mixer::PlayChannelTimed PlayChannelTimed = nullptr;
   mixer::Volume Volume = nullptr;
+  mixer::Playing Playing = nullptr;
   bool ok = false;
   std::string problem;
 };

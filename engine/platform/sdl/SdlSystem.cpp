@@ -1,8 +1,6 @@
 #include "engine/platform/sdl/SdlSystem.h"
 
-#include "engine/platform/headless/RecordingAudio.h"
 #include "engine/platform/posix/LibraryQuiet.h"
-#include "engine/platform/sdl/SdlAudio.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -12,8 +10,8 @@ std::unique_ptr<SdlSystem> SdlSystem::Start(bool window, std::string* noDisplay,
   bool started = false;
   if (window) {
     LibraryQuiet quiet;  // video drivers that cannot connect, and the sound stack, print as they probe
-    started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_AUDIO) == 0 ||
-              SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    // No audio here: the sound device starts its subsystem when a sound plays (SdlAudio.h).
+    started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     quiet.End();
     std::string why = started ? "" : SDL_GetError();
     // Without X11, Wayland or a browser's canvas SDL may still start on an offscreen, dummy or
@@ -47,13 +45,5 @@ std::unique_ptr<SdlSystem> SdlSystem::Start(bool window, std::string* noDisplay,
 SdlSystem::~SdlSystem() {
   if (ttf_) TTF_Quit();
   SDL_Quit();
-}
-
-std::unique_ptr<AudioDevice> SdlSystem::OpenAudio(bool window, const std::filesystem::path& assets) {
-  if (window) {
-    auto sdl = std::make_unique<SdlAudio>(assets);
-    if (sdl->Ok()) return sdl;
-  }
-  return std::make_unique<RecordingAudio>();
 }
 }  // namespace engine

@@ -15,7 +15,9 @@ class SdlSystem {
   ~SdlSystem();
   SdlSystem(const SdlSystem&) = delete;
   SdlSystem& operator=(const SdlSystem&) = delete;
-  // The window's sound through SDL_mixer, or a recorder when headless or when there is no sound.
+  // The window's sound, or a recorder when headless or when there is no sound. Per platform: SDL_mixer
+  // on the desktop (desktop/DesktopSound.cpp), the page's Web Audio in a browser (web/BrowserSound.cpp),
+  // none on the null platform (null/NullSound.cpp).
   static std::unique_ptr<AudioDevice> OpenAudio(bool window, const std::filesystem::path& assets);
 
  private:

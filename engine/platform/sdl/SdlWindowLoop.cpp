@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/SdlWindowLoop.h"
 
+#include "engine/audio/SoundSource.h"
 #include "engine/core/Changes.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Settings.h"
@@ -59,6 +60,7 @@ bool SdlWindowLoop::RunOnce(bool mayWait) {
   last_ = now;
   if (idle) dt = 1.0 / 60.0;  // time spent while nothing could change is not game time
   if (!running_) return false;
+  Audio::Tend();  // a sound device silent for a second stops (SdlAudio.h)
   if (!session_.WantsFrame() && !session_.Stale()) return true;
   const bool drew = session_.Step(dt, true);
   if (drew && pressAt_) {

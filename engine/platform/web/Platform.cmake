@@ -5,9 +5,8 @@
 # frames on it (the host, the browser loop, and the app's main) are compiled without.
 set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/platform/Host.cpp
                             ${ENGINE_PLATFORM_DIR}/BrowserLoop.cpp PROPERTIES COMPILE_OPTIONS -fignore-exceptions)
-# SDL_mixer linked (WAVE only), the page glue before the program, and IndexedDB-backed files.
-pkg_check_modules(ENGINE_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
-target_link_libraries(engine_platform PUBLIC PkgConfig::ENGINE_MIXER)
+# The page glue before the program, and IndexedDB-backed files. (Sound is the page's own Web Audio,
+# BrowserSound.cpp: SDL_mixer is not linked.)
 # SDL's browser audio calls emscripten's autoResumeAudioContext (sound after the first gesture)
 # and dynCall, which are only linked when asked for (named in a file: their names start with $).
 target_link_options(engine_platform INTERFACE "--pre-js=${ENGINE_PLATFORM_DIR}/page_glue.js"

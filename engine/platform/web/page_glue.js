@@ -1,7 +1,6 @@
 // Glue between the page and the program, run before the program (emcc --pre-js): the home folder
 // kept in IndexedDB, the browser's Back as the back key, and writing what waits when the page goes
-// away. (Sound starts at the first gesture through emscripten's autoResumeAudioContext, which
-// SDL's audio calls.)
+// away. (Sound is web/BrowserSound.cpp's.)
 (function () {
   if (typeof process === "object" && process.versions && process.versions.node) return;  // node: real files
   var home = "/home/web_user";

@@ -35,6 +35,7 @@ static_assert(kSame<mixer::CloseAudio, decltype(&Mix_CloseAudio)>);
 static_assert(kSame<mixer::LoadWavRw, decltype(&Mix_LoadWAV_RW)>);
 static_assert(kSame<mixer::PlayChannelTimed, decltype(&Mix_PlayChannelTimed)>);
 static_assert(kSame<mixer::Volume, decltype(&Mix_Volume)>);
+static_assert(kSame<mixer::Playing, decltype(&Mix_Playing)>);
 static_assert(mixer::kFormat == MIX_DEFAULT_FORMAT);
 static_assert(mixer::kMaxVolume == MIX_MAX_VOLUME);
 
