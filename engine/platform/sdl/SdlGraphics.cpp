@@ -8,6 +8,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -263,7 +264,10 @@ bool SdlGraphics::Decode(const std::string& path, Tex& tex) {
     png_image_free(&image);
     return fail("unsupported size");
   }
-  image.format = kPngArgb8888;
+  // A palette picture (the cards, the emblem) is read as its indices and expanded here through its
+  // colour map: libpng's own expansion to 32 bits costs about twice the instructions.
+  const bool palette = (image.format & PNG_FORMAT_FLAG_COLORMAP) != 0;
+  image.format = palette ? (kPngArgb8888 | PNG_FORMAT_FLAG_COLORMAP) : kPngArgb8888;
   const int w = static_cast<int>(image.width), h = static_cast<int>(image.height);
   const bool keyed = KeyedTransparency(png);
   // On the software renderer the rows are the texture's own (streaming, so they can be read back
@@ -279,11 +283,30 @@ bool SdlGraphics::Decode(const std::string& path, Tex& tex) {
     pixels = surface->pixels;
     pitch = surface->pitch;
   }
-  bool ok = pixels && png_image_finish_read(&image, nullptr, pixels, pitch, nullptr);
+  bool ok = false;
+  bool mapOpaque = false;  // every colour of the map opaque: so is the picture, without a look at its pixels
+  if (pixels && palette) {
+    std::vector<png_byte> indices(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    std::array<Uint32, 256> map{};
+    ok = image.colormap_entries <= map.size() &&
+         png_image_finish_read(&image, nullptr, indices.data(), w, map.data()) != 0;
+    mapOpaque = ok;
+    for (std::size_t i = 0; ok && i < image.colormap_entries; ++i) {
+      if (keyed && (map[i] >> 24) == 0) map[i] = 0;
+      mapOpaque = mapOpaque && (map[i] >> 24) == 255;
+    }
+    for (int y = 0; ok && y < h; ++y) {
+      const png_byte* from = indices.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
+      for (int x = 0; x < w; ++x) row[x] = map[from[x]];
+    }
+  } else if (pixels) {
+    ok = png_image_finish_read(&image, nullptr, pixels, pitch, nullptr) != 0;
+  }
   const std::string problem = pixels ? (image.message[0] ? image.message : "cannot decode") : SDL_GetError();
   png_image_free(&image);
   if (ok) {
-    if (keyed) {
+    if (keyed && !palette) {
       for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
         for (int x = 0; x < w; ++x)
@@ -292,7 +315,7 @@ bool SdlGraphics::Decode(const std::string& path, Tex& tex) {
     }
     SDL_Surface* view =
         surface ? surface : SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
-    tex.opaque = view && Opaque(view);
+    tex.opaque = view && (mapOpaque || Opaque(view));
     tex.uniformRows = software_ && tex.opaque && UniformRows(view);
     if (view != surface) SDL_FreeSurface(view);
   }
