@@ -30,6 +30,10 @@ std::filesystem::path DefaultDataDir(const std::string& appName);
 std::optional<std::filesystem::path> UserPicturesFolder();
 // The user's documents folder, when the platform names one (exports of the journal go there).
 std::optional<std::filesystem::path> UserDocumentsFolder();
+// Hands a file the app has just saved to the user where the platform keeps no folder of theirs: the
+// browser offers it as a download of its name (and the copy in the app's storage is no longer
+// needed). False where saved files stay where they were written.
+bool OfferAsDownload(const std::filesystem::path& file);
 // The files the app reads and writes.
 std::unique_ptr<FileStore> OpenFileStore();
 // Who gets the asset files that arrive on demand (OnDemandFiles.h), or null where every file is

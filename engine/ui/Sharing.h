@@ -23,7 +23,9 @@ class Sharing {
                                                            const std::function<void(Graphics&)>& draw,
                                                            const std::filesystem::path& folder, const std::string& stem,
                                                            std::string* problem) = 0;
-  // `data` into a new "stem.ext" in `folder`, private to the user (0600); as for pictures.
+  // `data` into a new "stem.ext" in `folder`, private to the user (0600); as for pictures. Where the
+  // platform keeps no folder of the user's (a browser) the file is handed over as a download and
+  // the path returned is its name alone.
   virtual std::optional<std::filesystem::path> SaveFile(const std::filesystem::path& folder, const std::string& stem,
                                                         const std::string& ext, const std::string& data,
                                                         std::string* problem) = 0;

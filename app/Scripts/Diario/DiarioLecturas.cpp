@@ -146,6 +146,8 @@ std::string DiarioLecturas::Exportar() {
   if (!archivo) return error(problema);
   engine::Log::Info("The journal (" + std::to_string(entradas.size()) + " entries) was exported to " +
                     archivo->string() + ".");
+  if (!archivo->is_absolute())
+    return Plantilla::Rellenar(TextosPropios::Texto("diario_exportado_descarga"), {{"archivo", archivo->string()}});
   return Plantilla::Rellenar(TextosPropios::Texto("diario_exportado"), {{"ruta", archivo->string()}});
 }
 

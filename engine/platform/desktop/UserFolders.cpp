@@ -5,4 +5,5 @@
 namespace engine {
 std::optional<std::filesystem::path> UserPicturesFolder() { return XdgUserDir("PICTURES", "Pictures"); }
 std::optional<std::filesystem::path> UserDocumentsFolder() { return XdgUserDir("DOCUMENTS", "Documents"); }
+bool OfferAsDownload(const std::filesystem::path&) { return false; }
 }  // namespace engine

@@ -20,6 +20,7 @@ std::filesystem::path DefaultDataDir(const std::string& appName) {
 }
 std::optional<std::filesystem::path> UserPicturesFolder() { return std::nullopt; }
 std::optional<std::filesystem::path> UserDocumentsFolder() { return std::nullopt; }
+bool OfferAsDownload(const std::filesystem::path&) { return false; }
 
 std::unique_ptr<FileStore> OpenFileStore() { return std::make_unique<PosixFileStore>(); }
 FileSource* OpenFileSource(const std::filesystem::path&) { return nullptr; }

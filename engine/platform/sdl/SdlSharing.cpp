@@ -76,7 +76,11 @@ std::optional<std::filesystem::path> SdlSharing::SavePicture(int width, const st
 std::optional<std::filesystem::path> SdlSharing::SaveFile(const std::filesystem::path& folder, const std::string& stem,
                                                           const std::string& ext, const std::string& data,
                                                           std::string* problem) {
-  return WriteNewFile(folder, stem, ext, data, 0600, problem);
+  auto saved = WriteNewFile(folder, stem, ext, data, 0600, problem);
+  if (!saved || !OfferAsDownload(*saved)) return saved;
+  std::error_code ec;
+  std::filesystem::remove(*saved, ec);
+  return saved->filename();
 }
 
 std::optional<std::filesystem::path> SdlSharing::PicturesFolder() { return UserPicturesFolder(); }
