@@ -158,6 +158,7 @@ engine::AppInfo Describe() {
     PreferenciasComodidad::Aplicar();
     PreferenciasComodidad::SeguirPlataforma();
     engine::SetUnlabelledButtonNamer(&NombreBotonSinTexto);
+    engine::SetScreenHeadingNamer(&TituloPantallaEnVoz);
     LogicaEscenaAcercaDe::carpeta_ajustes = configDir;
     engine::Input::SetHelpHandler(&LogicaEscenaAcercaDe::PedirAyuda);
   };

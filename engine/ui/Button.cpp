@@ -2,6 +2,7 @@
 
 #include "engine/core/Changes.h"
 #include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Input.h"
 
@@ -49,10 +50,22 @@ Signal<Button&>& Button::Pressed() {
   return signal;
 }
 
+bool Button::Checked() const { return checkedWhen_ && checkedWhen_->ActiveInHierarchy(); }
+
 void Button::Register() {
   Registry::Define<Button>("Button")
       .Field("interactable", &Button::interactable_)
       .Field("back", &Button::back_)
+      .Field("checkedWhen", &Button::checkedWhen_)
+      .Custom("stateKind",
+              [](Button& b, const Json& v, LoadContext& ctx) {
+                if (v == "switch")
+                  b.kind_ = Kind::Switch;
+                else if (v == "toggle")
+                  b.kind_ = Kind::Toggle;
+                else
+                  ctx.Fail("expected \"switch\" or \"toggle\"");
+              })
       .Custom("onTap", [](Button& b, const Json& v, LoadContext& ctx) {
         if (!v.is_object() || !v.contains("target") || !v.contains("component") || !v.contains("op"))
           ctx.Fail("expected {\"target\": path, \"component\": type, \"op\": operation, \"arg\": int}");

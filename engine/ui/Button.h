@@ -22,6 +22,11 @@ class Button : public Component {
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool i) { interactable_ = i; }
   bool IsBack() const { return back_; }
+  // For assistive technology: a switch (on while its `checkedWhen` object is shown) or a toggle
+  // (pressed while it is); a plain button otherwise.
+  enum class Kind { Plain, Switch, Toggle };
+  Kind StateKind() const { return checkedWhen_ ? kind_ : Kind::Plain; }
+  bool Checked() const;
   // Runs the bound operation as a tap would.
   void Press();
   // Binds in code (tests, generated objects).
@@ -48,6 +53,8 @@ class Button : public Component {
   std::optional<int> arg_;
   bool interactable_ = true;
   bool back_ = false;
+  SceneObject* checkedWhen_ = nullptr;
+  Kind kind_ = Kind::Switch;
   bool held_ = false;
   float lingerLeft_ = 0;  // real seconds the pressed look stays after a press
   long long pressedFrame_ = -1;

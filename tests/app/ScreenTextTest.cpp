@@ -182,9 +182,21 @@ TEST_F(ScreenTextTest, AFinishedReadingSaysItsInterpretation) {
   Wait(3);
   Frames(1);
   const std::string path = "Canvas/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
-  const std::string interpretation = PlainText(TextAt(path));
-  ASSERT_FALSE(interpretation.empty());
-  EXPECT_TRUE(Has(DescribeScreen().texts, interpretation));
+  // Read paragraph by paragraph, in order: each card's name and its position's title as headings,
+  // then its text, never run together.
+  const auto paragraphs = SpokenParagraphs(TextAt(path));
+  const auto headings = std::count_if(paragraphs.begin(), paragraphs.end(), [](const auto& p) { return p.second; });
+  EXPECT_GE(headings, 14) << "seven names and seven titles";
+  EXPECT_GE(static_cast<long>(paragraphs.size()) - headings, 7) << "seven texts";
+  const ScreenText screen = DescribeScreen();
+  ASSERT_EQ(screen.headings.size(), screen.texts.size());
+  auto at = screen.texts.begin();
+  for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+    at = std::find(at, screen.texts.end(), paragraphs[i].first);
+    ASSERT_NE(at, screen.texts.end()) << paragraphs[i].first;
+    EXPECT_EQ(screen.headings[static_cast<std::size_t>(at - screen.texts.begin())], paragraphs[i].second)
+        << paragraphs[i].first;
+  }
 }
 
 TEST_F(ScreenTextTest, AnOpenOverlayAloneSpeaksAndItsButtonsAnswerOnce) {

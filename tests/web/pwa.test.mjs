@@ -84,7 +84,7 @@ const tapPath = (path) => tapPathOf(page, path);
 const region = () => page.evaluate(() => {
   const r = document.getElementById("screen-text");
   if (!r) return null;
-  return { live: r.getAttribute("aria-live"), texts: [...r.querySelectorAll("p")].map((p) => p.textContent),
+  return { live: r.getAttribute("aria-live"), texts: [...r.querySelectorAll("p, h2")].map((p) => p.textContent),
            buttons: [...r.querySelectorAll("button")].map((b) => b.textContent), shown: r.getBoundingClientRect().width };
 });
 async function waitRegion(check, what) {
@@ -102,6 +102,10 @@ const pressRegionButton = (label) => page.evaluate((l) => {
   return true;
 }, label);
 const plain = (t) => t.replace(/<color=#[0-9a-fA-F]{6}([0-9a-fA-F]{2})?>|<\/color>/g, "").replace(/\s+/g, " ").trim();
+// As read aloud: paragraph by paragraph, a middle dot a comma, case aside (names in capitals are
+// read in small letters).
+const spoken = (t) => t.split(/\n\n/).map((p) => plain(p).replaceAll(" \u00b7 ", ", ").toLowerCase()).filter((p) => p);
+const lower = (r) => ({ ...r, texts: r.texts.map((t) => t.toLowerCase()), buttons: r.buttons.map((b) => b.toLowerCase()) });
 const workerReady = () => page.evaluate(async () => {
   const r = await navigator.serviceWorker.ready;
   if (r.active.state === "activating") await new Promise((done) => r.active.addEventListener("statechange", done, { once: true }));
@@ -293,7 +297,7 @@ test("the live region on every screen says its labels' texts and offers its butt
   await waitScene("MenuInicio", 10000);
   await sleep(300);  // a new screen's labels get their words as it starts
   const ROW = "Canvas/Panel/Vista/Contenido/Fila0";
-  const says = async (paths) => Promise.all(paths.map(async (p) => plain(await text(p))));
+  const says = async (paths) => (await Promise.all(paths.map(async (p) => spoken(await text(p))))).flat();
   // Each screen: how it is reached (a region button's words, or a label whose words the button
   // has), the labels it must read as texts and as buttons, and the app's names for wordless ones.
   const SCREENS = [
@@ -310,7 +314,7 @@ test("the live region on every screen says its labels' texts and offers its butt
     // its delete button; an empty journal says so.
     { byLabel: "Canvas/BotonDiario/Texto", scene: "EscenaDiario", named: ["Atrás"],
       then: async () => (await ask("tarot_rect", `${ROW}`)) === "" ? { texts: ["Canvas/Vacio"] }
-        : { rowLabel: (await says([`${ROW}/Fecha`, `${ROW}/Titulo`, `${ROW}/Cartas`])).join(" "), named: ["Borrar esta lectura"] } },
+        : { rowLabel: (await says([`${ROW}/Fecha`, `${ROW}/Titulo`, `${ROW}/Cartas`])).join(", "), named: ["Borrar esta lectura"] } },
   ];
   const home = async () => {
     for (let i = 0; i < 6 && (await scene()) !== "MenuInicio"; ++i) {
@@ -333,9 +337,10 @@ test("the live region on every screen says its labels' texts and offers its butt
     }
     const more = s.then ? await s.then() : {};
     const texts = await says([...(s.texts || []), ...(more.texts || [])]);
-    const buttons = [...(await says(s.buttons || [])), ...s.named, ...(more.named || []), ...(more.rowLabel ? [more.rowLabel] : [])];
+    const buttons = [...(await says(s.buttons || [])), ...s.named, ...(more.named || []), ...(more.rowLabel ? [more.rowLabel] : [])]
+      .map((b) => b.toLowerCase());
     assert.ok(texts.every((t) => t.length > 0) && buttons.every((b) => b.length > 0), `${s.scene}: a label without words: ${JSON.stringify({ texts, buttons })}`);
-    await waitRegion((x) => texts.every((t) => x.texts.includes(t)) && buttons.every((b) => x.buttons.includes(b)),
+    await waitRegion((x) => (x = lower(x)) && texts.every((t) => x.texts.includes(t)) && buttons.every((b) => x.buttons.includes(b)),
                                `read ${s.scene} as its labels say: ${JSON.stringify({ texts, buttons })}`);
     if (s.scene === "EscenaExplicacionArcanos") {
       // The gallery: its first card's button says the name its closer look then shows.
@@ -346,7 +351,7 @@ test("the live region on every screen says its labels' texts and offers its butt
       assert.ok(await pressRegionButton(first));
       await page.waitForFunction(() => Module.UTF8ToString(Module.ccall("tarot_rect", "number", ["string"], ["Canvas/Detalle/Caja/Nombre"])) !== "",
                                  { timeout: 5000, polling: 100 });
-      assert.equal(plain(await text("Canvas/Detalle/Caja/Nombre")), first);
+      assert.equal(plain(await text("Canvas/Detalle/Caja/Nombre")).toLowerCase(), first.toLowerCase());
       await waitRegion((x) => x.texts.includes(first), "read the card's closer look");
     }
     if (s.scene !== "MenuInicio") await home();

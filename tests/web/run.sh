@@ -30,7 +30,7 @@ for t in tests/scripts/headless_script.sh tests/scripts/bad_files.sh; do
 done
 
 if TAROT_WEB_SITE="$site" TAROT_NATIVE="$native/tarot" TAROT_ASSETS="$native/assets" TAROT_WEB_MODULES="$modules" \
-   TAROT_WEB_ART="$art" node --test --test-concurrency=1 tests/web/serve.test.mjs tests/web/browser.test.mjs tests/web/pwa.test.mjs tests/web/ondemand.test.mjs; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+   TAROT_WEB_ART="$art" node --test --test-concurrency=1 tests/web/serve.test.mjs tests/web/browser.test.mjs tests/web/pwa.test.mjs tests/web/ondemand.test.mjs tests/web/roles.test.mjs; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
 
 echo "web tests: screenshots and measurements in $art"
 echo "web: $passed passed, $failed failed"

@@ -23,10 +23,17 @@ std::string gSent;
 
 void BrowserPage::TellScreen() {
   ScreenText screen = DescribeScreen();
-  Json buttons = Json::array();
-  for (const ScreenAction& a : screen.actions) buttons.push_back(a.label);
+  Json buttons = Json::array(), states = Json::array();
+  for (const ScreenAction& a : screen.actions) {
+    buttons.push_back(a.label);
+    const char* role = a.role == ScreenAction::Role::Switch   ? "switch"
+                       : a.role == ScreenAction::Role::Toggle ? "toggle"
+                                                              : "button";
+    states.push_back(Json{{"role", role}, {"checked", a.checked}, {"listed", a.listed}});
+  }
   const std::string text =
-      Json{{"texts", screen.texts}, {"buttons", buttons}}.dump(-1, ' ', false, Json::error_handler_t::replace);
+      Json{{"texts", screen.texts}, {"headings", screen.headings}, {"buttons", buttons}, {"states", states}}.dump(
+          -1, ' ', false, Json::error_handler_t::replace);
   gActions = std::move(screen.actions);
   if (text == gSent) return;
   gSent = text;

@@ -23,17 +23,39 @@
     var active = document.activeElement;
     var focused = active && r.contains(active) && active.dataset ? Number(active.dataset.index) : -1;
     var parts = [];
-    screen.texts.forEach(function (t) {
-      var p = document.createElement("p");
+    // Headings as headings, the rest as paragraphs, so that a title never runs into its text.
+    screen.texts.forEach(function (t, i) {
+      var p = document.createElement(screen.headings && screen.headings[i] ? "h2" : "p");
       p.textContent = t;
       parts.push(p);
     });
+    var list = null;
     screen.buttons.forEach(function (label, i) {
+      var state = (screen.states && screen.states[i]) || {};
       var b = document.createElement("button");
       b.type = "button";
       b.textContent = label;
       b.dataset.index = String(i);
+      // A switch says whether it is on, a toggle whether it is pressed.
+      if (state.role === "switch") {
+        b.setAttribute("role", "switch");
+        b.setAttribute("aria-checked", state.checked ? "true" : "false");
+      } else if (state.role === "toggle") {
+        b.setAttribute("aria-pressed", state.checked ? "true" : "false");
+      }
       b.addEventListener("click", function () { if (Module._tarot_press) Module._tarot_press(i); });
+      // The rows of a list (the journal's readings, the gallery's cards) as the items of one list.
+      if (state.listed) {
+        if (!list) {
+          list = document.createElement("ul");
+          parts.push(list);
+        }
+        var li = document.createElement("li");
+        li.appendChild(b);
+        list.appendChild(li);
+        return;
+      }
+      list = null;
       parts.push(b);
     });
     r.replaceChildren.apply(r, parts);
