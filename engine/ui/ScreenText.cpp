@@ -241,7 +241,7 @@ ScreenText DescribeScreen() {
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     Button* b = buttons[i];
     std::string label = std::move(buttonLabels[i]);
-    if (label.empty() && gNamer) label = gNamer(b->Object());
+    if (label.empty() && gNamer) label = PlainText(gNamer(b->Object()));
     if (label.empty()) label = b->Object().Name();
     ScreenAction action;
     action.label = std::move(label);

@@ -143,7 +143,8 @@ TEST_F(ScreenTextTest, EveryButtonOnEveryScreenIsNamedInWords) {
   go("Canvas/BotonArcanos", "EscenaExplicacionArcanos");
   go("Canvas/BarraSuperior/BotonGaleria", "EscenaGaleria");
   ASSERT_TRUE(CartasTarot::baraja);
-  EXPECT_TRUE(Has(Labels(DescribeScreen()), (*CartasTarot::baraja)[0].GetNombre())) << "the gallery's first card";
+  EXPECT_TRUE(Has(Labels(DescribeScreen()), PlainText((*CartasTarot::baraja)[0].GetNombre())))
+      << "the gallery's first card, its name as read aloud";
   Tap("Canvas/Rejilla/Contenido/Carta0");
   Wait(0.5);
   check();  // the card's closer look open: its veil is its way out

@@ -214,7 +214,8 @@ test("offline: with the server stopped the app relaunches and reads, and the liv
                              { timeout: 15000, polling: 100 }, INTERPRETATION);
   const interpretation = plain(await text(INTERPRETATION));
   assert.ok(interpretation.length > 200, "the offline reading has no interpretation");
-  await waitRegion((r) => r.texts.includes(interpretation), "read out the interpretation");
+  const paragraphs = spoken(await text(INTERPRETATION));
+  await waitRegion((r) => (r = lower(r)) && paragraphs.every((p) => r.texts.includes(p)), "read out the interpretation");
   await page.screenshot({ path: join(art, "pwa-3-offline-reading.png") });
 
   await page.goBack();
@@ -314,7 +315,7 @@ test("the live region on every screen says its labels' texts and offers its butt
     // its delete button; an empty journal says so.
     { byLabel: "Canvas/BotonDiario/Texto", scene: "EscenaDiario", named: ["Atrás"],
       then: async () => (await ask("tarot_rect", `${ROW}`)) === "" ? { texts: ["Canvas/Vacio"] }
-        : { rowLabel: (await says([`${ROW}/Fecha`, `${ROW}/Titulo`, `${ROW}/Cartas`])).join(", "), named: ["Borrar esta lectura"] } },
+        : { rowLabel: (await says([`${ROW}/Fecha`, `${ROW}/Titulo`, `${ROW}/Cartas`])).join(", "), named: ["Borrar esta entrada"] } },
   ];
   const home = async () => {
     for (let i = 0; i < 6 && (await scene()) !== "MenuInicio"; ++i) {
