@@ -158,7 +158,6 @@ engine::AppInfo Describe() {
     PreferenciasComodidad::Aplicar();
     PreferenciasComodidad::SeguirPlataforma();
     engine::SetUnlabelledButtonNamer(&NombreBotonSinTexto);
-    engine::SetScreenHeadingNamer(&TituloPantallaEnVoz);
     LogicaEscenaAcercaDe::carpeta_ajustes = configDir;
     engine::Input::SetHelpHandler(&LogicaEscenaAcercaDe::PedirAyuda);
   };

@@ -19,7 +19,6 @@
 namespace engine {
 namespace {
 ButtonNamer gNamer = nullptr;
-ScreenHeadingNamer gHeadingNamer = nullptr;
 // Type this large is a title.
 constexpr float kHeadingSize = 56;
 
@@ -50,7 +49,6 @@ bool IsSign(char32_t c) {
 }  // namespace
 
 void SetUnlabelledButtonNamer(ButtonNamer namer) { gNamer = namer; }
-void SetScreenHeadingNamer(ScreenHeadingNamer namer) { gHeadingNamer = namer; }
 
 bool SaysWords(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
@@ -227,11 +225,6 @@ ScreenText DescribeScreen() {
     out.texts.push_back(std::move(texts[i]));
     out.headings.push_back(headings[i]);
   }
-  if (gHeadingNamer && std::find(out.headings.begin(), out.headings.end(), true) == out.headings.end())
-    if (std::string name = gHeadingNamer(); !name.empty()) {
-      out.texts.insert(out.texts.begin(), std::move(name));
-      out.headings.insert(out.headings.begin(), true);
-    }
   // The rows of a list: the controls of a scroll view that holds more than one.
   auto viewOf = [](const Button* b) -> const SceneObject* {
     for (const SceneObject* p = b->Object().Parent(); p; p = p->Parent())

@@ -43,7 +43,5 @@ std::string PlainText(std::string_view marked);
 // A label's paragraphs (split at blank lines) as read aloud, each with whether it is set off whole
 // in colour, as a long text's headings are.
 std::vector<std::pair<std::string, bool>> SpokenParagraphs(std::string_view marked);
-// The screen's heading when none of its texts is one (the app names its screens); empty for none.
-using ScreenHeadingNamer = std::string (*)();
-void SetScreenHeadingNamer(ScreenHeadingNamer namer);
+
 }  // namespace engine

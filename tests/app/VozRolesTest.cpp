@@ -1,6 +1,6 @@
 // What the read-aloud page is told about each thing on screen: headings apart from their text,
 // switches and toggles with their state, the journal's rows as a list that reads well, the cards'
-// names in small letters, and a heading for the options screen, which shows no title.
+// names in small letters, and the options screen's spoken title a heading.
 #include "AppTest.h"
 
 #include "Scripts/Textos/NombresBotones.h"
@@ -45,15 +45,14 @@ class VozRolesTest : public AppTest {
 
 TEST_F(VozRolesTest, OptionsSayTheirStateAndTheScreenHasAHeading) {
   SetUnlabelledButtonNamer(&NombreBotonSinTexto);
-  SetScreenHeadingNamer(&TituloPantallaEnVoz);
   LaunchToMenu();
   Tap("Canvas/BotonOpciones");
   Wait(1);
   ASSERT_EQ(SceneName(), "EscenaOpciones");
   ScreenText s = DescribeScreen();
   ASSERT_FALSE(s.texts.empty());
-  EXPECT_EQ(s.texts.front(), TextosPropios::Texto("voz_titulo_opciones"));
-  EXPECT_TRUE(s.headings.front());
+  EXPECT_EQ(s.texts.front(), TextosPropios::Texto("titulo_opciones"));
+  EXPECT_TRUE(s.headings.front()) << "read as the screen's heading";
   const std::string larger(TextosPropios::Texto("opcion_texto_grande"));
   const ScreenAction* sw = Action(s, larger);
   ASSERT_TRUE(sw) << "the switch is named by its words alone";
@@ -74,7 +73,6 @@ TEST_F(VozRolesTest, OptionsSayTheirStateAndTheScreenHasAHeading) {
     if (a.role == ScreenAction::Role::Toggle) ++toggles, pressed += a.checked;
   EXPECT_EQ(toggles, 3);
   EXPECT_EQ(pressed, 1);
-  SetScreenHeadingNamer(nullptr);
 }
 
 TEST_F(VozRolesTest, JournalRowsAreAListThatReadsWell) {

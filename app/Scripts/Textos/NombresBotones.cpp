@@ -2,9 +2,7 @@
 
 #include "Scripts/CartasTarot.h"
 #include "Scripts/Textos/TextosPropios.h"
-#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Scenes.h"
 #include "engine/ui/Image.h"
 
 #include <charconv>
@@ -34,11 +32,5 @@ std::string NombreBotonSinTexto(const engine::SceneObject& boton) {
       return texto;
     }
   }
-  return {};
-}
-
-std::string TituloPantallaEnVoz() {
-  const engine::Scene* activa = engine::Scenes::Active();
-  if (activa && activa->Name() == "EscenaOpciones") return std::string(TextosPropios::Texto("voz_titulo_opciones"));
   return {};
 }

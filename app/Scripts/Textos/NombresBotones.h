@@ -9,7 +9,3 @@ class SceneObject;
 }
 
 std::string NombreBotonSinTexto(const engine::SceneObject& boton);
-
-// The spoken heading of a screen that shows no title of its own (the options screen); empty for
-// the others.
-std::string TituloPantallaEnVoz();

@@ -180,8 +180,6 @@ constexpr Fila kTabla[] = {
 
     // -- About screen and keyboard --
     {"boton_acerca_de", {"Acerca de", "About", "À propos"}},
-    // Read aloud as the options screen's heading, which shows none.
-    {"voz_titulo_opciones", {"Opciones", "Options", "Options"}},
     {"titulo_acerca_de", {"Acerca de Tarot", "About Tarot", "À propos de Tarot"}},
     {"acerca_titulo_version", {"Versión", "Version", "Version"}},
     // {version} stands for the program's version number.
