@@ -38,7 +38,7 @@
 namespace {
 namespace fs = std::filesystem;
 
-const char* kLabelPath = "Canvas/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
+const char* kLabelPath = "Canvas/Cuerpo/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
 
 fs::path gAssets;
 engine::FontFiles gFonts;

@@ -258,8 +258,8 @@ readings() {  # $1: how many; writes the script
   {
     echo "wait 2.5"
     for _ in $(seq "$1"); do
-      printf '%s\n' "tap Canvas/BotonBaraja78" "wait 0.3" "tap Canvas/BotonTirada7" "wait 0.3"
-      for i in 0 1 2 3 4 5 6; do echo "tap Canvas/PanelBaraja/Carta$i"; done
+      printf '%s\n' "tap Canvas/BotonBaraja78" "wait 0.3" "tap Canvas/Cuerpo/BotonTirada7" "wait 0.3"
+      for i in 0 1 2 3 4 5 6; do echo "tap Canvas/Cuerpo/PanelBaraja/Carta$i"; done
       printf '%s\n' "wait 2.5" "tap Canvas/BarraSuperior/BotonAtras" "wait 0.4" "key back" "wait 2.2" "expect-scene MenuInicio"
     done
   } >"$OUT/readings-$1.txt"

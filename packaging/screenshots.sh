@@ -55,9 +55,9 @@ window_shots() {
   local keep=" ${*:4} "
   canvas="$(ask "${w}x${h}" "rect Canvas")"
   menu="$(ask "${w}x${h}" "wait 2.5" "rect Canvas/BotonBaraja78")"
-  spreads="$(ask "${w}x${h}" "wait 2.5" "tap Canvas/BotonBaraja78" "wait 1" "rect Canvas/BotonTirada7")"
-  mapfile -t cards < <(ask "${w}x${h}" "wait 2.5" "tap Canvas/BotonBaraja78" "wait 1" "tap Canvas/BotonTirada7" "wait 1" \
-    "rect Canvas/PanelBaraja/Carta"{0..6})
+  spreads="$(ask "${w}x${h}" "wait 2.5" "tap Canvas/BotonBaraja78" "wait 1" "rect Canvas/Cuerpo/BotonTirada7")"
+  mapfile -t cards < <(ask "${w}x${h}" "wait 2.5" "tap Canvas/BotonBaraja78" "wait 1" "tap Canvas/Cuerpo/BotonTirada7" "wait 1" \
+    "rect Canvas/Cuerpo/PanelBaraja/Carta"{0..6})
   [ -n "$canvas" ] && [ -n "$menu" ] && [ -n "$spreads" ] && [ ${#cards[@]} -eq 7 ] ||
     fail "the program did not tell where its canvas and buttons are at ${w}x${h}"
   local cw ch

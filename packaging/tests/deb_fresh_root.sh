@@ -107,20 +107,20 @@ expect-scene MenuInicio
 tap Canvas/BotonBaraja22
 wait 1
 expect-scene MenuTiradas
-tap Canvas/BotonTirada3
+tap Canvas/Cuerpo/BotonTirada3
 wait 1
 expect-scene EscenaTiradaCartas
-tap Canvas/PanelBaraja/Carta0
-tap Canvas/PanelBaraja/Carta1
-tap Canvas/PanelBaraja/Carta2
+tap Canvas/Cuerpo/PanelBaraja/Carta0
+tap Canvas/Cuerpo/PanelBaraja/Carta1
+tap Canvas/Cuerpo/PanelBaraja/Carta2
 wait 5
-text Canvas/PanelInterpretacion/Vista/Contenido/TextoInterpretacion
+text Canvas/Cuerpo/PanelInterpretacion/Vista/Contenido/TextoInterpretacion
 shot /tmp/reading.png
 EOF
 in_root sh -c 'cd / && tarot --headless --seed 3 --device-language en_GB --consent-region other --script /tmp/reading.txt' \
   >"$work/reading.out" 2>"$work/reading.err" ||
   { cat "$work/reading.out" "$work/reading.err" >&2; fail "the headless reading failed in the fresh root"; }
-text="$(grep '^Canvas/PanelInterpretacion/Vista/Contenido/TextoInterpretacion = ' "$work/reading.out" || true)"
+text="$(grep '^Canvas/Cuerpo/PanelInterpretacion/Vista/Contenido/TextoInterpretacion = ' "$work/reading.out" || true)"
 [ "${#text}" -gt 500 ] || fail "the reading has no interpretation: $(cat "$work/reading.out")"
 [ "$(od -An -tx1 -N8 "$root/tmp/reading.png" | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "the reading drew no screenshot"
 echo "reading: $(grep -oE '<color=#[0-9A-Fa-f]+>[^<]+</color>' <<<"$text" | head -n 3 | sed -E 's/<[^>]+>//g' | paste -sd, -) ... (${#text} characters)"

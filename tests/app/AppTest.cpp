@@ -120,13 +120,13 @@ void AppTest::ReadSpread(int deck, int spread) {
   Tap(deck == 0 ? "Canvas/BotonBaraja22" : "Canvas/BotonBaraja78");
   Wait(0.5);
   ASSERT_EQ(SceneName(), "MenuTiradas");
-  const char* buttons[] = {"Canvas/BotonTirada2", "Canvas/BotonTirada3", "Canvas/BotonTirada7",
-                           "Canvas/BotonTiradaRelacion3", "Canvas/BotonTiradaRelacion7"};
+  const char* buttons[] = {"Canvas/Cuerpo/BotonTirada2", "Canvas/Cuerpo/BotonTirada3", "Canvas/Cuerpo/BotonTirada7",
+                           "Canvas/Cuerpo/BotonTiradaRelacion3", "Canvas/Cuerpo/BotonTiradaRelacion7"};
   Frames(1);
   Tap(buttons[spread]);
   Wait(0.5);
   ASSERT_EQ(SceneName(), "EscenaTiradaCartas");
   Frames(1);
   int count = DatosGenerales::GetNumeroCartasTirada();
-  for (int i = 0; i < count; ++i) Tap("Canvas/PanelBaraja/Carta" + std::to_string(i));
+  for (int i = 0; i < count; ++i) Tap("Canvas/Cuerpo/PanelBaraja/Carta" + std::to_string(i));
 }

@@ -30,12 +30,12 @@ class CartaDelDiaTest : public AppTest {
     const auto& baraja = *CartasTarot::baraja;
     int carta = -1;
     for (int i = 0; i < 78; ++i)
-      if (baraja[static_cast<std::size_t>(i)].GetNombre() == TextAt("Canvas/Nombre")) carta = i;
-    EXPECT_GE(carta, 0) << TextAt("Canvas/Nombre");
+      if (baraja[static_cast<std::size_t>(i)].GetNombre() == TextAt("Canvas/Cuerpo/Nombre")) carta = i;
+    EXPECT_GE(carta, 0) << TextAt("Canvas/Cuerpo/Nombre");
     if (carta < 0) return carta;
     const auto& c = baraja[static_cast<std::size_t>(carta)];
-    EXPECT_EQ(TextAt("Canvas/Panel/Vista/Contenido/Texto"), c.GetTextoCarta());
-    EXPECT_EQ(Object("Canvas/Cara")->Get<Image>()->GetPicture(), c.GetSprite());
+    EXPECT_EQ(TextAt("Canvas/Cuerpo/Panel/Vista/Contenido/Texto"), c.GetTextoCarta());
+    EXPECT_EQ(Object("Canvas/Cuerpo/Cara")->Get<Image>()->GetPicture(), c.GetSprite());
     EXPECT_EQ(TextAt("Canvas/BarraSuperior/Titulo"), "Carta del día");
     return carta;
   }
@@ -58,7 +58,7 @@ class CartaDelDiaTest : public AppTest {
 TEST_F(CartaDelDiaTest, TheSameCardAllDayAcrossRestartsAndANewOneAfterMidnightEachKeptOnce) {
   LaunchToMenu();
   const int manana = Abrir();
-  EXPECT_EQ(TextAt("Canvas/Fecha"), "24 de diciembre de 2026");
+  EXPECT_EQ(TextAt("Canvas/Cuerpo/Fecha"), "24 de diciembre de 2026");
   Volver("MenuInicio");
   ahora_ = kNochebuena8 + 15 * 3600 + 59 * 60;  // 23:59 the same day
   EXPECT_EQ(Abrir(), manana);
@@ -73,7 +73,7 @@ TEST_F(CartaDelDiaTest, TheSameCardAllDayAcrossRestartsAndANewOneAfterMidnightEa
 
   ahora_ = kNochebuena8 + 16 * 3600 + 60;  // 00:01 the next day
   const int navidad = Abrir();
-  EXPECT_EQ(TextAt("Canvas/Fecha"), "25 de diciembre de 2026");
+  EXPECT_EQ(TextAt("Canvas/Cuerpo/Fecha"), "25 de diciembre de 2026");
   EXPECT_EQ(DiariasGuardadas(), 2);
   auto guardada = DiarioLecturas::Diario().DailyCard("2026-12-25");
   ASSERT_TRUE(guardada);
@@ -86,15 +86,15 @@ TEST_F(CartaDelDiaTest, TheSameCardAllDayAcrossRestartsAndANewOneAfterMidnightEa
   Tap("Canvas/BotonDiario");
   Wait(0.5);
   Frames(1);
-  EXPECT_EQ(TextAt("Canvas/Panel/Vista/Contenido/Fila1/Titulo"), "Carta del día");
-  EXPECT_EQ(TextAt("Canvas/Panel/Vista/Contenido/Fila1/Cartas"),
+  EXPECT_EQ(TextAt("Canvas/Cuerpo/Panel/Vista/Contenido/Fila1/Titulo"), "Carta del día");
+  EXPECT_EQ(TextAt("Canvas/Cuerpo/Panel/Vista/Contenido/Fila1/Cartas"),
             (*CartasTarot::baraja)[static_cast<std::size_t>(manana)].GetNombre());
-  Tap("Canvas/Panel/Vista/Contenido/Fila1");
+  Tap("Canvas/Cuerpo/Panel/Vista/Contenido/Fila1");
   Wait(0.5);
   EXPECT_EQ(SceneName(), "EscenaCartaDelDia");
   Frames(1);
-  EXPECT_EQ(TextAt("Canvas/Nombre"), (*CartasTarot::baraja)[static_cast<std::size_t>(manana)].GetNombre());
-  EXPECT_EQ(TextAt("Canvas/Fecha"), "24 de diciembre de 2026");
+  EXPECT_EQ(TextAt("Canvas/Cuerpo/Nombre"), (*CartasTarot::baraja)[static_cast<std::size_t>(manana)].GetNombre());
+  EXPECT_EQ(TextAt("Canvas/Cuerpo/Fecha"), "24 de diciembre de 2026");
   EXPECT_EQ(DiariasGuardadas(), 2) << "looking at an old card draws nothing";
   Volver("EscenaDiario");
   Volver("MenuInicio");

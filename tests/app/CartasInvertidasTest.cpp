@@ -16,7 +16,7 @@
 using namespace engine;
 
 namespace {
-const char* kTexto = "Canvas/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
+const char* kTexto = "Canvas/Cuerpo/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
 
 // Reversed texts of our own for the test, told apart from the shipped ones.
 ContenidoCartas Fixture() {
@@ -50,10 +50,10 @@ TEST_F(AppTest, ReversedCardsDealAlikeForASeedLandUpsideDownSpeakReversedAndReop
     Tap("Canvas/BotonBaraja78");
     Wait(0.5);
     Frames(1);
-    Tap("Canvas/BotonTiradaCruzCelta");
+    Tap("Canvas/Cuerpo/BotonTiradaCruzCelta");
     Wait(0.5);
     Frames(1);
-    for (int i = 0; i < 10; ++i) Tap("Canvas/PanelBaraja/Carta" + std::to_string(i));
+    for (int i = 0; i < 10; ++i) Tap("Canvas/Cuerpo/PanelBaraja/Carta" + std::to_string(i));
     Wait(3);
     Reparto r;
     for (int k = 0; k < 10; ++k) {
@@ -70,7 +70,7 @@ TEST_F(AppTest, ReversedCardsDealAlikeForASeedLandUpsideDownSpeakReversedAndReop
     const auto ku = static_cast<std::size_t>(k);
     const auto& carta = (*CartasTarot::baraja)[static_cast<std::size_t>(a.cartas[ku])];
     const int giro_hueco = logica->array_objetivos[ku]->Object().Get<Image>()->QuarterTurns();
-    EXPECT_EQ(Object("Canvas/PanelTirada/Carta" + std::to_string(k))->Get<Image>()->QuarterTurns(),
+    EXPECT_EQ(Object("Canvas/Cuerpo/PanelTirada/Carta" + std::to_string(k))->Get<Image>()->QuarterTurns(),
               (giro_hueco + (a.invertidas[ku] ? 2 : 0)) % 4)
         << "card " << k;
     const std::string reversa = "Reversed general text of card " + std::to_string(a.cartas[ku]) + ".";
@@ -88,7 +88,7 @@ TEST_F(AppTest, ReversedCardsDealAlikeForASeedLandUpsideDownSpeakReversedAndReop
   Frames(2);
   EXPECT_EQ(LabelAt(kTexto)->Text(), a.texto);
   for (int k = 0; k < 10; ++k)
-    EXPECT_EQ(Object("Canvas/PanelTirada/Tirada10/Cara" + std::to_string(k))->Get<Image>()->QuarterTurns(),
+    EXPECT_EQ(Object("Canvas/Cuerpo/PanelTirada/Tirada10/Cara" + std::to_string(k))->Get<Image>()->QuarterTurns(),
               ((k == 1 ? 1 : 0) + (a.invertidas[static_cast<std::size_t>(k)] ? 2 : 0)) % 4)
         << "face " << k;
 

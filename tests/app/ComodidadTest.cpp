@@ -20,8 +20,9 @@
 using namespace engine;
 
 namespace {
-const char* kSpreadButtons[] = {"Canvas/BotonTirada2", "Canvas/BotonTirada3", "Canvas/BotonTirada7",
-                                "Canvas/BotonTiradaRelacion3", "Canvas/BotonTiradaRelacion7"};
+const char* kSpreadButtons[] = {"Canvas/Cuerpo/BotonTirada2", "Canvas/Cuerpo/BotonTirada3",
+                                "Canvas/Cuerpo/BotonTirada7", "Canvas/Cuerpo/BotonTiradaRelacion3",
+                                "Canvas/Cuerpo/BotonTiradaRelacion7"};
 
 class ComodidadTest : public AppTest {
  protected:
@@ -55,14 +56,16 @@ TEST_F(ComodidadTest, TheHintCountsDownTheCardsLeftOnEverySpreadAndVanishesWhenC
     LaunchToMenu();
     OpenSpread(spread);
     const int n = counts[spread];
-    EXPECT_EQ(TextAt("Canvas/Pista"), "Elige " + std::to_string(n) + " cartas");
+    EXPECT_EQ(TextAt("Canvas/Cuerpo/Pista"), "Elige " + std::to_string(n) + " cartas");
     for (int i = 0; i < n; ++i) {
-      Tap("Canvas/PanelBaraja/Carta" + std::to_string(i));
+      Tap("Canvas/Cuerpo/PanelBaraja/Carta" + std::to_string(i));
       const int left = n - i - 1;
-      EXPECT_EQ(TextAt("Canvas/Pista"), left == 0 ? "" : left == 1 ? "Queda 1" : "Quedan " + std::to_string(left));
+      EXPECT_EQ(TextAt("Canvas/Cuerpo/Pista"), left == 0   ? ""
+                                               : left == 1 ? "Queda 1"
+                                                           : "Quedan " + std::to_string(left));
     }
-    Tap("Canvas/PanelBaraja/Carta9");  // a tap after the last card draws nothing and says nothing
-    EXPECT_EQ(TextAt("Canvas/Pista"), "");
+    Tap("Canvas/Cuerpo/PanelBaraja/Carta9");  // a tap after the last card draws nothing and says nothing
+    EXPECT_EQ(TextAt("Canvas/Cuerpo/Pista"), "");
   }
 }
 
@@ -87,22 +90,22 @@ TEST_F(ComodidadTest, TheHintSpeaksEachLanguage) {
 }
 
 TEST_F(ComodidadTest, BothSwitchesAreSavedShownAndAppliedOnTheNextStart) {
-  const std::string interpretacion = "Canvas/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
-  const std::string arcanos = "Canvas/Panel/Vista/Contenido/Texto";
+  const std::string interpretacion = "Canvas/Cuerpo/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
+  const std::string arcanos = "Canvas/Cuerpo/Panel/Vista/Contenido/Texto";
   Scenes::LoadImmediately("EscenaTiradaCartas");
   const float base_interpretacion = LabelAt(interpretacion)->Font().size;
   Scenes::LoadImmediately("EscenaExplicacionArcanos");
   const float base_arcanos = LabelAt(arcanos)->Font().size;
   LaunchToMenu();
   OpenOptions();
-  EXPECT_FALSE(Object("Canvas/BotonReducirMovimiento/Interruptor/Marca")->ActiveSelf());
+  EXPECT_FALSE(Object("Canvas/Cuerpo/BotonReducirMovimiento/Interruptor/Marca")->ActiveSelf());
   int clicks = Clicks();
-  Tap("Canvas/BotonReducirMovimiento");
-  Tap("Canvas/BotonTextoGrande");
+  Tap("Canvas/Cuerpo/BotonReducirMovimiento");
+  Tap("Canvas/Cuerpo/BotonTextoGrande");
   EXPECT_EQ(Clicks(), clicks + 2) << "each switch clicks like every button";
   EXPECT_EQ(SceneName(), "EscenaOpciones") << "the screen stays";
-  EXPECT_TRUE(Object("Canvas/BotonReducirMovimiento/Interruptor/Marca")->ActiveSelf());
-  EXPECT_TRUE(Object("Canvas/BotonTextoGrande/Interruptor/Marca")->ActiveSelf());
+  EXPECT_TRUE(Object("Canvas/Cuerpo/BotonReducirMovimiento/Interruptor/Marca")->ActiveSelf());
+  EXPECT_TRUE(Object("Canvas/Cuerpo/BotonTextoGrande/Interruptor/Marca")->ActiveSelf());
   EXPECT_EQ(Settings::GetInt(PreferenciasComodidad::kClaveReducirMovimiento), 1);
   EXPECT_EQ(Settings::GetInt(PreferenciasComodidad::kClaveTextoGrande), 1);
 
@@ -113,14 +116,14 @@ TEST_F(ComodidadTest, BothSwitchesAreSavedShownAndAppliedOnTheNextStart) {
   Load("MenuInicio");
   Frames(1);
   OpenSpread(2);
-  Tap("Canvas/PanelBaraja/Carta3");
+  Tap("Canvas/Cuerpo/PanelBaraja/Carta3");
   auto* logica = Object("Logica")->Get<LogicaEscenaTiradaCartas>();
   Vec3 slot = logica->array_objetivos[0]->LocalPosition();
-  Vec3 card = Object("Canvas/PanelTirada/Carta3")->Get<LayoutRect>()->LocalPosition();
+  Vec3 card = Object("Canvas/Cuerpo/PanelTirada/Carta3")->Get<LayoutRect>()->LocalPosition();
   EXPECT_EQ(card.x, slot.x) << "with reduced motion the card lands in the frame it is sent";
   EXPECT_EQ(card.y, slot.y);
   for (int i = 0; i < 7; ++i)
-    if (i != 3) Tap("Canvas/PanelBaraja/Carta" + std::to_string(i));
+    if (i != 3) Tap("Canvas/Cuerpo/PanelBaraja/Carta" + std::to_string(i));
   Wait(2.1);
   EXPECT_FLOAT_EQ(LabelAt(interpretacion)->Font().size,
                   base_interpretacion * PreferenciasComodidad::kEscalaTextoGrande);
@@ -129,7 +132,7 @@ TEST_F(ComodidadTest, BothSwitchesAreSavedShownAndAppliedOnTheNextStart) {
   Wait(3);
   ASSERT_EQ(SceneName(), "MenuInicio");
   OpenOptions();
-  Tap("Canvas/BotonTextoGrande");
+  Tap("Canvas/Cuerpo/BotonTextoGrande");
   Tap("Canvas/BarraSuperior/BotonAtras");
   Wait(0.5);
   Frames(1);
@@ -171,10 +174,10 @@ TEST_F(ComodidadTest, AdvertPrivacyIsOfferedWhereConsentAppliesAndAsksAgain) {
     LaunchToMenu();
     OpenOptions();
     const bool applies = std::string(region) == "eea";
-    EXPECT_EQ(Object("Canvas/BotonPrivacidadAnuncios")->ActiveSelf(), applies);
+    EXPECT_EQ(Object("Canvas/Cuerpo/BotonPrivacidadAnuncios")->ActiveSelf(), applies);
     if (!applies) continue;
     const int forms = source->FormsShown();
-    Tap("Canvas/BotonPrivacidadAnuncios");
+    Tap("Canvas/Cuerpo/BotonPrivacidadAnuncios");
     Frames(1);
     EXPECT_EQ(source->FormsShown(), forms + 1);
     EXPECT_EQ(consent::Status::Current(), consent::Choice::Declined);

@@ -14,7 +14,7 @@
 using namespace engine;
 
 namespace {
-const char* kTexto = "Canvas/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
+const char* kTexto = "Canvas/Cuerpo/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
 
 // The platform's side, recorded: the picture is measured and drawn on the test's graphics and a
 // file is written only when the write is to succeed.
@@ -139,7 +139,7 @@ TEST_F(CompartirTest, AReopenedReadingSharesItsOwnCardsToTheDataFolderWhenTheDes
   Tap("Canvas/BotonDiario");
   Wait(0.5);
   Frames(1);
-  Tap("Canvas/Panel/Vista/Contenido/Fila0");
+  Tap("Canvas/Cuerpo/Panel/Vista/Contenido/Fila0");
   Wait(0.5);
   ASSERT_EQ(SceneName(), "EscenaLecturaGuardada");
   Frames(1);

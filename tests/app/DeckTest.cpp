@@ -146,7 +146,7 @@ TEST_F(AppTest, StartReadsOnlyTheSavedLanguagesCardTextsAndTheOptionsScreenReads
     Frames(1);
     for (auto* a : {&TextoCartasES::TextosCartas, &TextoCartasEN::TextosCartas, &TextoCartasFR::TextosCartas})
       EXPECT_FALSE((*a)[3].empty()) << "every language is ready before one is chosen";
-    Tap("Canvas/BotonFr");
+    Tap("Canvas/Cuerpo/BotonFr");
     EXPECT_EQ((*CartasTarot::baraja)[3].GetTextoCarta(), TextoCartasFR::TextosCartas[3]);
     Scenes::Reset();
   }

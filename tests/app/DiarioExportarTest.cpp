@@ -80,8 +80,8 @@ class DiarioExportarTest : public AppTest {
       const bool diaria = e.kind == journal::Kind::DailyCard;
       Scenes::LoadImmediately(diaria ? "EscenaCartaDelDia" : "EscenaLecturaGuardada");
       Frames(1);
-      out.push_back(diaria ? TextAt("Canvas/Nombre") + "\n" + TextAt("Canvas/Panel/Vista/Contenido/Texto")
-                           : TextAt("Canvas/PanelInterpretacion/Vista/Contenido/TextoInterpretacion"));
+      out.push_back(diaria ? TextAt("Canvas/Cuerpo/Nombre") + "\n" + TextAt("Canvas/Cuerpo/Panel/Vista/Contenido/Texto")
+                           : TextAt("Canvas/Cuerpo/PanelInterpretacion/Vista/Contenido/TextoInterpretacion"));
     }
     return out;
   }
@@ -126,9 +126,9 @@ TEST_F(DiarioExportarTest, AnExportImportedIntoANewJournalReopensEveryReadingByt
   for (const auto& t : antes) EXPECT_GT(t.size(), 100u);
 
   AbrirDiario();
-  Tap("Canvas/BotonExportar");
+  Tap("Canvas/Cuerpo/BotonExportar");
   const fs::path archivo = documentos_ / "tarot-journal-20261224-2315.json";
-  EXPECT_EQ(TextAt("Canvas/Aviso"), "Se ha exportado el diario a " + archivo.string() + ".");
+  EXPECT_EQ(TextAt("Canvas/Cuerpo/Aviso"), "Se ha exportado el diario a " + archivo.string() + ".");
   ASSERT_TRUE(fs::exists(archivo));
 
   // Another journal, empty: the import brings every entry, which reopens exactly as before.
@@ -136,17 +136,17 @@ TEST_F(DiarioExportarTest, AnExportImportedIntoANewJournalReopensEveryReadingByt
   otra_ = carpeta_datos_.parent_path() / (carpeta_datos_.filename().string() + "-otra");
   DiarioLecturas::Abrir(otra_);
   AbrirDiario();
-  EXPECT_FALSE(Object("Canvas/BotonExportar")->ActiveSelf()) << "nothing to export yet";
-  Tap("Canvas/BotonImportar");
+  EXPECT_FALSE(Object("Canvas/Cuerpo/BotonExportar")->ActiveSelf()) << "nothing to export yet";
+  Tap("Canvas/Cuerpo/BotonImportar");
   const std::string n = std::to_string(antes.size());
-  EXPECT_EQ(TextAt("Canvas/Aviso"), "De " + archivo.string() + ": entradas nuevas: " + n + "; ya guardadas: 0.");
-  EXPECT_TRUE(Object("Canvas/BotonExportar")->ActiveSelf());
+  EXPECT_EQ(TextAt("Canvas/Cuerpo/Aviso"), "De " + archivo.string() + ": entradas nuevas: " + n + "; ya guardadas: 0.");
+  EXPECT_TRUE(Object("Canvas/Cuerpo/BotonExportar")->ActiveSelf());
   EXPECT_EQ(Reabiertas(), antes) << "byte for byte";
 
   // Again: nothing is added twice.
   AbrirDiario();
-  Tap("Canvas/BotonImportar");
-  EXPECT_EQ(TextAt("Canvas/Aviso"), "De " + archivo.string() + ": entradas nuevas: 0; ya guardadas: " + n + ".");
+  Tap("Canvas/Cuerpo/BotonImportar");
+  EXPECT_EQ(TextAt("Canvas/Cuerpo/Aviso"), "De " + archivo.string() + ": entradas nuevas: 0; ya guardadas: " + n + ".");
   EXPECT_EQ(DiarioLecturas::Diario().Count(), static_cast<std::int64_t>(antes.size()));
 }
 
@@ -178,16 +178,16 @@ TEST_F(DiarioExportarTest, ADamagedOrForeignFileIsRefusedAndTheJournalStaysAsItW
     // Newer by its name than any export before it: the one the button takes.
     const fs::path archivo = documentos_ / (std::string("tarot-journal-2099") + std::to_string(&c - casos) + ".json");
     std::ofstream(archivo, std::ios::binary) << c.texto;
-    Tap("Canvas/BotonImportar");
-    EXPECT_EQ(TextAt("Canvas/Aviso"), "No se importó " + archivo.string() +
-                                          ": no es una exportación del diario o está "
-                                          "dañado (" +
-                                          c.motivo + "). El diario sigue como estaba.");
+    Tap("Canvas/Cuerpo/BotonImportar");
+    EXPECT_EQ(TextAt("Canvas/Cuerpo/Aviso"), "No se importó " + archivo.string() +
+                                                 ": no es una exportación del diario o está "
+                                                 "dañado (" +
+                                                 c.motivo + "). El diario sigue como estaba.");
     EXPECT_EQ(DiarioLecturas::Diario().All(), antes);
   }
   // No export at all in the folder.
   fs::remove_all(documentos_);
   fs::create_directories(documentos_);
-  Tap("Canvas/BotonImportar");
-  EXPECT_EQ(TextAt("Canvas/Aviso"), "No hay ninguna exportación del diario en " + documentos_.string() + ".");
+  Tap("Canvas/Cuerpo/BotonImportar");
+  EXPECT_EQ(TextAt("Canvas/Cuerpo/Aviso"), "No hay ninguna exportación del diario en " + documentos_.string() + ".");
 }

@@ -28,8 +28,8 @@
 using namespace engine;
 
 namespace {
-const char* kTexto = "Canvas/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
-const char* kFila0 = "Canvas/Panel/Vista/Contenido/Fila0";
+const char* kTexto = "Canvas/Cuerpo/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
+const char* kFila0 = "Canvas/Cuerpo/Panel/Vista/Contenido/Fila0";
 
 // The interpretation of these cards as a fresh reading must read, written out independently.
 std::string Esperada(int spread, const std::vector<int>& cartas) {
@@ -82,11 +82,11 @@ TEST_F(DiarioTest, EveryFinishedReadingIsKeptWhenItsInterpretationIsComposedAndO
   // A reading left half-way is not kept.
   Tap("Canvas/BotonBaraja78");
   Wait(0.5);
-  Tap("Canvas/BotonTirada3");
+  Tap("Canvas/Cuerpo/BotonTirada3");
   Wait(0.5);
   Frames(1);
-  Tap("Canvas/PanelBaraja/Carta0");
-  Tap("Canvas/PanelBaraja/Carta1");
+  Tap("Canvas/Cuerpo/PanelBaraja/Carta0");
+  Tap("Canvas/Cuerpo/PanelBaraja/Carta1");
   EXPECT_EQ(DiarioLecturas::Diario().Count(), 0);
   Back();
   Wait(3);
@@ -97,7 +97,7 @@ TEST_F(DiarioTest, EveryFinishedReadingIsKeptWhenItsInterpretationIsComposedAndO
       SCOPED_TRACE("deck " + std::to_string(deck) + " spread " + std::to_string(spread));
       ReadSpread(deck, spread);
       // At the last tap, with the panel still hidden.
-      ASSERT_FALSE(Object("Canvas/PanelInterpretacion")->ActiveSelf());
+      ASSERT_FALSE(Object("Canvas/Cuerpo/PanelInterpretacion")->ActiveSelf());
       ASSERT_EQ(DiarioLecturas::Diario().Count(), ++guardadas);
       const journal::Entry e = DiarioLecturas::Diario().Newest(0, 1).front();
       EXPECT_EQ(e.kind, journal::Kind::Reading);
@@ -133,9 +133,10 @@ TEST_F(DiarioTest, AReopenedReadingShowsItsFacesAndTheInterpretationAFreshReadin
     EXPECT_EQ(LabelAt(kTexto)->Text(), fresca) << "byte for byte";
     const char* disposicion = n == 2 ? "Tirada2" : n == 3 ? "Tirada3" : "Tirada7";
     for (const char* d : {"Tirada2", "Tirada3", "Tirada7"})
-      EXPECT_EQ(Object(std::string("Canvas/PanelTirada/") + d)->ActiveSelf(), std::string(d) == disposicion) << d;
+      EXPECT_EQ(Object(std::string("Canvas/Cuerpo/PanelTirada/") + d)->ActiveSelf(), std::string(d) == disposicion)
+          << d;
     for (int k = 0; k < n; ++k)
-      EXPECT_EQ(Object(std::string("Canvas/PanelTirada/") + disposicion + "/Cara" + std::to_string(k))
+      EXPECT_EQ(Object(std::string("Canvas/Cuerpo/PanelTirada/") + disposicion + "/Cara" + std::to_string(k))
                     ->Get<Image>()
                     ->GetPicture(),
                 (*CartasTarot::baraja)[static_cast<std::size_t>(cartas[static_cast<std::size_t>(k)])].GetSprite())
@@ -149,7 +150,7 @@ TEST_F(DiarioTest, AReopenedReadingShowsItsFacesAndTheInterpretationAFreshReadin
     for (SceneObject* hijo : Object("Canvas/BarraSuperior")->Children()) barra.push_back(hijo->Name());
     EXPECT_EQ(barra, (std::vector<std::string>{"BotonAtras", "Titulo", "BotonCompartir"}));
     // The content panel measured the whole text.
-    auto* contenido = Object("Canvas/PanelInterpretacion/Vista/Contenido")->Get<LayoutRect>();
+    auto* contenido = Object("Canvas/Cuerpo/PanelInterpretacion/Vista/Contenido")->Get<LayoutRect>();
     EXPECT_GT(contenido->SizeDelta().y, 500);
     Back();
     Wait(0.5);
@@ -197,10 +198,11 @@ TEST_F(DiarioTest, RowsShowNewestFirstTheDateInTheLanguagesFormTheSpreadAndTheCa
     const auto& b = *CartasTarot::baraja;
     EXPECT_EQ(TextAt(std::string(kFila0) + "/Cartas"),
               b[0].GetNombre() + " · " + b[21].GetNombre() + " · " + b[77].GetNombre());
-    EXPECT_EQ(TextAt("Canvas/Panel/Vista/Contenido/Fila1/Fecha"), c.fecha_antigua);
-    EXPECT_FALSE(Object("Canvas/Panel/Vista/Contenido/Fila2")->ActiveSelf()) << "rows beyond the entries are hidden";
-    EXPECT_FALSE(Object("Canvas/Vacio")->ActiveSelf());
-    EXPECT_EQ(TextAt("Canvas/Aviso"), "") << "nothing went wrong";
+    EXPECT_EQ(TextAt("Canvas/Cuerpo/Panel/Vista/Contenido/Fila1/Fecha"), c.fecha_antigua);
+    EXPECT_FALSE(Object("Canvas/Cuerpo/Panel/Vista/Contenido/Fila2")->ActiveSelf())
+        << "rows beyond the entries are hidden";
+    EXPECT_FALSE(Object("Canvas/Cuerpo/Vacio")->ActiveSelf());
+    EXPECT_EQ(TextAt("Canvas/Cuerpo/Aviso"), "") << "nothing went wrong";
     Back();
     Wait(0.5);
     Frames(1);
@@ -233,7 +235,7 @@ TEST_F(DiarioTest, ThousandsOfEntriesScrollWithOnlyThePoolOfRowsLaidOut) {
   LaunchToMenu();
   OpenJournal();
   auto* lista = Lista();
-  auto* vista = Object("Canvas/Panel/Vista")->Get<ScrollView>();
+  auto* vista = Object("Canvas/Cuerpo/Panel/Vista")->Get<ScrollView>();
   EXPECT_EQ(lista->Entradas(), 3000);
   EXPECT_FLOAT_EQ(vista->Content()->SizeDelta().y, 3000 * lista->alto_fila);
   for (float destino : {0.0f, 1234.5f, 400'000.0f, 1e9f}) {
@@ -263,7 +265,7 @@ TEST_F(DiarioTest, ThousandsOfEntriesScrollWithOnlyThePoolOfRowsLaidOut) {
         << "the view is covered to its bottom";
   }
   // The oldest entry, at the very end, opens.
-  Tap("Canvas/Panel/Vista/Contenido/Fila" + std::to_string(2999 % lista->filas.size()));
+  Tap("Canvas/Cuerpo/Panel/Vista/Contenido/Fila" + std::to_string(2999 % lista->filas.size()));
   Wait(0.5);
   EXPECT_EQ(SceneName(), "EscenaLecturaGuardada");
 }
@@ -276,28 +278,28 @@ TEST_F(DiarioTest, DeletingOneOrAllAsksFirstAndCancellingKeepsEverything) {
   LaunchToMenu();
   OpenJournal();
   // The back key closes the question, not the screen; the veil and Cancel do too.
-  Tap("Canvas/Panel/Vista/Contenido/Fila1/Borrar");
+  Tap("Canvas/Cuerpo/Panel/Vista/Contenido/Fila1/Borrar");
   ASSERT_TRUE(Object("Canvas/Confirmacion")->ActiveSelf());
   EXPECT_EQ(TextAt("Canvas/Confirmacion/Caja/Texto"), "¿Borrar esta entrada del diario?");
   Back();
   Wait(0.5);
   EXPECT_EQ(SceneName(), "EscenaDiario");
   EXPECT_FALSE(Object("Canvas/Confirmacion")->ActiveSelf());
-  Tap("Canvas/Panel/Vista/Contenido/Fila1/Borrar");
+  Tap("Canvas/Cuerpo/Panel/Vista/Contenido/Fila1/Borrar");
   Tap("Canvas/Confirmacion/Caja/BotonNo");
   EXPECT_FALSE(Object("Canvas/Confirmacion")->ActiveSelf());
   EXPECT_EQ(diario.Count(), 3);
   // Confirmed: the middle one goes, the list closes up.
-  Tap("Canvas/Panel/Vista/Contenido/Fila1/Borrar");
+  Tap("Canvas/Cuerpo/Panel/Vista/Contenido/Fila1/Borrar");
   Tap("Canvas/Confirmacion/Caja/BotonSi");
   EXPECT_FALSE(diario.Get(media));
   EXPECT_TRUE(diario.Get(antigua) && diario.Get(reciente));
   EXPECT_EQ(Lista()->Entradas(), 2);
-  EXPECT_EQ(TextAt("Canvas/Panel/Vista/Contenido/Fila1/Cartas"),
+  EXPECT_EQ(TextAt("Canvas/Cuerpo/Panel/Vista/Contenido/Fila1/Cartas"),
             (*CartasTarot::baraja)[1].GetNombre() + " · " + (*CartasTarot::baraja)[2].GetNombre());
-  EXPECT_FALSE(Object("Canvas/Panel/Vista/Contenido/Fila2")->ActiveSelf());
+  EXPECT_FALSE(Object("Canvas/Cuerpo/Panel/Vista/Contenido/Fila2")->ActiveSelf());
   // All, after its own question with the count.
-  Tap("Canvas/BotonBorrarTodo");
+  Tap("Canvas/Cuerpo/BotonBorrarTodo");
   EXPECT_EQ(TextAt("Canvas/Confirmacion/Caja/Texto"), "¿Borrar las 2 entradas del diario? No se puede deshacer.");
   // A tap on the veil, beside the question.
   Input::QueuePointerDown({540, 300});
@@ -305,12 +307,12 @@ TEST_F(DiarioTest, DeletingOneOrAllAsksFirstAndCancellingKeepsEverything) {
   Frames(1);
   EXPECT_FALSE(Object("Canvas/Confirmacion")->ActiveSelf());
   EXPECT_EQ(diario.Count(), 2);
-  Tap("Canvas/BotonBorrarTodo");
+  Tap("Canvas/Cuerpo/BotonBorrarTodo");
   Tap("Canvas/Confirmacion/Caja/BotonSi");
   EXPECT_EQ(diario.Count(), 0);
-  EXPECT_TRUE(Object("Canvas/Vacio")->ActiveSelf());
-  EXPECT_FALSE(Object("Canvas/BotonBorrarTodo")->ActiveSelf());
-  EXPECT_FALSE(Object("Canvas/Panel/Vista/Contenido/Fila0")->ActiveSelf());
+  EXPECT_TRUE(Object("Canvas/Cuerpo/Vacio")->ActiveSelf());
+  EXPECT_FALSE(Object("Canvas/Cuerpo/BotonBorrarTodo")->ActiveSelf());
+  EXPECT_FALSE(Object("Canvas/Cuerpo/Panel/Vista/Contenido/Fila0")->ActiveSelf());
   Back();
   Wait(0.5);
   EXPECT_EQ(SceneName(), "MenuInicio") << "the top bar's back works again";
@@ -327,7 +329,7 @@ TEST_F(DiarioTest, AJournalThatCannotBeUsedIsToldOnItsScreenAndReadingsGoOn) {
   Scenes::LoadImmediately("MenuInicio");
   Frames(1);
   OpenJournal();
-  EXPECT_EQ(TextAt("Canvas/Aviso"),
+  EXPECT_EQ(TextAt("Canvas/Cuerpo/Aviso"),
             "El diario anterior no se ha podido leer: se ha guardado aparte como journal.db.kept-1 y se ha empezado "
             "uno nuevo.");
   EXPECT_TRUE(std::filesystem::exists(carpeta_datos_ / "journal.db.kept-1"));
@@ -340,17 +342,17 @@ TEST_F(DiarioTest, AJournalThatCannotBeUsedIsToldOnItsScreenAndReadingsGoOn) {
   DiarioLecturas::Abrir(carpeta_datos_ / "ocupado");
   ReadSpread(0, 1);
   Wait(2.05);
-  EXPECT_TRUE(Object("Canvas/PanelInterpretacion")->ActiveSelf());
+  EXPECT_TRUE(Object("Canvas/Cuerpo/PanelInterpretacion")->ActiveSelf());
   Scenes::LoadImmediately("MenuInicio");
   Frames(1);
   OpenJournal();
-  const std::string aviso = TextAt("Canvas/Aviso");
+  const std::string aviso = TextAt("Canvas/Cuerpo/Aviso");
   EXPECT_NE(aviso.find("El diario no se puede usar ahora: las lecturas de esta sesión no se guardarán."),
             std::string::npos)
       << aviso;
   EXPECT_EQ(aviso.find(carpeta_datos_.string()), std::string::npos) << "no folder shown to the reader: " << aviso;
   EXPECT_NE(aviso.find("La última lectura no se ha podido guardar en el diario."), std::string::npos) << aviso;
-  EXPECT_FALSE(Object("Canvas/Vacio")->ActiveSelf()) << "no \"every reading is kept here\" under \"not kept\"";
+  EXPECT_FALSE(Object("Canvas/Cuerpo/Vacio")->ActiveSelf()) << "no \"every reading is kept here\" under \"not kept\"";
   Back();
   Wait(0.5);
   Frames(1);
@@ -372,11 +374,12 @@ TEST_F(DiarioTest, AJournalThatCannotBeUsedIsToldOnItsScreenAndReadingsGoOn) {
   OpenJournal();
   const auto apartado = carpeta_datos_ / "journal.db.kept-2";
   EXPECT_TRUE(std::filesystem::exists(apartado));
-  EXPECT_EQ(TextAt("Canvas/Aviso"), "El diario no se podía leer: se ha guardado aparte como " + apartado.string() +
-                                        ", pero no se ha podido empezar uno nuevo (carpeta " + carpeta_datos_.string() +
-                                        "); las lecturas de esta sesión no se guardarán.");
+  EXPECT_EQ(TextAt("Canvas/Cuerpo/Aviso"),
+            "El diario no se podía leer: se ha guardado aparte como " + apartado.string() +
+                ", pero no se ha podido empezar uno nuevo (carpeta " + carpeta_datos_.string() +
+                "); las lecturas de esta sesión no se guardarán.");
   EXPECT_FALSE(std::filesystem::exists(carpeta_datos_ / "journal.db")) << "no empty journal left";
-  EXPECT_FALSE(Object("Canvas/Vacio")->ActiveSelf());
+  EXPECT_FALSE(Object("Canvas/Cuerpo/Vacio")->ActiveSelf());
 }
 
 // Another copy of the app is saving when this one finishes a reading: the reading is kept in
@@ -388,12 +391,12 @@ TEST_F(DiarioTest, AReadingFinishedWhileAnotherCopyHoldsTheJournalIsKeptOnceItIs
   ASSERT_TRUE(otra->Exec("BEGIN IMMEDIATE", nullptr));
   ReadSpread(1, 2);
   Wait(2.05);
-  EXPECT_TRUE(Object("Canvas/PanelInterpretacion")->ActiveSelf());
+  EXPECT_TRUE(Object("Canvas/Cuerpo/PanelInterpretacion")->ActiveSelf());
   EXPECT_EQ(DiarioLecturas::Diario().Count(), 0);
   Scenes::LoadImmediately("MenuInicio");
   Frames(1);
   OpenJournal();
-  EXPECT_EQ(TextAt("Canvas/Aviso"),
+  EXPECT_EQ(TextAt("Canvas/Cuerpo/Aviso"),
             "Otra copia de la aplicación está usando el diario: la última lectura se guardará en cuanto quede libre.");
   ASSERT_TRUE(otra->Exec("ROLLBACK", nullptr));
   otra.reset();
@@ -401,7 +404,7 @@ TEST_F(DiarioTest, AReadingFinishedWhileAnotherCopyHoldsTheJournalIsKeptOnceItIs
   Wait(0.5);
   Frames(1);
   OpenJournal();
-  EXPECT_EQ(TextAt("Canvas/Aviso"), "");
+  EXPECT_EQ(TextAt("Canvas/Cuerpo/Aviso"), "");
   ASSERT_EQ(DiarioLecturas::Diario().Count(), 1);
   const auto kept = DiarioLecturas::Diario().Newest(0, 1).front();
   EXPECT_EQ(kept.spread, 2);

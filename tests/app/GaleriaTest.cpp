@@ -10,7 +10,7 @@
 using namespace engine;
 
 namespace {
-const char* kCaja = "Canvas/Detalle/Caja";
+const char* kCaja = "Canvas/Detalle/Cuerpo/Caja";
 
 class GaleriaTest : public AppTest {
  protected:
@@ -21,7 +21,7 @@ class GaleriaTest : public AppTest {
     Wait(0.5);
     ASSERT_EQ(SceneName(), "EscenaOpciones");
     Frames(1);
-    Tap(idioma == 0 ? "Canvas/BotonEs" : idioma == 1 ? "Canvas/BotonEn" : "Canvas/BotonFr");
+    Tap(idioma == 0 ? "Canvas/Cuerpo/BotonEs" : idioma == 1 ? "Canvas/Cuerpo/BotonEn" : "Canvas/Cuerpo/BotonFr");
     Back();
     Wait(0.5);
     ASSERT_EQ(SceneName(), "MenuInicio");
@@ -35,10 +35,10 @@ class GaleriaTest : public AppTest {
     ASSERT_EQ(SceneName(), "EscenaGaleria");
     Frames(1);
   }
-  std::string Celda(int i) { return "Canvas/Rejilla/Contenido/Carta" + std::to_string(i); }
+  std::string Celda(int i) { return "Canvas/Cuerpo/Rejilla/Contenido/Carta" + std::to_string(i); }
   // Scrolls the grid until the cell is in view, then taps it as a finger would.
   void TapCell(int i) {
-    auto* rejilla = Object("Canvas/Rejilla")->Get<ScrollView>();
+    auto* rejilla = Object("Canvas/Cuerpo/Rejilla")->Get<ScrollView>();
     rejilla->SetOffset(Object(Celda(i))->Get<LayoutRect>()->AnchoredPosition().y - 100);
     Frames(1);
     Tap(Celda(i));
@@ -61,10 +61,10 @@ TEST_F(GaleriaTest, AllSeventyEightFacesInCardOrderRowByRow) {
   }
   EXPECT_EQ(Object(Celda(78)), nullptr);
   // The grid scrolls to its last row and no further.
-  auto* rejilla = Object("Canvas/Rejilla")->Get<ScrollView>();
+  auto* rejilla = Object("Canvas/Cuerpo/Rejilla")->Get<ScrollView>();
   rejilla->SetOffset(1e9f);
   const RectF ultima = Object(Celda(77))->Get<LayoutRect>()->WorldRect();
-  const RectF vista = Object("Canvas/Rejilla")->Get<LayoutRect>()->WorldRect();
+  const RectF vista = Object("Canvas/Cuerpo/Rejilla")->Get<LayoutRect>()->WorldRect();
   EXPECT_LE(ultima.y + ultima.h, vista.y + vista.h);
   EXPECT_GE(ultima.y, vista.y);
 }

@@ -30,7 +30,7 @@ TEST_F(AppTest, EveryEdgeOfTheNavigationGraphWorksFromTapsAndTheBackKey) {
       {"Canvas/BotonBaraja22", "MenuTiradas"},
       {"Canvas/BarraSuperior/BotonAtras", "MenuInicio"},
       {"Canvas/BotonBaraja78", "MenuTiradas"},
-      {"Canvas/BotonTirada3", "EscenaTiradaCartas"},
+      {"Canvas/Cuerpo/BotonTirada3", "EscenaTiradaCartas"},
       {"Canvas/BarraSuperior/BotonAtras", "EscenaIntermediaIntersticial"},
   };
   float clip = 0;
@@ -70,8 +70,8 @@ TEST_F(AppTest, TwoQuickTapsPlayBothSoundsOpenOneScreenAndKeepTheSecondChoice) {
   EXPECT_EQ(SceneName(), "MenuTiradas");
   EXPECT_EQ(loads, 1);
   // 2-card then 7-card within the clip: one spread screen, as a 7-card spread.
-  Tap("Canvas/BotonTirada2");
-  Tap("Canvas/BotonTirada7");
+  Tap("Canvas/Cuerpo/BotonTirada2");
+  Tap("Canvas/Cuerpo/BotonTirada7");
   Wait(1.0);
   EXPECT_EQ(SceneName(), "EscenaTiradaCartas");
   EXPECT_EQ(loads, 2);
@@ -232,8 +232,8 @@ TEST_F(AppTest, TopBarTitleForEverySpreadAndLanguageAndHiddenElsewhere) {
       Scenes::LoadImmediately("MenuTiradas");
       EXPECT_FALSE(Object("Canvas/BarraSuperior/Titulo")->ActiveSelf()) << "no title on the spread menu";
       Herramientas::cargando_escena = false;
-      const char* buttons[] = {"Canvas/BotonTirada2", "Canvas/BotonTirada3", "Canvas/BotonTirada7",
-                               "Canvas/BotonTiradaRelacion3", "Canvas/BotonTiradaRelacion7"};
+      const char* buttons[] = {"Canvas/Cuerpo/BotonTirada2", "Canvas/Cuerpo/BotonTirada3", "Canvas/Cuerpo/BotonTirada7",
+                               "Canvas/Cuerpo/BotonTiradaRelacion3", "Canvas/Cuerpo/BotonTiradaRelacion7"};
       Frames(1);
       Tap(buttons[spread]);
       Wait(0.5);

@@ -14,7 +14,7 @@
 using namespace engine;
 
 namespace {
-const char* kBorders[3] = {"Canvas/BotonEs/Borde", "Canvas/BotonEn/Borde", "Canvas/BotonFr/Borde"};
+const char* kBorders[3] = {"Canvas/Cuerpo/BotonEs/Borde", "Canvas/Cuerpo/BotonEn/Borde", "Canvas/Cuerpo/BotonFr/Borde"};
 }
 
 TEST_F(AppTest, OptionsScreenStartShowsTheSavedLanguagesBorderAndAppliesIt) {
@@ -28,7 +28,7 @@ TEST_F(AppTest, OptionsScreenStartShowsTheSavedLanguagesBorderAndAppliesIt) {
     Scenes::LoadImmediately("EscenaOpciones");
     Frames(1);
     for (int b = 0; b < 3; ++b) EXPECT_EQ(Object(kBorders[b])->ActiveSelf(), b == r.border) << r.saved;
-    EXPECT_EQ(TextAt("Canvas/BotonEs/Texto"), r.es) << r.saved;
+    EXPECT_EQ(TextAt("Canvas/Cuerpo/BotonEs/Texto"), r.es) << r.saved;
     EXPECT_EQ(Settings::GetInt("Idioma"), r.saved) << "the stored value is not written back";
   }
 }
@@ -41,9 +41,9 @@ TEST_F(AppTest, TheFrenchButtonSwitchesCardsInterfaceSavedValueBorderAndLabels) 
   Frames(1);
   // The screen's heading is read aloud first, never drawn: the top bar shows no title here.
   EXPECT_EQ(DescribeScreen().texts.at(0), "Opciones");
-  EXPECT_EQ(LabelAt("Canvas/TituloVoz")->Color().a, 0);
+  EXPECT_EQ(LabelAt("Canvas/Cuerpo/TituloVoz")->Color().a, 0);
   int clicks = Clicks();
-  Tap("Canvas/BotonFr");
+  Tap("Canvas/Cuerpo/BotonFr");
   EXPECT_EQ(Clicks(), clicks + 1);
   EXPECT_EQ(SceneName(), "EscenaOpciones") << "the screen stays";
   EXPECT_EQ((*CartasTarot::baraja)[8].GetNombre(), "LA JUSTICE");
@@ -51,9 +51,9 @@ TEST_F(AppTest, TheFrenchButtonSwitchesCardsInterfaceSavedValueBorderAndLabels) 
   EXPECT_EQ(Settings::GetInt("Idioma"), 2);
   EXPECT_EQ(TextoAplicacion::texto_boton_tirada_7_cartas, "Tirage de 7 cartes");
   for (int b = 0; b < 3; ++b) EXPECT_EQ(Object(kBorders[b])->ActiveSelf(), b == 2);
-  EXPECT_EQ(TextAt("Canvas/BotonEs/Texto"), "Espagnol");
-  EXPECT_EQ(TextAt("Canvas/BotonEn/Texto"), "Anglais");
-  EXPECT_EQ(TextAt("Canvas/BotonFr/Texto"), "Français");
+  EXPECT_EQ(TextAt("Canvas/Cuerpo/BotonEs/Texto"), "Espagnol");
+  EXPECT_EQ(TextAt("Canvas/Cuerpo/BotonEn/Texto"), "Anglais");
+  EXPECT_EQ(TextAt("Canvas/Cuerpo/BotonFr/Texto"), "Français");
   Frames(1);
   EXPECT_EQ(DescribeScreen().texts.at(0), "Options") << "the heading follows the new language";
   // A value no button passes changes nothing.
@@ -68,8 +68,8 @@ TEST_F(AppTest, AfterChoosingEnglishTheMenusAndTheNextInterpretationAreEnglish) 
   Tap("Canvas/BotonOpciones");
   Wait(0.5);
   Frames(1);
-  Tap("Canvas/BotonEn");
-  EXPECT_EQ(TextAt("Canvas/BotonEs/Texto"), "Spanish");
+  Tap("Canvas/Cuerpo/BotonEn");
+  EXPECT_EQ(TextAt("Canvas/Cuerpo/BotonEs/Texto"), "Spanish");
   Back();
   Wait(0.5);
   ASSERT_EQ(SceneName(), "MenuInicio");
@@ -79,13 +79,13 @@ TEST_F(AppTest, AfterChoosingEnglishTheMenusAndTheNextInterpretationAreEnglish) 
   Tap("Canvas/BotonBaraja78");
   Wait(0.5);
   Frames(1);
-  EXPECT_EQ(TextAt("Canvas/BotonTiradaRelacion3/Texto"), "3-card relationship draw");
-  Tap("Canvas/BotonTirada2");
+  EXPECT_EQ(TextAt("Canvas/Cuerpo/BotonTiradaRelacion3/Texto"), "3-card relationship draw");
+  Tap("Canvas/Cuerpo/BotonTirada2");
   Wait(0.5);
   Frames(1);
-  Tap("Canvas/PanelBaraja/Carta0");
-  Tap("Canvas/PanelBaraja/Carta1");
-  const std::string text = TextAt("Canvas/PanelInterpretacion/Vista/Contenido/TextoInterpretacion");
+  Tap("Canvas/Cuerpo/PanelBaraja/Carta0");
+  Tap("Canvas/Cuerpo/PanelBaraja/Carta1");
+  const std::string text = TextAt("Canvas/Cuerpo/PanelInterpretacion/Vista/Contenido/TextoInterpretacion");
   EXPECT_NE(text.find("<color=#FFFF96>This card shows your current situation</color>"), std::string::npos);
   EXPECT_NE(text.find("<color=#FFFF96>This card represents Tarot's advice</color>"), std::string::npos);
   const auto& first = (*CartasTarot::baraja)[static_cast<std::size_t>(DatosGenerales::array_indices_tirada[0])];
@@ -100,8 +100,8 @@ TEST_F(AppTest, AChosenLanguageSurvivesTheNextStartOnAnyDevice) {
     int saved;
     const char* menu22;
   };
-  for (const Row& r : {Row{"es_ES", "Canvas/BotonFr", 2, "Tirage avec les Arcanes majeurs\n(22 Cartes)"},
-                       Row{"de_DE", "Canvas/BotonEs", 0, "Tirada con los Arcanos mayores\n(22 Cartas)"}}) {
+  for (const Row& r : {Row{"es_ES", "Canvas/Cuerpo/BotonFr", 2, "Tirage avec les Arcanes majeurs\n(22 Cartes)"},
+                       Row{"de_DE", "Canvas/Cuerpo/BotonEs", 0, "Tirada con los Arcanos mayores\n(22 Cartas)"}}) {
     Settings::Close();
     files_.files.clear();
     Settings::Open(files_, "/mem/settings.json");

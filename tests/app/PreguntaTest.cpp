@@ -10,7 +10,7 @@
 using namespace engine;
 
 namespace {
-const char* kTexto = "Canvas/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
+const char* kTexto = "Canvas/Cuerpo/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
 }
 
 // A question typed before the first card heads the interpretation, is kept with the reading, reads
@@ -21,17 +21,17 @@ TEST_F(AppTest, AQuestionHeadsTheReadingIsKeptAcrossARestartAndIsSharedAsTyped) 
   Tap("Canvas/BotonBaraja78");
   Wait(0.5);
   Frames(1);
-  Tap("Canvas/BotonTiradaCruzCelta");
+  Tap("Canvas/Cuerpo/BotonTiradaCruzCelta");
   Wait(0.5);
   Frames(1);
   const std::string pregunta = "¿Y el amor? <color=#ff0000>sí</color> & ñ";
-  Tap("Canvas/Pregunta");
+  Tap("Canvas/Cuerpo/Pregunta");
   ASSERT_NE(TextField::Editing(), nullptr);
   TextField::Type(pregunta);
-  Tap("Canvas/PanelBaraja/Carta0");
-  EXPECT_FALSE(Object("Canvas/Pregunta")->ActiveSelf()) << "the first card closes the question";
+  Tap("Canvas/Cuerpo/PanelBaraja/Carta0");
+  EXPECT_FALSE(Object("Canvas/Cuerpo/Pregunta")->ActiveSelf()) << "the first card closes the question";
   TextField::Type(" more");
-  for (int i = 1; i < 10; ++i) Tap("Canvas/PanelBaraja/Carta" + std::to_string(i));
+  for (int i = 1; i < 10; ++i) Tap("Canvas/Cuerpo/PanelBaraja/Carta" + std::to_string(i));
   EXPECT_EQ(PreguntaTirada::Actual(), pregunta);
 
   const std::string fresca = LabelAt(kTexto)->Text();
@@ -60,19 +60,19 @@ TEST_F(AppTest, AQuestionHeadsTheReadingIsKeptAcrossARestartAndIsSharedAsTyped) 
   Tap("Canvas/BotonBaraja22");
   Wait(0.5);
   Frames(1);
-  Tap("Canvas/BotonTirada2");
+  Tap("Canvas/Cuerpo/BotonTirada2");
   Wait(0.5);
   Frames(1);
   EXPECT_EQ(PreguntaTirada::Actual(), "");
-  Tap("Canvas/PanelBaraja/Carta0");
-  Tap("Canvas/PanelBaraja/Carta1");
+  Tap("Canvas/Cuerpo/PanelBaraja/Carta0");
+  Tap("Canvas/Cuerpo/PanelBaraja/Carta1");
   EXPECT_EQ(LabelAt(kTexto)->Text().rfind("<color=#7557c2>", 0), 0u) << "no question, no block";
 }
 
 // A note typed on a kept reading's page is kept when its typing ends, and also when the page is
 // left mid-word; it shows again after a restart.
 TEST_F(AppTest, ANoteOnAKeptReadingIsKeptWhenTypingEndsOrThePageIsLeftAndSurvivesARestart) {
-  const char* kNota = "Canvas/PanelInterpretacion/Vista/Contenido/Nota";
+  const char* kNota = "Canvas/Cuerpo/PanelInterpretacion/Vista/Contenido/Nota";
   LaunchToMenu();
   ReadSpread(0, 1);
   auto abrir = [&] {

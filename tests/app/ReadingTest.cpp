@@ -18,7 +18,7 @@
 using namespace engine;
 
 namespace {
-const char* kInterpretation = "Canvas/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
+const char* kInterpretation = "Canvas/Cuerpo/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
 
 // The interpretation as it must read, built independently from the reading state and the deck.
 std::string Expected() {
@@ -70,11 +70,11 @@ TEST_F(AppTest, EverySpreadWithEitherDeckComposesTheExactInterpretation) {
         }
       }
       // Composed at the last tap, into the still hidden panel.
-      EXPECT_FALSE(Object("Canvas/PanelInterpretacion")->ActiveSelf());
+      EXPECT_FALSE(Object("Canvas/Cuerpo/PanelInterpretacion")->ActiveSelf());
       EXPECT_EQ(LabelAt(kInterpretation)->Text(), Expected());
       Wait(2.05);
-      EXPECT_TRUE(Object("Canvas/PanelInterpretacion")->ActiveSelf());
-      EXPECT_FALSE(Object("Canvas/PanelBaraja")->ActiveSelf());
+      EXPECT_TRUE(Object("Canvas/Cuerpo/PanelInterpretacion")->ActiveSelf());
+      EXPECT_FALSE(Object("Canvas/Cuerpo/PanelBaraja")->ActiveSelf());
       Scenes::LoadImmediately("MenuInicio");
       Frames(1);
     }
@@ -85,36 +85,36 @@ TEST_F(AppTest, TapsAfterTheLastCardAndDuringTheWaitDoNothingAndADrawnCardCannot
   LaunchToMenu();
   Tap("Canvas/BotonBaraja22");
   Wait(0.5);
-  Tap("Canvas/BotonTirada3");
+  Tap("Canvas/Cuerpo/BotonTirada3");
   Wait(0.5);
   Frames(1);
-  Tap("Canvas/PanelBaraja/Carta4");
+  Tap("Canvas/Cuerpo/PanelBaraja/Carta4");
   auto* logic = Scenes::Find("Logica")->Get<LogicaEscenaTiradaCartas>();
   ASSERT_EQ(logic->CartasSeleccionadas().size(), 1u);
   // The card now flies under the spread panel; tapping where it is does not draw again.
-  Tap("Canvas/PanelTirada/Carta4");
+  Tap("Canvas/Cuerpo/PanelTirada/Carta4");
   EXPECT_EQ(logic->CartasSeleccionadas().size(), 1u);
-  Tap("Canvas/PanelBaraja/Carta0");
-  Tap("Canvas/PanelBaraja/Carta1");
+  Tap("Canvas/Cuerpo/PanelBaraja/Carta0");
+  Tap("Canvas/Cuerpo/PanelBaraja/Carta1");
   ASSERT_TRUE(logic->TiradaCompletada());
   const std::string composed = LabelAt(kInterpretation)->Text();
-  Tap("Canvas/PanelBaraja/Carta2");  // during the 2-second wait
+  Tap("Canvas/Cuerpo/PanelBaraja/Carta2");  // during the 2-second wait
   Wait(1.0);
-  Tap("Canvas/PanelBaraja/Carta3");
+  Tap("Canvas/Cuerpo/PanelBaraja/Carta3");
   EXPECT_EQ(logic->CartasSeleccionadas().size(), 3u);
   EXPECT_EQ(LabelAt(kInterpretation)->Text(), composed) << "composed once";
-  EXPECT_TRUE(Object("Canvas/PanelBaraja/Carta3")->Get<Image>()->CatchesTaps())
+  EXPECT_TRUE(Object("Canvas/Cuerpo/PanelBaraja/Carta3")->Get<Image>()->CatchesTaps())
       << "still catches taps; nothing follows";
 }
 
 TEST_F(AppTest, CardsFlyAt500UnitsPerSecondAndShowTheirFaceOnArrival) {
   LaunchToMenu();
   ReadSpread(1, 0);
-  auto* card = Object("Canvas/PanelTirada/Carta0");
+  auto* card = Object("Canvas/Cuerpo/PanelTirada/Carta0");
   ASSERT_NE(card, nullptr) << "re-parented under the spread panel";
   auto* rect = card->Get<LayoutRect>();
   auto* effect = card->Get<EfectoCarta>();
-  auto* slot = Object("Canvas/PanelTirada/Tirada2/Hueco0")->Get<LayoutRect>();
+  auto* slot = Object("Canvas/Cuerpo/PanelTirada/Tirada2/Hueco0")->Get<LayoutRect>();
   EXPECT_EQ(effect->PosicionObjetivo(), (Vec2{slot->LocalPosition().x, slot->LocalPosition().y}));
   EXPECT_EQ(card->Get<Image>()->GetPicture()->path, "cards/back.png");
   Vec3 p0 = rect->LocalPosition();
@@ -134,10 +134,10 @@ TEST_F(AppTest, AFinishedReadingAsksForNoFramesWhileEveryFlightStillRunsWhenFram
   ReadSpread(1, 2);
   EXPECT_TRUE(Scenes::NeedsFrames()) << "cards in flight";
   Wait(5);  // every card landed, the panel swapped
-  ASSERT_TRUE(Object("Canvas/PanelInterpretacion"));
+  ASSERT_TRUE(Object("Canvas/Cuerpo/PanelInterpretacion"));
   EXPECT_FALSE(Scenes::NeedsFrames()) << "a still reading screen lets the loop sleep";
   // A landed card pushed off its slot (nothing in the app does it; the step must still correct it).
-  auto* card = Object("Canvas/PanelTirada/Carta3");
+  auto* card = Object("Canvas/Cuerpo/PanelTirada/Carta3");
   ASSERT_NE(card, nullptr);
   auto* effect = card->Get<EfectoCarta>();
   const Vec2 target = effect->PosicionObjetivo();

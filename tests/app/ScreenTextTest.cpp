@@ -71,7 +71,7 @@ TEST_F(ScreenTextTest, ASignOnlyButtonIsNamedByTheAppAndOrnamentsAreNotRead) {
   ASSERT_EQ(SceneName(), "MenuTiradas");
   ScreenText spreads = DescribeScreen();
   SetUnlabelledButtonNamer(nullptr);
-  ASSERT_EQ(PlainText(TextAt("Canvas/Separador")), "❦") << "the fixture: a fleuron between the spreads";
+  ASSERT_EQ(PlainText(TextAt("Canvas/Cuerpo/Separador")), "❦") << "the fixture: a fleuron between the spreads";
   for (auto& t : spreads.texts) EXPECT_TRUE(SaysWords(t)) << "an ornament read out: " << t;
   EXPECT_FALSE(Labels(spreads).empty());
 }
@@ -102,7 +102,7 @@ TEST_F(ScreenTextTest, ButtonsWithoutWordsAreNamedInTheInterfaceLanguage) {
   Tap("Canvas/BotonBaraja78");
   Wait(0.5);
   Frames(1);
-  Tap("Canvas/BotonTirada7");
+  Tap("Canvas/Cuerpo/BotonTirada7");
   Wait(0.5);
   Frames(1);
   ASSERT_EQ(SceneName(), "EscenaTiradaCartas");
@@ -145,7 +145,7 @@ TEST_F(ScreenTextTest, EveryButtonOnEveryScreenIsNamedInWords) {
   ASSERT_TRUE(CartasTarot::baraja);
   EXPECT_TRUE(Has(Labels(DescribeScreen()), PlainText((*CartasTarot::baraja)[0].GetNombre())))
       << "the gallery's first card, its name as read aloud";
-  Tap("Canvas/Rejilla/Contenido/Carta0");
+  Tap("Canvas/Cuerpo/Rejilla/Contenido/Carta0");
   Wait(0.5);
   check();  // the card's closer look open: its veil is its way out
   {
@@ -154,7 +154,7 @@ TEST_F(ScreenTextTest, EveryButtonOnEveryScreenIsNamedInWords) {
     closer.actions[0].press();
     Frames(1);
     EXPECT_FALSE(Object("Canvas/Detalle")->ActiveSelf()) << "pressing the offered close closes the closer look";
-    Tap("Canvas/Rejilla/Contenido/Carta0");
+    Tap("Canvas/Cuerpo/Rejilla/Contenido/Carta0");
     Wait(0.5);
   }
   auto home = [&] {
@@ -172,7 +172,7 @@ TEST_F(ScreenTextTest, EveryButtonOnEveryScreenIsNamedInWords) {
   check();  // the finished reading
   home();
   go("Canvas/BotonDiario", "EscenaDiario");  // one reading kept: a row with its delete button
-  go("Canvas/Panel/Vista/Contenido/Fila0", "EscenaLecturaGuardada");
+  go("Canvas/Cuerpo/Panel/Vista/Contenido/Fila0", "EscenaLecturaGuardada");
   SetUnlabelledButtonNamer(nullptr);
   EXPECT_GE(visited.size(), 9u);
 }
@@ -182,7 +182,7 @@ TEST_F(ScreenTextTest, AFinishedReadingSaysItsInterpretation) {
   ReadSpread(1, 2);
   Wait(3);
   Frames(1);
-  const std::string path = "Canvas/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
+  const std::string path = "Canvas/Cuerpo/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
   // Read paragraph by paragraph, in order: each card's name and its position's title as headings,
   // then its text, never run together.
   const auto paragraphs = SpokenParagraphs(TextAt(path));

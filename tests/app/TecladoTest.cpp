@@ -62,15 +62,16 @@ TEST_F(TecladoTest, EveryScreenIsInReadingOrderWithTheBackArrowFirst) {
   Wait(0.5);
   Frames(1);
   ASSERT_EQ(SceneName(), "MenuTiradas");
-  ExpectInOrder({"Canvas/BarraSuperior/BotonAtras", "Canvas/BotonTirada2", "Canvas/BotonTirada3", "Canvas/BotonTirada7",
-                 "Canvas/BotonTiradaRelacion3", "Canvas/BotonTiradaRelacion7"});
+  ExpectInOrder({"Canvas/BarraSuperior/BotonAtras", "Canvas/Cuerpo/BotonTirada2", "Canvas/Cuerpo/BotonTirada3",
+                 "Canvas/Cuerpo/BotonTirada7", "Canvas/Cuerpo/BotonTiradaRelacion3",
+                 "Canvas/Cuerpo/BotonTiradaRelacion7"});
   EXPECT_EQ(OrderPaths().front(), "Canvas/BarraSuperior/BotonAtras");
-  PressByKeyboard("Canvas/BotonTirada3");
+  PressByKeyboard("Canvas/Cuerpo/BotonTirada3");
   Wait(0.5);
   Frames(1);
   ASSERT_EQ(SceneName(), "EscenaTiradaCartas");
   std::vector<std::string> spread{"Canvas/BarraSuperior/BotonAtras"};
-  for (int i = 0; i < 10; ++i) spread.push_back("Canvas/PanelBaraja/Carta" + std::to_string(i));
+  for (int i = 0; i < 10; ++i) spread.push_back("Canvas/Cuerpo/PanelBaraja/Carta" + std::to_string(i));
   ExpectInOrder(spread);
   EXPECT_EQ(Focus::Current(), nullptr) << "a new screen starts without focus";
   Back();
@@ -80,9 +81,9 @@ TEST_F(TecladoTest, EveryScreenIsInReadingOrderWithTheBackArrowFirst) {
   Wait(0.5);
   Frames(1);
   ASSERT_EQ(SceneName(), "EscenaOpciones");
-  ExpectInOrder({"Canvas/BarraSuperior/BotonAtras", "Canvas/BotonEs", "Canvas/BotonEn", "Canvas/BotonFr",
-                 "Canvas/BotonReducirMovimiento", "Canvas/BotonTextoGrande"});
-  PressByKeyboard("Canvas/BotonEn");
+  ExpectInOrder({"Canvas/BarraSuperior/BotonAtras", "Canvas/Cuerpo/BotonEs", "Canvas/Cuerpo/BotonEn",
+                 "Canvas/Cuerpo/BotonFr", "Canvas/Cuerpo/BotonReducirMovimiento", "Canvas/Cuerpo/BotonTextoGrande"});
+  PressByKeyboard("Canvas/Cuerpo/BotonEn");
   EXPECT_EQ(DatosGenerales::GetIdiomaSeleccionadoGuardado(), 1) << "Return pressed the English button";
   PressByKeyboard("Canvas/BarraSuperior/BotonAtras");
   Wait(0.5);
@@ -99,21 +100,21 @@ TEST_F(TecladoTest, AWholeReadingAndTheWayBackByKeyboardAlone) {
   PressByKeyboard("Canvas/BotonBaraja78");
   Wait(0.5);
   Frames(1);
-  PressByKeyboard("Canvas/BotonTirada7");
+  PressByKeyboard("Canvas/Cuerpo/BotonTirada7");
   Wait(0.5);
   Frames(1);
   ASSERT_EQ(SceneName(), "EscenaTiradaCartas");
   // Tab to the first card, then Return and Tab by turns: a drawn card leaves the ring, and the
   // ring moves on to the next one.
-  PressByKeyboard("Canvas/PanelBaraja/Carta0");
+  PressByKeyboard("Canvas/Cuerpo/PanelBaraja/Carta0");
   for (int i = 1; i < 7; ++i) {
     Key(Focus::Key::Next);
-    ASSERT_EQ(Focus::Current()->Object().Path(), "Canvas/PanelBaraja/Carta" + std::to_string(i));
+    ASSERT_EQ(Focus::Current()->Object().Path(), "Canvas/Cuerpo/PanelBaraja/Carta" + std::to_string(i));
     Key(Focus::Key::Activate);
   }
   for (int i = 0; i < 7; ++i) EXPECT_GE(DatosGenerales::array_indices_tirada[static_cast<std::size_t>(i)], 0) << i;
   Wait(2.5);
-  EXPECT_TRUE(Object("Canvas/PanelInterpretacion")->ActiveInHierarchy()) << "the interpretation shows";
+  EXPECT_TRUE(Object("Canvas/Cuerpo/PanelInterpretacion")->ActiveInHierarchy()) << "the interpretation shows";
   Back();  // Escape: the pause screen, then the main menu
   Wait(0.5);
   EXPECT_EQ(SceneName(), "EscenaIntermediaIntersticial");
@@ -143,20 +144,20 @@ TEST_F(TecladoTest, ACardInFlightOrLandedIsNeverDrawnAgainWhateverPressesIt) {
     PressByKeyboard("Canvas/BotonBaraja22");
     Wait(0.5);
     Frames(1);
-    PressByKeyboard("Canvas/BotonTirada2");
+    PressByKeyboard("Canvas/Cuerpo/BotonTirada2");
     Wait(0.5);
     Frames(1);
     ASSERT_EQ(SceneName(), "EscenaTiradaCartas");
     auto* logic = Scenes::Find("Logica")->Get<LogicaEscenaTiradaCartas>();
-    Button* first = Object("Canvas/PanelBaraja/Carta0")->Get<Button>();
-    PressByKeyboard("Canvas/PanelBaraja/Carta0");
+    Button* first = Object("Canvas/Cuerpo/PanelBaraja/Carta0")->Get<Button>();
+    PressByKeyboard("Canvas/Cuerpo/PanelBaraja/Carta0");
     c.again(*first);
     Frames(1);
     EXPECT_EQ(logic->CartasSeleccionadas().size(), 1u);
     EXPECT_EQ(DatosGenerales::array_indices_tirada[1], -1) << "no second position recorded";
     EXPECT_FALSE(logic->TiradaCompletada());
     Key(Focus::Key::Next);
-    ASSERT_EQ(Focus::Current()->Object().Path(), "Canvas/PanelBaraja/Carta1")
+    ASSERT_EQ(Focus::Current()->Object().Path(), "Canvas/Cuerpo/PanelBaraja/Carta1")
         << "the ring moves on to a face-down card";
     Key(Focus::Key::Activate);
     ASSERT_TRUE(logic->TiradaCompletada());
@@ -191,7 +192,7 @@ TEST_F(TecladoTest, AboutOpensFromTheOptionsOrByF1AndReturnsWhereItCameFrom) {
   Frames(1);
   Wait(0.5);
   ASSERT_EQ(SceneName(), "EscenaAcercaDe");
-  const std::string text = TextAt("Canvas/Panel/Vista/Contenido/Texto");
+  const std::string text = TextAt("Canvas/Cuerpo/Panel/Vista/Contenido/Texto");
   EXPECT_NE(text.find("/config/of/this/test"), std::string::npos) << text;
   EXPECT_NE(text.find(DiarioLecturas::Carpeta().string()), std::string::npos) << "the journal's folder";
   for (std::int32_t idioma = 0; idioma < 3; ++idioma) {
@@ -200,7 +201,7 @@ TEST_F(TecladoTest, AboutOpensFromTheOptionsOrByF1AndReturnsWhereItCameFrom) {
     EXPECT_EQ(composed.find('{'), std::string::npos) << "a placeholder left in language " << idioma;
   }
   TextoAplicacion::EstablecerIdioma(0);
-  auto* vista = Object("Canvas/Panel/Vista")->Get<ScrollView>();
+  auto* vista = Object("Canvas/Cuerpo/Panel/Vista")->Get<ScrollView>();
   ASSERT_GT(vista->MaxOffset(), 0) << "long enough to scroll";
   Key(Focus::Key::End);
   EXPECT_EQ(vista->Offset(), vista->MaxOffset());

@@ -20,12 +20,13 @@
 using namespace engine;
 
 namespace {
-const char* kTexto = "Canvas/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
+const char* kTexto = "Canvas/Cuerpo/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
 
 // The spread menu's button of each spread code, as the scene names them.
 std::string Boton(std::int32_t codigo) {
-  const char* botones[] = {"Canvas/BotonTirada2",         "Canvas/BotonTirada3",         "Canvas/BotonTirada7",
-                           "Canvas/BotonTiradaRelacion3", "Canvas/BotonTiradaRelacion7", "Canvas/BotonTiradaCruzCelta"};
+  const char* botones[] = {"Canvas/Cuerpo/BotonTirada2",         "Canvas/Cuerpo/BotonTirada3",
+                           "Canvas/Cuerpo/BotonTirada7",         "Canvas/Cuerpo/BotonTiradaRelacion3",
+                           "Canvas/Cuerpo/BotonTiradaRelacion7", "Canvas/Cuerpo/BotonTiradaCruzCelta"};
   return botones[codigo];
 }
 
@@ -68,12 +69,12 @@ TEST_F(AppTest, EverySpreadOfTheTableDealsLaysOutComposesAndIsKeptAsItsEntrySays
       for (std::size_t d = 0; d < logica->tiradas.size(); ++d)
         EXPECT_EQ(logica->tiradas[d]->ActiveSelf(), d == tirada.disposicion) << "layout " << d;
       EXPECT_EQ(static_cast<int>(logica->array_objetivos.size()), tirada.cartas);
-      for (int i = 0; i < tirada.cartas; ++i) Tap("Canvas/PanelBaraja/Carta" + std::to_string(i));
+      for (int i = 0; i < tirada.cartas; ++i) Tap("Canvas/Cuerpo/PanelBaraja/Carta" + std::to_string(i));
       Wait(3);
       // Each card lands on its slot with the slot's size and lying as the slot lies (the Celtic
       // Cross's second card across the first).
       for (int i = 0; i < tirada.cartas; ++i) {
-        auto* carta = Object("Canvas/PanelTirada/Carta" + std::to_string(i));
+        auto* carta = Object("Canvas/Cuerpo/PanelTirada/Carta" + std::to_string(i));
         ASSERT_NE(carta, nullptr) << i;
         const auto* hueco = logica->array_objetivos[static_cast<std::size_t>(i)];
         EXPECT_EQ(carta->Get<LayoutRect>()->WorldRect(), hueco->WorldRect()) << "card " << i;

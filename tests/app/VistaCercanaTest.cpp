@@ -15,8 +15,8 @@ class VistaCercanaTest : public AppTest {
   void ExpectCloserLookAt(int carta) {
     ASSERT_TRUE(Object("Canvas/VistaCercana")->ActiveSelf());
     const auto& c = (*CartasTarot::baraja)[static_cast<std::size_t>(carta)];
-    EXPECT_EQ(TextAt("Canvas/VistaCercana/Nombre"), c.GetNombre());
-    EXPECT_EQ(Object("Canvas/VistaCercana/Cara")->Get<Image>()->GetPicture(), c.GetSprite());
+    EXPECT_EQ(TextAt("Canvas/VistaCercana/Cuerpo/Nombre"), c.GetNombre());
+    EXPECT_EQ(Object("Canvas/VistaCercana/Cuerpo/Cara")->Get<Image>()->GetPicture(), c.GetSprite());
   }
   void TapAt(Vec2 p) {
     Input::QueuePointerDown(p);
@@ -30,16 +30,16 @@ TEST_F(VistaCercanaTest, OnceTheInterpretationShowsATappedCardIsShownLargeAndAny
   LaunchToMenu();
   ReadSpread(1, 2);
   // Drawn, but the interpretation is not shown yet: taps on the cards still do nothing.
-  Tap("Canvas/PanelTirada/Carta3");
+  Tap("Canvas/Cuerpo/PanelTirada/Carta3");
   EXPECT_FALSE(Object("Canvas/VistaCercana")->ActiveSelf());
   Wait(2.05);
-  ASSERT_TRUE(Object("Canvas/PanelInterpretacion")->ActiveSelf());
+  ASSERT_TRUE(Object("Canvas/Cuerpo/PanelInterpretacion")->ActiveSelf());
   Frames(1);
   for (int k : {0, 6, 3}) {
     SCOPED_TRACE(k);
-    SceneObject* carta = Object("Canvas/PanelTirada/Carta" + std::to_string(k));
+    SceneObject* carta = Object("Canvas/Cuerpo/PanelTirada/Carta" + std::to_string(k));
     ASSERT_NE(carta, nullptr);
-    Tap("Canvas/PanelTirada/Carta" + std::to_string(k));
+    Tap("Canvas/Cuerpo/PanelTirada/Carta" + std::to_string(k));
     ExpectCloserLookAt(carta->Get<EfectoCarta>()->IndiceCarta());
     if (k == 6) {
       Back();
@@ -51,9 +51,9 @@ TEST_F(VistaCercanaTest, OnceTheInterpretationShowsATappedCardIsShownLargeAndAny
     EXPECT_FALSE(Object("Canvas/VistaCercana")->ActiveSelf());
   }
   // The reading itself is untouched: no card drawn twice, the face still the drawn one.
-  EXPECT_EQ(Object("Canvas/PanelTirada/Carta3")->Get<Image>()->GetPicture(),
+  EXPECT_EQ(Object("Canvas/Cuerpo/PanelTirada/Carta3")->Get<Image>()->GetPicture(),
             (*CartasTarot::baraja)[static_cast<std::size_t>(
-                                       Object("Canvas/PanelTirada/Carta3")->Get<EfectoCarta>()->IndiceCarta())]
+                                       Object("Canvas/Cuerpo/PanelTirada/Carta3")->Get<EfectoCarta>()->IndiceCarta())]
                 .GetSprite());
   Back();
   Wait(0.5);
@@ -69,13 +69,13 @@ TEST_F(VistaCercanaTest, AReopenedReadingsFacesOpenTheCloserLookToo) {
   Tap("Canvas/BotonDiario");
   Wait(0.5);
   Frames(1);
-  Tap("Canvas/Panel/Vista/Contenido/Fila0");
+  Tap("Canvas/Cuerpo/Panel/Vista/Contenido/Fila0");
   Wait(0.5);
   ASSERT_EQ(SceneName(), "EscenaLecturaGuardada");
   Frames(1);
   for (int k = 0; k < 3; ++k) {
     SCOPED_TRACE(k);
-    Tap("Canvas/PanelTirada/Tirada3/Cara" + std::to_string(k));
+    Tap("Canvas/Cuerpo/PanelTirada/Tirada3/Cara" + std::to_string(k));
     ExpectCloserLookAt(indices[static_cast<std::size_t>(k)]);
     Back();
     Wait(0.5);

@@ -97,10 +97,10 @@ WANT="$(printf '%s\n' "${STEPS[@]}" | grep -c '^s [^ ]* [0-9]' || true)"
 # In the reference, the first card was drawn once: the hint still asks for one more.
 printf 'wait 2.5\nkey tab\nkey enter\nwait 3\nkey tab\nkey enter\nwait 1\nkey tab\nkey tab\nkey enter\nwait 1\n%s\n' \
   'key tab' >"$WORK/ref-twice.txt"
-printf 'key tab\nkey tab\nkey enter\nkey enter\nwait 1\ntext Canvas/Pista\n' >>"$WORK/ref-twice.txt"
+printf 'key tab\nkey tab\nkey enter\nkey enter\nwait 1\ntext Canvas/Cuerpo/Pista\n' >>"$WORK/ref-twice.txt"
 mkdir -p "$WORK/ref-twice"
 headless "$WORK/ref-twice" "$WORK/ref-twice.txt" --seed $SEED --consent-region eea
-ONE_LEFT="$(sed -n 's/^Canvas\/Pista = //p' "$ART/ref-twice.out")"
+ONE_LEFT="$(sed -n 's/^Canvas\/Cuerpo\/Pista = //p' "$ART/ref-twice.out")"
 case "$E2E_LANG" in es_*) want='"Queda 1"' ;; fr_*) want='"Plus qu’une carte"' ;; *) want='"1 left"' ;; esac
 [ "$ONE_LEFT" = "$want" ] || e2e_fail "after Return twice on one card the hint says $ONE_LEFT, not $want"
 

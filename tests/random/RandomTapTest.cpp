@@ -342,7 +342,7 @@ class RandomTaps : public AppTest {
                          {"Canvas/BotonOpciones", "EscenaOpciones"},
                          {nullptr, "MenuInicio"},
                          {"Canvas/BotonBaraja78", "MenuTiradas"},
-                         {"Canvas/BotonTirada7", "EscenaTiradaCartas"}};
+                         {"Canvas/Cuerpo/BotonTirada7", "EscenaTiradaCartas"}};
     for (const Move& m : road) {
       if (m.tap) {
         ASSERT_NO_FATAL_FAILURE(TapPath(m.tap));
@@ -353,7 +353,7 @@ class RandomTaps : public AppTest {
       Step(30);
       ASSERT_NO_FATAL_FAILURE(ExpectScene(m.to, seed));
     }
-    for (int i = 0; i < 7; ++i) ASSERT_NO_FATAL_FAILURE(TapPath("Canvas/PanelBaraja/Carta" + std::to_string(i)));
+    for (int i = 0; i < 7; ++i) ASSERT_NO_FATAL_FAILURE(TapPath("Canvas/Cuerpo/PanelBaraja/Carta" + std::to_string(i)));
     Step(130);
     auto readings = Scenes::FindAll<LogicaEscenaTiradaCartas>();
     ASSERT_EQ(readings.size(), 1u);
@@ -368,7 +368,7 @@ class RandomTaps : public AppTest {
     ASSERT_NO_FATAL_FAILURE(ExpectScene("MenuInicio", seed));
     // The reading just kept, reopened from the journal.
     const Move journal[] = {{"Canvas/BotonDiario", "EscenaDiario"},
-                            {"Canvas/Panel/Vista/Contenido/Fila0", "EscenaLecturaGuardada"},
+                            {"Canvas/Cuerpo/Panel/Vista/Contenido/Fila0", "EscenaLecturaGuardada"},
                             {nullptr, "EscenaDiario"},
                             {"Canvas/BarraSuperior/BotonAtras", "MenuInicio"},
                             {"Canvas/BotonCartaDelDia", "EscenaCartaDelDia"},

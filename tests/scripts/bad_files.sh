@@ -45,7 +45,7 @@ for bad in "" '{"Idioma": 2' '["Idioma"]' "$(head -c 64 "$assets/cards/01.png" |
   grep -q "settings file .* could not be read" "$work/out" || fail "no message for a bad settings file"
 done
 # The bad file is kept as .bak once something is saved.
-printf 'wait 2.5\ntap Canvas/BotonOpciones\nwait 0.5\ntap Canvas/BotonFr\nframes 2\n' > "$work/fr.txt"
+printf 'wait 2.5\ntap Canvas/BotonOpciones\nwait 0.5\ntap Canvas/Cuerpo/BotonFr\nframes 2\n' > "$work/fr.txt"
 rm -rf "$work/c"; mkdir -p "$work/c"; printf '{"Idioma": ' > "$work/c/settings.json"
 "$tarot" --headless --script "$work/fr.txt" --config-dir "$work/c" --consent-region other >/dev/null 2>&1 || fail "choosing French"
 grep -q '"Idioma": 2' "$work/c/settings.json" || fail "the choice was not saved"

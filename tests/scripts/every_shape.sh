@@ -42,7 +42,7 @@ tap Canvas/BarraSuperior/BotonGaleria
 wait 0.6
 shot $out/06-gallery.png
 check-layout
-tap Canvas/Rejilla/Contenido/Carta5
+tap Canvas/Cuerpo/Rejilla/Contenido/Carta5
 wait 0.6
 shot $out/07-gallery-closer-look.png
 check-layout
@@ -56,20 +56,20 @@ tap Canvas/BotonBaraja78
 wait 0.6
 shot $out/08-spreads.png
 check-layout
-tap Canvas/BotonTirada7
+tap Canvas/Cuerpo/BotonTirada7
 wait 0.6
 shot $out/09-spread.png
 check-layout
-tap Canvas/PanelBaraja/Carta0
-tap Canvas/PanelBaraja/Carta1
-tap Canvas/PanelBaraja/Carta2
+tap Canvas/Cuerpo/PanelBaraja/Carta0
+tap Canvas/Cuerpo/PanelBaraja/Carta1
+tap Canvas/Cuerpo/PanelBaraja/Carta2
 wait 4
 shot $out/10-spread-half-drawn.png
 check-layout
-tap Canvas/PanelBaraja/Carta3
-tap Canvas/PanelBaraja/Carta4
-tap Canvas/PanelBaraja/Carta5
-tap Canvas/PanelBaraja/Carta6
+tap Canvas/Cuerpo/PanelBaraja/Carta3
+tap Canvas/Cuerpo/PanelBaraja/Carta4
+tap Canvas/Cuerpo/PanelBaraja/Carta5
+tap Canvas/Cuerpo/PanelBaraja/Carta6
 wait 6
 shot $out/11-reading.png
 check-layout

@@ -65,17 +65,17 @@ expect-scene MenuInicio
 tap Canvas/BotonBaraja78
 wait 1
 expect-scene MenuTiradas
-tap Canvas/BotonTirada7
+tap Canvas/Cuerpo/BotonTirada7
 wait 1
 expect-scene EscenaTiradaCartas
 shot $SHOT
-tap Canvas/PanelBaraja/Carta0
-tap Canvas/PanelBaraja/Carta1
-tap Canvas/PanelBaraja/Carta2
-tap Canvas/PanelBaraja/Carta3
-tap Canvas/PanelBaraja/Carta4
-tap Canvas/PanelBaraja/Carta5
-tap Canvas/PanelBaraja/Carta6
+tap Canvas/Cuerpo/PanelBaraja/Carta0
+tap Canvas/Cuerpo/PanelBaraja/Carta1
+tap Canvas/Cuerpo/PanelBaraja/Carta2
+tap Canvas/Cuerpo/PanelBaraja/Carta3
+tap Canvas/Cuerpo/PanelBaraja/Carta4
+tap Canvas/Cuerpo/PanelBaraja/Carta5
+tap Canvas/Cuerpo/PanelBaraja/Carta6
 wait 3
 shot $SHOT
 tap Canvas/BarraSuperior/BotonAtras
@@ -110,11 +110,11 @@ cat > "$work/langs.txt" <<'EOF'
 wait 2.5
 tap Canvas/BotonOpciones
 wait 0.5
-tap Canvas/BotonFr
+tap Canvas/Cuerpo/BotonFr
 frames 30
-tap Canvas/BotonEs
+tap Canvas/Cuerpo/BotonEs
 frames 30
-tap Canvas/BotonFr
+tap Canvas/Cuerpo/BotonFr
 frames 30
 EOF
 rm -f "$work/log"

@@ -66,16 +66,16 @@ try {
   await tap("Canvas/BotonBaraja78");
   await scene("MenuTiradas");
   await sleep(300);
-  await tap("Canvas/BotonTirada7");
+  await tap("Canvas/Cuerpo/BotonTirada7");
   await scene("EscenaTiradaCartas");
   const spreadAt = await page.evaluate(() => performance.now());
   await sleep(300);
   const cards = [];
   for (let i = 0; i < 7; ++i) {
-    const from = await rect(`Canvas/PanelBaraja/Carta${i}`), to = await rect(`Canvas/PanelTirada/Tirada7/Hueco${i}`);
+    const from = await rect(`Canvas/Cuerpo/PanelBaraja/Carta${i}`), to = await rect(`Canvas/Cuerpo/PanelTirada/Tirada7/Hueco${i}`);
     const flight = (Math.hypot(to.x + to.w / 2 - from.x - from.w / 2, to.y + to.h / 2 - from.y - from.h / 2) / SPEED) * 1000;
     const at = await page.evaluate(() => performance.now());
-    await tap(`Canvas/PanelBaraja/Carta${i}`);
+    await tap(`Canvas/Cuerpo/PanelBaraja/Carta${i}`);
     cards.push({ position: i, tappedMs: Math.round(at - spreadAt), flightMs: Math.round(flight) });
     await sleep(gap);
   }

@@ -24,7 +24,7 @@ const modules = need("TAROT_WEB_MODULES");
 const art = artFolder();
 
 const SEED = 7;
-const INTERPRETATION = "Canvas/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
+const INTERPRETATION = "Canvas/Cuerpo/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
 const MENU_78 = "Canvas/BotonBaraja78/Texto";
 const ACCEPT = "ConsentForm/Veil/Panel/Accept";  // the overlays are scene data too
 const CLOSE_ADVERT = "HouseAdvert/Veil/Close";
@@ -120,9 +120,9 @@ test("a phone's first launch to a reading, Back, the advert, and a language kept
   const refDir = mkdtempSync(join(art, "native-"));
   const ref = (n) => join(refDir, `${n}.png`);
   headless("form", ["wait 0.5", `shot ${ref("form")}`], ["--device-language", "es_ES", "--consent-region", "eea"]);
-  const deckCards = [0, 1, 2, 3, 4, 5, 6].map((i) => `tap Canvas/PanelBaraja/Carta${i}`);
+  const deckCards = [0, 1, 2, 3, 4, 5, 6].map((i) => `tap Canvas/Cuerpo/PanelBaraja/Carta${i}`);
   const readingRef = headless("reading", ["wait 2.5", `shot ${ref("menu-es")}`, `text ${MENU_78}`, "tap Canvas/BotonBaraja78", "wait 1",
-                                          "tap Canvas/BotonTirada7", "wait 1", ...deckCards, "wait 3", `shot ${ref("reading")}`,
+                                          "tap Canvas/Cuerpo/BotonTirada7", "wait 1", ...deckCards, "wait 3", `shot ${ref("reading")}`,
                                           `text ${INTERPRETATION}`],
                               ["--device-language", "es_ES", "--consent-region", "other"]);
   const englishRef = headless("menu-en", ["wait 2.5", `shot ${ref("menu-en")}`, `text ${MENU_78}`],
@@ -159,16 +159,16 @@ test("a phone's first launch to a reading, Back, the advert, and a language kept
     await tapPath("Canvas/BotonBaraja78");
     await waitScene("MenuTiradas");
     await sleep(300);
-    await tapPath("Canvas/BotonTirada7");
+    await tapPath("Canvas/Cuerpo/BotonTirada7");
     await waitScene("EscenaTiradaCartas");
     await sleep(500);
     await shot("3-deck");
     for (let i = 0; i < 7; ++i) {
-      await tapPath(`Canvas/PanelBaraja/Carta${i}`);
+      await tapPath(`Canvas/Cuerpo/PanelBaraja/Carta${i}`);
       await sleep(150);
     }
     await page.waitForFunction((p) => Module.UTF8ToString(Module.ccall("tarot_rect", "number", ["string"], [p])) !== "",
-                               { timeout: 15000, polling: 100 }, "Canvas/PanelInterpretacion");
+                               { timeout: 15000, polling: 100 }, "Canvas/Cuerpo/PanelInterpretacion");
     await sleep(800);
     const reading = await shot("4-reading");
     assert.equal(await text(INTERPRETATION), readingRef[INTERPRETATION], "another interpretation than the native app's");
@@ -204,7 +204,7 @@ test("a phone's first launch to a reading, Back, the advert, and a language kept
     await waitScene("EscenaOpciones");
     await sleep(300);
     const synced = await page.evaluate(() => window.tarotPage.storageSyncs);
-    await tapPath("Canvas/BotonEn");
+    await tapPath("Canvas/Cuerpo/BotonEn");
     await page.waitForFunction((n) => window.tarotPage.storageSyncs > n, { timeout: 10000, polling: 50 }, synced);
     await sleep(300);
     await shot("7-options-en");

@@ -83,7 +83,7 @@ test("on a slow link the first frame needs no card face, and a reading shows eac
   await tapPath("Canvas/BotonBaraja78");
   await waitScene("MenuTiradas");
   await sleep(300);
-  await tapPath("Canvas/BotonTirada7");
+  await tapPath("Canvas/Cuerpo/BotonTirada7");
   await waitScene("EscenaTiradaCartas");
   // The spread's faces are asked for as it starts, before any card is tapped.
   for (let i = 0; i < 100 && faces < 3; ++i) await sleep(100);
@@ -91,7 +91,7 @@ test("on a slow link the first frame needs no card face, and a reading shows eac
   const heldFace = join(site, "assets", "cards", dropped.split("/").pop());
   await sleep(300);
   for (let i = 0; i < 7; ++i) {
-    await tapPath(`Canvas/PanelBaraja/Carta${i}`);
+    await tapPath(`Canvas/Cuerpo/PanelBaraja/Carta${i}`);
     await sleep(150);
   }
   await sleep(1500);  // every card has landed, the interpretation not shown yet
@@ -103,7 +103,7 @@ test("on a slow link the first frame needs no card face, and a reading shows eac
   assert.equal(faceUrls.length, 8, "a face other than the failed one was asked for twice");
   const name = dropped.split("/").pop();
   assert.equal(log.filter((l) => l.includes("cannot fetch cards/" + name)).length, 1, `the failure is not logged once: ${log.join("\n")}`);
-  const slot = `Canvas/PanelTirada/Tirada7/Hueco${HELD}`;
+  const slot = `Canvas/Cuerpo/PanelTirada/Tirada7/Hueco${HELD}`;
   // The back is in the first download: the native build's assets hold the same file.
   const back = await distanceTo(slot, join(need("TAROT_ASSETS"), "cards", "back.png"));
   writeFileSync(join(art, "ondemand-1-back.png"), await page.screenshot());

@@ -21,7 +21,7 @@ const builtSite = need("TAROT_WEB_SITE"), modules = need("TAROT_WEB_MODULES");
 const art = artFolder();
 const work = mkdtempSync(join(tmpdir(), "tarot-pwa-"));
 const MENU_78 = "Canvas/BotonBaraja78/Texto";
-const INTERPRETATION = "Canvas/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
+const INTERPRETATION = "Canvas/Cuerpo/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
 const NEXT_BUILD = "\n// the next build\n";
 
 let browser, server, port, page;
@@ -203,11 +203,11 @@ test("offline: with the server stopped the app relaunches and reads, and the liv
   await waitScene("MenuTiradas");
 
   await sleep(300);
-  await tapPath("Canvas/BotonTirada7");
+  await tapPath("Canvas/Cuerpo/BotonTirada7");
   await waitScene("EscenaTiradaCartas");
   await sleep(500);
   for (let i = 0; i < 7; ++i) {
-    await tapPath(`Canvas/PanelBaraja/Carta${i}`);
+    await tapPath(`Canvas/Cuerpo/PanelBaraja/Carta${i}`);
     await sleep(150);
   }
   await page.waitForFunction((p) => Module.UTF8ToString(Module.ccall("tarot_rect", "number", ["string"], [p])) !== "",
@@ -272,7 +272,7 @@ test("an update installs in the background, runs from the next launch, and never
 });
 
 test("the phone's reduced-motion preference is the app's until the person chooses, also when it changes", async () => {
-  const MARK = "Canvas/BotonReducirMovimiento/Interruptor/Marca";
+  const MARK = "Canvas/Cuerpo/BotonReducirMovimiento/Interruptor/Marca";
   const optionsShowReduced = async () => {
     await tapPath("Canvas/BotonOpciones");
     await waitScene("EscenaOpciones");
@@ -297,7 +297,7 @@ test("the live region on every screen says its labels' texts and offers its butt
   await openPage("/?seed=7&consent-region=other&ads-latency=0.1");
   await waitScene("MenuInicio", 10000);
   await sleep(300);  // a new screen's labels get their words as it starts
-  const ROW = "Canvas/Panel/Vista/Contenido/Fila0";
+  const ROW = "Canvas/Cuerpo/Panel/Vista/Contenido/Fila0";
   const says = async (paths) => (await Promise.all(paths.map(async (p) => spoken(await text(p))))).flat();
   // Each screen: how it is reached (a region button's words, or a label whose words the button
   // has), the labels it must read as texts and as buttons, and the app's names for wordless ones.
@@ -305,16 +305,16 @@ test("the live region on every screen says its labels' texts and offers its butt
     { scene: "MenuInicio", buttons: ["Canvas/BotonBaraja22/Texto", MENU_78, "Canvas/BotonArcanos/Texto",
                                      "Canvas/BotonDiario/Texto", "Canvas/BotonCartaDelDia/Texto"], named: ["Opciones"] },
     { by: "Opciones", scene: "EscenaOpciones", named: ["Atrás"],
-      buttons: ["Canvas/BotonEs/Texto", "Canvas/BotonEn/Texto", "Canvas/BotonFr/Texto",
-                "Canvas/BotonReducirMovimiento/Texto", "Canvas/BotonTextoGrande/Texto"] },
+      buttons: ["Canvas/Cuerpo/BotonEs/Texto", "Canvas/Cuerpo/BotonEn/Texto", "Canvas/Cuerpo/BotonFr/Texto",
+                "Canvas/Cuerpo/BotonReducirMovimiento/Texto", "Canvas/Cuerpo/BotonTextoGrande/Texto"] },
     { byLabel: "Canvas/BotonArcanos/Texto", scene: "EscenaExplicacionArcanos", named: ["Atrás", "Ver todas las cartas"],
-      texts: ["Canvas/BarraSuperior/Titulo", "Canvas/Panel/Vista/Contenido/Texto"] },
+      texts: ["Canvas/BarraSuperior/Titulo", "Canvas/Cuerpo/Panel/Vista/Contenido/Texto"] },
     { byLabel: "Canvas/BotonCartaDelDia/Texto", scene: "EscenaCartaDelDia", named: ["Atrás"],
-      texts: ["Canvas/Nombre", "Canvas/Fecha", "Canvas/Panel/Vista/Contenido/Texto"] },
+      texts: ["Canvas/Cuerpo/Nombre", "Canvas/Cuerpo/Fecha", "Canvas/Cuerpo/Panel/Vista/Contenido/Texto"] },
     // The journal: a kept reading's row is one button named by its date, title and cards, with
     // its delete button; an empty journal says so.
     { byLabel: "Canvas/BotonDiario/Texto", scene: "EscenaDiario", named: ["Atrás"],
-      then: async () => (await ask("tarot_rect", `${ROW}`)) === "" ? { texts: ["Canvas/Vacio"] }
+      then: async () => (await ask("tarot_rect", `${ROW}`)) === "" ? { texts: ["Canvas/Cuerpo/Vacio"] }
         : { rowLabel: (await says([`${ROW}/Fecha`, `${ROW}/Titulo`, `${ROW}/Cartas`])).join(", "), named: ["Borrar esta entrada"] } },
   ];
   const home = async () => {
@@ -350,9 +350,9 @@ test("the live region on every screen says its labels' texts and offers its butt
       const gallery = await waitRegion((x) => x.buttons.length > 10, "offered the gallery's cards");
       const first = gallery.buttons.find((b) => b !== "Atrás");
       assert.ok(await pressRegionButton(first));
-      await page.waitForFunction(() => Module.UTF8ToString(Module.ccall("tarot_rect", "number", ["string"], ["Canvas/Detalle/Caja/Nombre"])) !== "",
+      await page.waitForFunction(() => Module.UTF8ToString(Module.ccall("tarot_rect", "number", ["string"], ["Canvas/Detalle/Cuerpo/Caja/Nombre"])) !== "",
                                  { timeout: 5000, polling: 100 });
-      assert.equal(plain(await text("Canvas/Detalle/Caja/Nombre")).toLowerCase(), first.toLowerCase());
+      assert.equal(plain(await text("Canvas/Detalle/Cuerpo/Caja/Nombre")).toLowerCase(), first.toLowerCase());
       await waitRegion((x) => x.texts.includes(first), "read the card's closer look");
     }
     if (s.scene !== "MenuInicio") await home();
