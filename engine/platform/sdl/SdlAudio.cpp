@@ -69,6 +69,7 @@ void SdlAudio::Begin(State next) {
       started_ = StartDevice(problem_);
     else
       StopDevice();
+    SDL_TLSCleanup();  // SDL's error text for this thread, which SDL does not free for threads not its own
     helperDone_ = true;
     // Leaves the loop's idle wait; the device looks at the answer on the main thread.
     MainThread::Post(life, [this] { Tend(); });
