@@ -251,7 +251,7 @@ test("a file that does not arrive stops the loading screen with the message to r
         frame: Boolean(window.tarotPage.marks.firstFrame),
       }));
       assert.deepEqual(shown, {
-        status: "L’application n’a pas pu être chargée. Vérifiez la connexion et rechargez la page.",
+        status: "L’application n’a pas pu être chargée. Vérifiez votre connexion et rechargez la page.",
         visible: true, frame: false,
       }, `${file} ${how}`);
     } finally {
