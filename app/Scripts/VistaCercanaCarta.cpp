@@ -1,6 +1,8 @@
 #include "Scripts/VistaCercanaCarta.h"
 
+#include "Scripts/CartasInvertidas.h"
 #include "Scripts/CartasTarot.h"
+#include "Scripts/DatosGenerales.h"
 #include "Scripts/EfectoCarta.h"
 #include "Scripts/Herramientas.h"
 #include "Scripts/PanelEmergente.h"
@@ -13,11 +15,22 @@
 void VistaCercanaCarta::OnCreate() { sonido_boton = Herramientas::BuscarSonidoBoton(); }
 
 void VistaCercanaCarta::Mostrar(int indice) {
+  bool invertida = false;
+  const auto& indices = DatosGenerales::array_indices_tirada;
+  for (std::size_t k = 0; k < indices.size(); ++k)
+    if (indices[k] == indice && indice >= 0) invertida = CartasInvertidas::actuales[k];
+  MostrarOrientada(indice, invertida);
+}
+
+void VistaCercanaCarta::MostrarOrientada(int indice, bool invertida) {
   if (!CartasTarot::baraja || indice < 0 || indice >= CartasTarot::kNumeroCartas || !panel) return;
   Herramientas::ActivarSonido(sonido_boton);
   const auto& c = (*CartasTarot::baraja)[static_cast<std::size_t>(indice)];
-  if (cara) cara->SetPicture(c.GetSprite());
-  if (nombre) nombre->SetText(c.GetNombre());
+  if (cara) {
+    cara->SetPicture(c.GetSprite());
+    cara->SetQuarterTurns(invertida ? 2 : 0);
+  }
+  if (nombre) nombre->SetText(invertida ? CartasInvertidas::Encabezado(c.GetNombre()) : c.GetNombre());
   panel->Abrir();
 }
 

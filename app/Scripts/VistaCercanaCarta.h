@@ -16,8 +16,10 @@ class VistaCercanaCarta : public engine::Component {
   engine::Image* cara = nullptr;
   engine::Label* nombre = nullptr;
 
-  // `indice` is a card index.
+  // `indice` is a card index; on the spread screen a card of the reading under way shows as it lies.
   void Mostrar(int indice);
+  // A reversed card shows upside down and its name says so.
+  void MostrarOrientada(int indice, bool invertida);
   static void Registrar();
 
  protected:

@@ -92,6 +92,21 @@ TEST_F(AppTest, ReversedCardsDealAlikeForASeedLandUpsideDownSpeakReversedAndReop
               ((k == 1 ? 1 : 0) + (a.invertidas[static_cast<std::size_t>(k)] ? 2 : 0)) % 4)
         << "face " << k;
 
+  // The closer look shows each card as it lies. (The present card, position 0, lies under the crossing
+  // card, whose tap area covers it: a tap there opens the crossing card.)
+  for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9}) {
+    const auto ku = static_cast<std::size_t>(k);
+    Tap("Canvas/Cuerpo/PanelTirada/Tirada10/Cara" + std::to_string(k));
+    Frames(1);
+    const auto& carta = (*CartasTarot::baraja)[static_cast<std::size_t>(a.cartas[ku])];
+    EXPECT_EQ(Object("Canvas/VistaCercana/Cuerpo/Cara")->Get<Image>()->QuarterTurns(), a.invertidas[ku] ? 2 : 0) << k;
+    EXPECT_EQ(LabelAt("Canvas/VistaCercana/Cuerpo/Nombre")->Text(),
+              a.invertidas[ku] ? carta.GetNombre() + " (reversed)" : carta.GetNombre())
+        << k;
+    Back();
+    Frames(1);
+  }
+
   Scenes::LoadImmediately("MenuInicio");
   Frames(1);
   const Reparto b = leer(77);

@@ -47,7 +47,8 @@ void LogicaEscenaLecturaGuardada::OnStart() {
 
 void LogicaEscenaLecturaGuardada::BotonCara(int posicion) {
   if (!tirada || !vista_cercana || posicion < 0 || posicion >= tirada->NumeroCartas()) return;
-  vista_cercana->Mostrar(tirada->indices[static_cast<std::size_t>(posicion)]);
+  vista_cercana->MostrarOrientada(tirada->indices[static_cast<std::size_t>(posicion)],
+                                  tirada->invertidas[static_cast<std::size_t>(posicion)]);
 }
 
 void LogicaEscenaLecturaGuardada::Registrar() {
