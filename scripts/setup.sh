@@ -20,7 +20,9 @@ TAROT_RUN_PACKAGES=(
 # declarations against it), the X11 tools of the end-to-end runs, clang for the fuzzers, clang-format for the format check, the
 # metadata and manual page checks, the spelling dictionaries of the content check, the Debian
 # package's build, lint and fresh root; the web build's compiler, the tools that make its
-# libraries from Debian's sources, its compressors (zopfli, brotli), the browser, and the font subsetter.
+# libraries from Debian's sources, its compressors (zopfli, brotli), the font subsetter, and the
+# three browser engines phones run (chromium; firefox-esr; WebKitGTK's MiniBrowser and its
+# WebDriver, with the locales' sources that give it a page language).
 TAROT_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libsdl2-mixer-dev
   xvfb xdotool x11-utils libx11-dev openbox
@@ -29,6 +31,7 @@ TAROT_TEST_PACKAGES=(
   desktop-file-utils appstream groff-base
   debhelper lintian debootstrap
   emscripten tcl dpkg-dev zopfli brotli chromium python3-fonttools
+  firefox-esr webkit2gtk-driver locales
 )
 
 # Prints the packages of the given lists (names of arrays) that are not installed.

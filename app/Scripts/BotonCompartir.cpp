@@ -49,11 +49,23 @@ void BotonCompartir::BotonCompartirLectura() {
     if (!rect || !CartasTarot::baraja || c < 0 || c >= CartasTarot::kNumeroCartas) continue;
     caras.push_back({(*CartasTarot::baraja)[static_cast<std::size_t>(c)].GetSprite(), rect->WorldRect()});
   }
+  // An answer that comes later is shown only while this button's screen is still there.
+  activo_ = this;
   const std::string mensaje = CompartirLectura::Compartir(
       tirada.nombre.Actual(), FechaLocal::Formatear(cuando, TextosPropios::IdiomaActual()), caras,
       PreguntaTirada::Bloque(t.pregunta) +
           InterpretacionTirada::Componer(t.numero_cartas, t.tipo_tirada, t.indices, t.invertidas),
-      cuando);
+      cuando, [yo = this](const std::string& despues) {
+        if (activo_ == yo) yo->Avisar(despues);
+      });
+  if (!mensaje.empty()) Avisar(mensaje);
+}
+
+BotonCompartir::~BotonCompartir() {
+  if (activo_ == this) activo_ = nullptr;
+}
+
+void BotonCompartir::Avisar(const std::string& mensaje) {
   if (texto_aviso) texto_aviso->SetText(mensaje);
   if (aviso) aviso->Abrir();
 }

@@ -3,6 +3,7 @@
 // reopened from the journal): saves the picture, copies the text, and says where the picture went.
 #include "engine/core/Component.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -24,6 +25,7 @@ class BotonCompartir : public engine::Component {
   PanelEmergente* aviso = nullptr;
   engine::Label* texto_aviso = nullptr;
 
+  ~BotonCompartir() override;
   void BotonCompartirLectura();
   static void Registrar();
 
@@ -31,7 +33,9 @@ class BotonCompartir : public engine::Component {
   void OnCreate() override;
 
  private:
+  void Avisar(const std::string& mensaje);
   engine::SoundSource* sonido_boton = nullptr;
+  static inline BotonCompartir* activo_ = nullptr;  // the last one pressed, while it lives
 };
 
 // Shows its objects when its own object starts: inside the interpretation panel, the share button

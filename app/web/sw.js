@@ -1,5 +1,5 @@
 // The offline copy of the app: one cache per build. A build's shell (the page, the program, its
-// first download, the icons) is cached whole before that build may run; the pictures it fetches
+// first download, the icons, the interface's pictures) is cached whole before that build may run; the pictures it fetches
 // on demand (assets/) are cached as the page asks for them, and the rest is filled in behind it.
 // A new build installs in the background while the old one keeps running; it takes over only
 // once no page of the old one is open (the next launch), so a page never mixes two builds' files.
@@ -11,8 +11,12 @@
 const BUILD = /*TAROT_BUILD*/{"version": "", "files": {}}/*END*/;
 const CACHE = "tarot-" + BUILD.version;
 const PAGE = "index.html";
-const LATER = Object.keys(BUILD.files).filter((n) => n.startsWith("assets/"));
-const SHELL = Object.keys(BUILD.files).filter((n) => !n.startsWith("assets/"));
+// The interface's own pictures (the top bar, its back arrow, the panels' frames) are in the
+// shell: a first visit cut short once the worker is ready still has every screen whole offline.
+const INTERFACE = "assets/ui/";
+const later = (n) => n.startsWith("assets/") && !n.startsWith(INTERFACE);
+const LATER = Object.keys(BUILD.files).filter(later);
+const SHELL = Object.keys(BUILD.files).filter((n) => !later(n));
 
 function sameOrigin(url) { return new URL(url, self.location.href).origin === self.location.origin; }
 

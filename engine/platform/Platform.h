@@ -6,8 +6,10 @@
 #include "engine/core/Device.h"
 #include "engine/core/FileStore.h"
 #include "engine/core/OnDemandFiles.h"
+#include "engine/ui/Sharing.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +41,10 @@ std::unique_ptr<FileStore> OpenFileStore();
 // Who gets the asset files that arrive on demand (OnDemandFiles.h), or null where every file is
 // local (the desktop). Lives as long as the program.
 FileSource* OpenFileSource(const std::filesystem::path& assets);
+// Hands a saved picture and its text on by the platform's own way (Sharing::HandOn), or false
+// where it has none (the desktop: the picture stays in the pictures folder).
+bool HandOnShared(const std::filesystem::path& picture, const std::string& text,
+                  std::function<void(Sharing::Outcome)> done);
 // The window's loop until the window closes, with its exit code. In a browser the loop belongs to
 // the page: this hands it over and does not return, so what it uses must not live on the stack.
 int RunWindowLoop(Session& session, SdlScreen& screen);

@@ -163,6 +163,8 @@ void Input::Back() {
   if (Button* back = BackButton(ForEachVisible)) back->Press();
 }
 
+bool Input::BackWouldAct() { return Overlays::Top() != nullptr || BackButton(ForEachVisible) != nullptr; }
+
 void Input::TapUnder(const std::vector<SceneObject*>& roots, Vec2 p) {
   if (Button* b = ButtonOf(HitTestUnder(roots, p))) b->Press();
 }

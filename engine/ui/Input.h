@@ -48,6 +48,9 @@ class Input {
   // A whole tap at p, at once (tests and scripts go through the queue instead).
   static void Tap(Vec2 p);
   static void Back();
+  // Whether the back key would do anything now (an overlay is open, or there is a back button to
+  // press): the browser keeps its Back for the app only then, so a Back on the main menu leaves.
+  static bool BackWouldAct();
   // The same among the objects under these roots only (an overlay's own objects).
   static SceneObject* HitTestUnder(const std::vector<SceneObject*>& roots, Vec2 p);
   static void TapUnder(const std::vector<SceneObject*>& roots, Vec2 p);

@@ -35,6 +35,20 @@ class Sharing {
   // False when there is no clipboard to put text on (headless).
   virtual bool CopyText(const std::string& text) = 0;
 
+  // What became of a picture and its text handed on by the platform itself.
+  enum class Outcome { kShared, kDownloadedTextCopied, kDownloaded, kCancelled, kFailed };
+  // Where the platform hands a saved picture and its text on by a way of its own (a browser: the
+  // phone's share sheet, else a download of the picture and the text on the clipboard), it takes
+  // them here and later calls `done` once, on the main thread, with what happened; false where it
+  // has no such way (the picture stays where it was saved and CopyText copies the text).
+  virtual bool HandOn(const std::filesystem::path& picture, const std::string& text,
+                      std::function<void(Outcome)> done) {
+    (void)picture;
+    (void)text;
+    (void)done;
+    return false;
+  }
+
   static Sharing* Current();
   static void SetCurrent(Sharing* sharing);
 };

@@ -1,8 +1,8 @@
 // The app in a page, as the browser tests drive it: the site's server, the program's answers
 // (the automation entry points of engine/platform/web), the screen shown, and taps on objects.
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
-import { existsSync, readFileSync, rmSync } from "node:fs";
+import { spawn, spawnSync } from "node:child_process";
+import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { root, sleep } from "./setting.mjs";
 
@@ -50,4 +50,21 @@ export async function objectRect(page, path) {
 export async function tapPath(page, path) {
   const r = await objectRect(page, path);
   await page.touchscreen.tap(r.x + r.width / 2, r.y + r.height / 2);
+}
+
+// The native headless app on a script of `lines` in a folder of its own (settings and journal
+// fresh there); the labels' texts its `text` lines printed, by path.
+export function nativeRun(native, assets, dir, lines, args) {
+  mkdirSync(dir, { recursive: true });
+  const script = join(dir, "script.txt");
+  writeFileSync(script, lines.join("\n") + "\n");
+  const r = spawnSync(native, ["--headless", "--assets", assets, "--config-dir", join(dir, "config"), "--data-dir", join(dir, "data"),
+                               "--script", script, ...args], { encoding: "utf8", timeout: 120000 });
+  assert.equal(r.status, 0, `the native app on ${script} failed: ${r.stderr}`);
+  const texts = {};
+  for (const line of r.stdout.split("\n")) {
+    const m = /^(\S+) = (".*")$/.exec(line);
+    if (m) texts[m[1]] = JSON.parse(m[2]);
+  }
+  return texts;
 }

@@ -10,13 +10,12 @@
 //   TAROT_WEB_ART   where screenshots and measurements go (a temporary folder by default)
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { spawnSync } from "node:child_process";
 import { mkdtempSync, writeFileSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { launch } from "./browser.mjs";
 import { PHONE, artFolder, need, sleep } from "./setting.mjs";
-import { ask as askApp, serveSite, tapPath as tapPathOf, toPage as toPageOf, waitScene as waitSceneOf } from "./app_page.mjs";
+import { ask as askApp, nativeRun, serveSite, tapPath as tapPathOf, toPage as toPageOf, waitScene as waitSceneOf } from "./app_page.mjs";
 import { readPng, cellColours, cellDistance } from "./png.mjs";
 
 const site = need("TAROT_WEB_SITE"), native = need("TAROT_NATIVE"), assets = need("TAROT_ASSETS");
@@ -33,21 +32,9 @@ let server, browser, base, page;
 const metrics = {};
 
 // --- native references ------------------------------------------------------------------------
-function headless(name, lines, args) {
-  const dir = mkdtempSync(join(tmpdir(), `tarot-web-ref-${name}-`));
-  const script = join(dir, "script.txt");
-  writeFileSync(script, lines.join("\n") + "\n");
-  const r = spawnSync(native, ["--headless", "--seed", String(SEED), "--assets", assets, "--config-dir", join(dir, "config"),
-                               "--data-dir", join(dir, "data"), "--script", script,
-                               "--window", `${PHONE.width}x${PHONE.height}`, ...args], { encoding: "utf8", timeout: 120000 });
-  assert.equal(r.status, 0, `native reference ${name} failed: ${r.stderr}`);
-  const texts = {};
-  for (const line of r.stdout.split("\n")) {
-    const m = /^(\S+) = (".*")$/.exec(line);
-    if (m) texts[m[1]] = JSON.parse(m[2]);
-  }
-  return texts;
-}
+const headless = (name, lines, args) =>
+  nativeRun(native, assets, mkdtempSync(join(tmpdir(), `tarot-web-ref-${name}-`)), lines,
+            ["--seed", String(SEED), "--window", `${PHONE.width}x${PHONE.height}`, ...args]);
 
 // --- the page -----------------------------------------------------------------------------------
 const ask = (name, arg) => askApp(page, name, arg);

@@ -76,7 +76,7 @@ std::string CompartirLectura::Nombre(std::int64_t cuando) {
 
 std::string CompartirLectura::Compartir(const std::string& titulo, const std::string& fecha,
                                         const std::vector<CaraCompartida>& caras, const std::string& interpretacion,
-                                        std::int64_t cuando) {
+                                        std::int64_t cuando, std::function<void(const std::string&)> avisar_despues) {
   engine::Sharing* s = engine::Sharing::Current();
   auto error = [](const std::string& motivo) {
     engine::Log::Error("The reading could not be shared: " + motivo);
@@ -116,7 +116,19 @@ std::string CompartirLectura::Compartir(const std::string& titulo, const std::st
       },
       *carpeta, Nombre(cuando), &problema);
   if (!archivo) return error(problema);
-  const bool copiado = s->CopyText(TextoPlano(titulo, interpretacion));
+  const std::string texto = TextoPlano(titulo, interpretacion);
+  if (avisar_despues && s->HandOn(*archivo, texto, [avisar = std::move(avisar_despues)](engine::Sharing::Outcome o) {
+        using O = engine::Sharing::Outcome;
+        const char* clave = o == O::kShared                 ? "compartir_compartido"
+                            : o == O::kDownloadedTextCopied ? "compartir_descargado_copiado"
+                            : o == O::kDownloaded           ? "compartir_descargado"
+                            : o == O::kCancelled            ? "compartir_cancelado"
+                                                            : "compartir_fallido";
+        engine::Log::Info(std::string("The reading was handed on: ") + clave + ".");
+        avisar(std::string(TextosPropios::Texto(clave)));
+      }))
+    return {};
+  const bool copiado = s->CopyText(texto);
   engine::Log::Info("The reading was saved as " + archivo->string() + (copiado ? " and its text copied." : "."));
   return Plantilla::Rellenar(TextosPropios::Texto(copiado ? "compartir_hecho" : "compartir_hecho_sin_portapapeles"),
                              {{"archivo", archivo->filename().string()}});

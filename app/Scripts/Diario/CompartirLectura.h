@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,12 @@ class CompartirLectura {
 
   // The title, then the interpretation, without its colour tags.
   static std::string TextoPlano(const std::string& titulo, const std::string& interpretacion);
-  // Does both and returns what to tell the user, in the current language.
+  // Does both and returns what to tell the user, in the current language. Where the platform hands
+  // the picture and the text on itself (a browser), it returns nothing and `avisar_despues` gets
+  // what to tell once the platform says what happened.
   static std::string Compartir(const std::string& titulo, const std::string& fecha,
                                const std::vector<CaraCompartida>& caras, const std::string& interpretacion,
-                               std::int64_t cuando);
+                               std::int64_t cuando, std::function<void(const std::string&)> avisar_despues = nullptr);
   // The picture's name without its extension, from the reading's local time: tarot-20261224-2315
   // (the platform adds -2, -3... when it is taken).
   static std::string Nombre(std::int64_t cuando);

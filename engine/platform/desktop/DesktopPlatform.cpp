@@ -23,5 +23,9 @@ std::unique_ptr<FileStore> OpenFileStore() { return std::make_unique<PosixFileSt
 // Installed programs carry all their assets.
 FileSource* OpenFileSource(const std::filesystem::path&) { return nullptr; }
 
+bool HandOnShared(const std::filesystem::path&, const std::string&, std::function<void(Sharing::Outcome)>) {
+  return false;
+}
+
 int RunWindowLoop(Session& session, SdlScreen& screen) { return SdlWindowLoop(session, screen).Run(); }
 }  // namespace engine

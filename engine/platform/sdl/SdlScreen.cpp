@@ -72,10 +72,11 @@ std::unique_ptr<SdlScreen> SdlScreen::Window(const std::string& title, const std
   std::unique_ptr<SdlScreen> s(new SdlScreen);
   // A size given for this run is not remembered.
   s->memory_ = requested ? nullptr : memory;
-  // Hidden until its hints are set, so the window manager knows the minimum size from the start.
-  s->window_ = SDL_CreateWindow(title.c_str(), at.x, at.y, at.w, at.h,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
-  if (s->window_) {
+  auto open = [&](Uint32 density) {
+    // Hidden until its hints are set, so the window manager knows the minimum size from the start.
+    s->window_ =
+        SDL_CreateWindow(title.c_str(), at.x, at.y, at.w, at.h, SDL_WINDOW_RESIZABLE | density | SDL_WINDOW_HIDDEN);
+    if (!s->window_) return;
     SDL_SetWindowMinimumSize(s->window_, WindowPlacement::kMinWidth, WindowPlacement::kMinHeight);
     if (!icon.empty()) SetIcon(s->window_, assets / icon);
     SDL_ShowWindow(s->window_);
@@ -89,8 +90,17 @@ std::unique_ptr<SdlScreen> SdlScreen::Window(const std::string& title, const std
         SDL_SetWindowPosition(s->window_, fitted.x, fitted.y);
       }
     }
+  };
+  open(SDL_WINDOW_ALLOW_HIGHDPI);
+  if (s->window_)
     s->renderer_ = SDL_CreateRenderer(s->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!s->renderer_) s->renderer_ = SDL_CreateRenderer(s->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (s->window_ && !s->renderer_) {
+    // Without a graphics device the software renderer draws the window's own frame, which is in
+    // window points: in a window of more pixels than points (a browser's canvas at the device's
+    // pixel ratio) it would fill only a corner. Such a window is opened again at one pixel a point.
+    SDL_DestroyWindow(s->window_);
+    open(0);
+    if (s->window_) s->renderer_ = SDL_CreateRenderer(s->window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!s->Start(assets, fonts, problem)) return nullptr;
   return s;

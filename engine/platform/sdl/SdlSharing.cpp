@@ -87,6 +87,11 @@ std::optional<std::filesystem::path> SdlSharing::PicturesFolder() { return UserP
 
 std::optional<std::filesystem::path> SdlSharing::DocumentsFolder() { return UserDocumentsFolder(); }
 
+bool SdlSharing::HandOn(const std::filesystem::path& picture, const std::string& text,
+                        std::function<void(Outcome)> done) {
+  return HandOnShared(picture, text, std::move(done));
+}
+
 bool SdlSharing::CopyText(const std::string& text) {
   return SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_SetClipboardText(text.c_str()) == 0;
 }

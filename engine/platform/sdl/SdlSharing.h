@@ -21,6 +21,8 @@ class SdlSharing final : public Sharing {
   std::optional<std::filesystem::path> PicturesFolder() override;
   std::optional<std::filesystem::path> DocumentsFolder() override;
   bool CopyText(const std::string& text) override;
+  bool HandOn(const std::filesystem::path& picture, const std::string& text,
+              std::function<void(Outcome)> done) override;
 
  private:
   std::filesystem::path assets_;

@@ -45,6 +45,9 @@ EM_JS(void, FetchAssetFile, (int id, const char* url, const char* target, double
       answer(0);
     });
   }).catch(function (e) {
+    // No answer at all (offline, the server gone): the page says once that some pictures need a
+    // connection; the card shows its back meanwhile.
+    if (e instanceof TypeError && Module.tarotPictureUnreachable) Module.tarotPictureUnreachable();
     answer(e && e.name === "AbortError" ? "no answer within 20 s" : e && e.message ? e.message : e || "the network failed");
   }).finally(function () { clearTimeout(timer); });
 });

@@ -57,6 +57,7 @@ void Pass(void* arg) {
     b.toldScene = Scenes::Active();
     b.toldOverlay = Overlays::Top();
     BrowserPage::TellScreen();
+    BrowserPage::TellBack();
   }
   if (still) {
     b.paused = true;

@@ -12,6 +12,9 @@ class BrowserPage {
   // The screen's words go to the page's live region when they changed (each still screen, and
   // now and then while one moves).
   static void TellScreen();
+  // Whether the back key would do anything now goes to the page when it changed, so the browser's
+  // Back stays in the app where it acts and leaves the page where it does not (BrowserBack.cpp).
+  static void TellBack();
   // How the page's calls wake the paused loop.
   static void SetWake(void (*wake)());
   static void Wake();

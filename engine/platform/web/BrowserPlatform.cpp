@@ -14,7 +14,6 @@
 #include "engine/platform/posix/PosixFolders.h"
 #include "engine/platform/web/BrowserMotion.h"
 #include "engine/platform/web/BrowserPage.h"
-#include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutRect.h"
 
@@ -138,11 +137,6 @@ void BrowserPage::Wake() {
 
 // Called by the page. Read-only questions return text that stays valid until the next question.
 extern "C" {
-// The browser's Back (and Android's back gesture) is the platform's back key.
-EMSCRIPTEN_KEEPALIVE void tarot_back() {
-  engine::Input::QueueBack();
-  engine::BrowserPage::Wake();
-}
 // The page goes to the background (hidden, or being closed): write what is waiting.
 EMSCRIPTEN_KEEPALIVE void tarot_background() { engine::Settings::Flush(); }
 // Passes of the loop so far: on a still screen this stays put.

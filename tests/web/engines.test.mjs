@@ -1,0 +1,260 @@
+// The web build in the three engines phones run (tests/web/engines.mjs): Blink, Gecko and WebKit,
+// each as a phone at a high pixel ratio (3; WebKitGTK 2) and at 1, on one site build. At each
+// ratio: the first frame, and the drawing filling the letterboxed canvas (the menu against the
+// native app's frame). At the high ratio, lean journeys with trusted touch and the browser's own
+// Back: a reading dealing the native app's cards; a card shown large in the gallery, then Back
+// three times with no tap between (the closer look, the gallery, the Arcana screen) to the main
+// menu, and one more Back leaves.
+//   TAROT_WEB_SITE, TAROT_NATIVE, TAROT_ASSETS, TAROT_WEB_MODULES, TAROT_WEB_ART as for
+//   browser.test.mjs; TAROT_WEB_ENGINES limits the engines (comma-separated).
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { ENGINES, missing, openEngine } from "./engines.mjs";
+import { PHONE, artFolder, need, sleep } from "./setting.mjs";
+import { nativeRun, serveSite } from "./app_page.mjs";
+import { cellColours, cellDistance, readPng } from "./png.mjs";
+
+const site = need("TAROT_WEB_SITE"), native = need("TAROT_NATIVE"), assets = need("TAROT_ASSETS");
+const modules = need("TAROT_WEB_MODULES");
+const art = artFolder();
+const engines = process.env.TAROT_WEB_ENGINES ? process.env.TAROT_WEB_ENGINES.split(",") : ENGINES;
+const HIGH = { chromium: 3, firefox: 3, webkit: 2 };
+const SEED = 7;
+const INTERPRETATION = "Canvas/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
+const MENU_78 = "Canvas/BotonBaraja78/Texto";
+const READING = ["tap Canvas/BotonBaraja22", "wait 1", "tap Canvas/BotonTirada3", "wait 1",
+                 "tap Canvas/PanelBaraja/Carta0", "tap Canvas/PanelBaraja/Carta1", "tap Canvas/PanelBaraja/Carta2", "wait 3"];
+
+let server, base, port, ref;
+const metrics = {};
+
+// --- the app in a page, whatever the engine ----------------------------------------------------
+const ask = (p, name, arg) => p.evaluate((f, a) => Module.UTF8ToString(
+  a === null ? Module["_" + f]() : Module.ccall(f, "number", ["string"], [a])), name, arg === undefined ? null : arg);
+async function until(p, what, check, timeout = 15000) {
+  const end = Date.now() + timeout;
+  let last;
+  while (Date.now() < end) {
+    last = await check().catch((e) => `(${e.message})`);
+    if (last === true) return;
+    await sleep(100);
+  }
+  assert.fail(`${p.engine}: ${what} (last: ${JSON.stringify(last)})`);
+}
+const sceneIs = (p, name) => until(p, `expected the screen ${name}`, async () =>
+  (await p.evaluate(() => Boolean(window.Module && Module._tarot_scene))) && (await ask(p, "tarot_scene")) === name || ask(p, "tarot_scene"));
+// The engine's 1080 x 1920 canvas, centred in the canvas element, in page points.
+const canvasBox = (p) => p.evaluate(() => {
+  const r = Module.canvas.getBoundingClientRect();
+  const scale = Math.min(r.width / 1080, r.height / 1920);
+  return { x: r.x + (r.width - 1080 * scale) / 2, y: r.y + (r.height - 1920 * scale) / 2, scale };
+});
+async function tapPath(p, path) {
+  const r = await ask(p, "tarot_rect", path);
+  assert.ok(r, `${p.engine}: no visible object at ${path}`);
+  const [x, y, w, h] = r.split(" ").map(Number);
+  const box = await canvasBox(p);
+  await p.tap(box.x + (x + w / 2) * box.scale, box.y + (y + h / 2) * box.scale);
+}
+async function open(p, path) {
+  await p.goto(`${base}${path}`);
+  await until(p, "no first frame", () => p.evaluate(() => Boolean(window.tarotPage && window.tarotPage.marks.firstFrame)), 60000);
+  return p.evaluate(() => Math.round(window.tarotPage.marks.firstFrame));
+}
+// How far the canvas in a screenshot is from a native frame, cell by cell (0 to 255); and the
+// screenshot's size against the page's, which must be the pixel ratio's.
+async function shotDistance(p, name, nativeFile, part = { x: 0, y: 0, w: 1, h: 1 }) {
+  const file = join(art, `engines-${p.engine}-${p.ratio}x-${name}.png`);
+  const png = readPng((await p.screenshot(file), file));
+  const box = await canvasBox(p);
+  const area = { x: box.x / p.viewport.width, y: box.y / p.viewport.height,
+                 w: 1080 * box.scale / p.viewport.width, h: 1920 * box.scale / p.viewport.height };
+  const inner = await p.evaluate(() => innerWidth);
+  assert.ok(Math.abs(png.width - inner * p.ratio) <= 1, `${p.engine}: a screenshot ${png.width} wide of a page ${inner} wide at ${p.ratio}x`);
+  const of = (a) => ({ x: a.x + part.x * a.w, y: a.y + part.y * a.h, w: part.w * a.w, h: part.h * a.h });
+  return cellDistance(cellColours(png, of(area), 16), cellColours(readPng(nativeFile), part, 16));
+}
+
+before(async () => {
+  const absent = engines.map((e) => [e, missing(e)]).filter(([, m]) => m);
+  assert.deepEqual(absent, [], `engines that cannot run here: ${absent.map(([e, m]) => `${e}: ${m}`).join("; ")}`);
+  ({ server, base, port } = await serveSite(site, join(art, "engines-port")));
+  const dir = join(art, "engines-native");
+  ref = {
+    menu: join(dir, "menu-es.png"),
+    ...nativeRun(native, assets, dir, ["wait 2.5", `shot ${join(dir, "menu-es.png")}`, ...READING, `text ${INTERPRETATION}`],
+                 ["--seed", String(SEED), "--device-language", "es_ES", "--consent-region", "other"]),
+    ...nativeRun(native, assets, join(dir, "arcana"), ["wait 2.5", "tap Canvas/BotonArcanos", "wait 1", `shot ${join(dir, "arcana", "arcana.png")}`],
+                 ["--device-language", "es_ES", "--consent-region", "other"]),
+    arcana: join(dir, "arcana", "arcana.png"),
+    english: nativeRun(native, assets, join(dir, "en"), ["wait 2.5", `text ${MENU_78}`],
+                       ["--device-language", "en_GB", "--consent-region", "other"])[MENU_78],
+  };
+  // A line of the reading's text as the clipboard gets it: no colour tags.
+  ref.plain = ref[INTERPRETATION].replace(/<color=#[0-9a-fA-F]{6,8}>|<\/color>/g, "").split("\n").find((l) => l.length > 40);
+});
+
+after(() => {
+  if (server) server.kill();
+  writeFileSync(join(art, "engines-metrics.json"), JSON.stringify(metrics, null, 2) + "\n");
+});
+
+for (const engine of engines) {
+  for (const ratio of [HIGH[engine], 1]) {
+    test(`${engine} at pixel ratio ${ratio}`, async (t) => {
+      const p = await openEngine(engine, modules, { size: { width: PHONE.width, height: PHONE.height }, ratio, languages: ["es-ES"] });
+      try {
+        // The page before ours, which a Back on the main menu goes to (not about:blank, which
+        // Gecko replaces by the next page).
+        const before = `${base}/icons/apple-touch-icon.png`;
+        await p.goto(before);
+        const firstFrameMs = await open(p, `/?seed=${SEED}&consent-region=other`);
+        metrics[`${engine}-${ratio}x`] = { firstFrameMs };
+        await sceneIs(p, "MenuInicio");
+        await sleep(500);
+
+        await t.test("the drawing fills the letterboxed canvas at the device's pixels", async () => {
+          const backing = await p.evaluate(() => [Module.canvas.width, Module.canvas.height, devicePixelRatio]);
+          assert.equal(backing[2], ratio);
+          const d = await shotDistance(p, "menu", ref.menu);
+          metrics[`${engine}-${ratio}x`].menuDistance = d;
+          assert.ok(d < 12, `${engine} at ${ratio}x: the menu looks unlike the native one (${d}); backing store ${backing}`);
+        });
+        if (ratio === 1) return;
+
+        await t.test("a reading deals the native app's cards", async () => {
+          await tapPath(p, "Canvas/BotonBaraja22");
+          await sceneIs(p, "MenuTiradas");
+          await sleep(300);
+          await tapPath(p, "Canvas/BotonTirada3");
+          await sceneIs(p, "EscenaTiradaCartas");
+          await sleep(500);
+          for (let i = 0; i < 3; ++i) await tapPath(p, `Canvas/PanelBaraja/Carta${i}`);
+          await until(p, "no interpretation", async () => (await ask(p, "tarot_rect", INTERPRETATION)) !== "");
+          assert.equal(await ask(p, "tarot_text", INTERPRETATION), ref[INTERPRETATION]);
+          await sleep(500);
+          await p.screenshot(join(art, `engines-${engine}-${ratio}x-reading.png`));
+        });
+
+        await t.test("Share hands the picture and the text on, and its notice says what happened, with no path", async () => {
+          // What the page hands on, watched on its way out (the browsers' own downloads and
+          // clipboards stay theirs): a link's download, and the text given to the clipboard.
+          await p.evaluate(() => {
+            window.handedOn = { downloads: [], copied: [] };
+            const click = HTMLAnchorElement.prototype.click;
+            HTMLAnchorElement.prototype.click = function () {
+              if (this.download) window.handedOn.downloads.push({ name: this.download, href: this.href });
+              return click.call(this);
+            };
+            if (navigator.clipboard && navigator.clipboard.writeText) {
+              const write = navigator.clipboard.writeText.bind(navigator.clipboard);
+              navigator.clipboard.writeText = (text) => { window.handedOn.copied.push(text); return write(text); };
+            }
+          });
+          await tapPath(p, "Canvas/BarraSuperior/BotonCompartir");
+          await until(p, "no notice after sharing", async () => (await ask(p, "tarot_rect", "Canvas/AvisoCompartir/Caja/Texto")) !== "");
+          const said = await ask(p, "tarot_text", "Canvas/AvisoCompartir/Caja/Texto");
+          const handed = await p.evaluate(async () => {
+            const d = window.handedOn.downloads[0];
+            const bytes = d ? new Uint8Array(await (await fetch(d.href)).arrayBuffer()) : new Uint8Array();
+            return { downloads: window.handedOn.downloads.length, name: d && d.name, png: Array.from(bytes.slice(0, 4)), copied: window.handedOn.copied };
+          });
+          metrics[`${engine}-${ratio}x`].share = { said, downloads: handed.downloads, copied: handed.copied.length };
+          assert.ok(!said.includes("/"), `the notice names a path: ${said}`);
+          // Headless, no engine here offers a share sheet for files: the picture is downloaded.
+          assert.equal(handed.downloads, 1, "the picture was not downloaded");
+          assert.match(handed.name, /^tarot-\d{8}-\d{4}(-\d+)?\.png$/);
+          assert.deepEqual(handed.png, [0x89, 0x50, 0x4e, 0x47], "the download is no PNG");
+          assert.equal(handed.copied.length, 1, "the text was not given to the clipboard");
+          assert.ok(handed.copied[0].includes(ref.plain), "the clipboard's text is not the reading's");
+          assert.ok(["Imagen descargada. El texto de la lectura está copiado, listo para pegar.",
+                     "Imagen descargada. No se ha podido copiar el texto."].includes(said), `the notice said: ${said}`);
+          await p.screenshot(join(art, `engines-${engine}-${ratio}x-shared.png`));
+          await tapPath(p, "Canvas/AvisoCompartir/Velo");
+          await until(p, "the notice did not close", async () => (await ask(p, "tarot_rect", "Canvas/AvisoCompartir")) === "");
+          await sleep(300);
+        });
+
+        await t.test("Back three times with no tap between: the closer look, the gallery, the Arcana screen; then Back leaves", async () => {
+          await p.back();  // the reading's Back: the pause screen, then the menu
+          await sceneIs(p, "EscenaIntermediaIntersticial");
+          await until(p, "the pause screen did not lead to the main menu", async () => {
+            if ((await ask(p, "tarot_rect", "HouseAdvert/Veil/Close")) !== "") await tapPath(p, "HouseAdvert/Veil/Close");
+            return (await ask(p, "tarot_scene")) === "MenuInicio";
+          });
+          await sleep(300);
+          await tapPath(p, "Canvas/BotonArcanos");
+          await sceneIs(p, "EscenaExplicacionArcanos");
+          await sleep(300);
+          await tapPath(p, "Canvas/BarraSuperior/BotonGaleria");
+          await sceneIs(p, "EscenaGaleria");
+          await sleep(300);
+          await tapPath(p, "Canvas/Rejilla/Contenido/Carta0");
+          await until(p, "the closer look did not open", async () => (await ask(p, "tarot_rect", "Canvas/Detalle")) !== "");
+          await p.back();
+          await until(p, "the first Back did not close the closer look", async () => (await ask(p, "tarot_rect", "Canvas/Detalle")) === "");
+          await p.back();
+          await sceneIs(p, "EscenaExplicacionArcanos");
+          await p.back();
+          await sceneIs(p, "MenuInicio");
+          await sleep(500);
+          assert.match(await p.evaluate(() => location.href), /seed=/, "the page was left");
+          await p.back();
+          await until(p, "a Back on the main menu did not leave", async () =>
+            (await p.evaluate(() => location.href)) === before || p.evaluate(() => location.href));
+        });
+
+      } finally {
+        await p.close();
+      }
+    });
+  }
+}
+
+// Offline after a first visit cut short: the server stops as soon as the worker is ready. The app
+// relaunches whole: the top bar and its back arrow are drawn (the interface's pictures came with
+// the worker's install), a reading's text is there, and the faces it could not fetch show their
+// backs with the page's notice that they need a connection once.
+for (const engine of engines) {
+  test(`${engine}: offline after a first visit cut short`, async () => {
+    const p = await openEngine(engine, modules, { size: { width: PHONE.width, height: PHONE.height }, ratio: HIGH[engine], languages: ["es-ES"] });
+    try {
+      await open(p, `/?seed=${SEED}&consent-region=other`);
+      await until(p, "the offline copy was not installed", () => p.evaluate(async () => {
+        const r = await navigator.serviceWorker.ready;
+        return r.active && r.active.state === "activated";
+      }), 30000);
+      server.kill();
+      await open(p, `/?seed=${SEED}&consent-region=other`);
+      await sceneIs(p, "MenuInicio");
+      await sleep(300);
+      await tapPath(p, "Canvas/BotonArcanos");
+      await sceneIs(p, "EscenaExplicacionArcanos");
+      await sleep(800);
+      const bar = await shotDistance(p, "offline-arcana", ref.arcana, { x: 0, y: 0, w: 1, h: 0.12 });
+      assert.ok(bar < 12, `${engine}: the top bar offline looks unlike the native one (${bar})`);
+      await p.back();
+      await sceneIs(p, "MenuInicio");
+      await sleep(300);
+      await tapPath(p, "Canvas/BotonBaraja22");
+      await sceneIs(p, "MenuTiradas");
+      await sleep(300);
+      await tapPath(p, "Canvas/BotonTirada3");
+      await sceneIs(p, "EscenaTiradaCartas");
+      await sleep(500);
+      for (let i = 0; i < 3; ++i) await tapPath(p, `Canvas/PanelBaraja/Carta${i}`);
+      await until(p, "no interpretation offline", async () => (await ask(p, "tarot_rect", INTERPRETATION)) !== "");
+      assert.equal(await ask(p, "tarot_text", INTERPRETATION), ref[INTERPRETATION]);
+      await until(p, "the page did not say the faces need a connection", () => p.evaluate(() => {
+        const n = document.getElementById("notice");
+        return !n.hidden && n.textContent === "Algunas cartas se quedan boca abajo: sus imágenes necesitan conexión una vez. La lectura sigue." || n.textContent;
+      }));
+      await p.screenshot(join(art, `engines-${engine}-offline-reading.png`));
+    } finally {
+      await p.close();
+      ({ server } = await serveSite(site, join(art, "engines-port"), port));
+    }
+  });
+}
