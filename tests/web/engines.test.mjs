@@ -1,6 +1,6 @@
 // The web build in the three engines phones run (tests/web/engines.mjs): Blink, Gecko and WebKit,
 // each as a phone at a high pixel ratio (3; WebKitGTK 2) and at 1, on one site build. At each
-// ratio: the first frame, and the drawing filling the letterboxed canvas (the menu against the
+// ratio: the first frame, and the drawing filling the canvas (the menu against the
 // native app's frame). At the high ratio, lean journeys with trusted touch and the browser's own
 // Back: a reading dealing the native app's cards; a card shown large in the gallery, then Back
 // three times with no tap between (the closer look, the gallery, the Arcana screen) to the main
@@ -45,11 +45,10 @@ async function until(p, what, check, timeout = 15000) {
 }
 const sceneIs = (p, name) => until(p, `expected the screen ${name}`, async () =>
   (await p.evaluate(() => Boolean(window.Module && Module._tarot_scene))) && (await ask(p, "tarot_scene")) === name || ask(p, "tarot_scene"));
-// The engine's 1080 x 1920 canvas, centred in the canvas element, in page points.
+// The canvas in page points: it takes the element's shape, its short side 1080 units.
 const canvasBox = (p) => p.evaluate(() => {
   const r = Module.canvas.getBoundingClientRect();
-  const scale = Math.min(r.width / 1080, r.height / 1920);
-  return { x: r.x + (r.width - 1080 * scale) / 2, y: r.y + (r.height - 1920 * scale) / 2, scale };
+  return { x: r.x, y: r.y, w: r.width, h: r.height, scale: Math.min(r.width, r.height) / 1080 };
 });
 async function tapPath(p, path) {
   const r = await ask(p, "tarot_rect", path);
@@ -63,17 +62,32 @@ async function open(p, path) {
   await until(p, "no first frame", () => p.evaluate(() => Boolean(window.tarotPage && window.tarotPage.marks.firstFrame)), 60000);
   return p.evaluate(() => Math.round(window.tarotPage.marks.firstFrame));
 }
-// How far the canvas in a screenshot is from a native frame, cell by cell (0 to 255); and the
-// screenshot's size against the page's, which must be the pixel ratio's.
-async function shotDistance(p, name, nativeFile, part = { x: 0, y: 0, w: 1, h: 1 }) {
+// The native app's frame of a screen for a page of this size (by a script's lines), made once.
+const frames = {};
+function nativeFrame(name, lines, size) {
+  const key = `${name}-${size.width}x${size.height}`;
+  if (!frames[key]) {
+    const dir = join(art, "engines-native", key);
+    nativeRun(native, assets, dir, ["wait 2.5", ...lines, `shot ${join(dir, "frame.png")}`],
+              ["--seed", String(SEED), "--device-language", "es_ES", "--consent-region", "other", "--window", `${size.width}x${size.height}`]);
+    frames[key] = join(dir, "frame.png");
+  }
+  return frames[key];
+}
+const MENU = [], ARCANA = ["tap Canvas/BotonArcanos", "wait 1"];
+// How far the canvas in a screenshot is from the native frame of the same screen (`lines` reach
+// it), cell by cell (0 to 255), over `part` of it; and the screenshot's size against the page's,
+// which must be the pixel ratio's.
+async function shotDistance(p, name, lines, part = { x: 0, y: 0, w: 1, h: 1 }) {
   const file = join(art, `engines-${p.engine}-${p.ratio}x-${name}.png`);
-  const png = readPng((await p.screenshot(file), file));
+  await p.screenshot(file);
+  const png = readPng(file);
   const box = await canvasBox(p);
-  const area = { x: box.x / p.viewport.width, y: box.y / p.viewport.height,
-                 w: 1080 * box.scale / p.viewport.width, h: 1920 * box.scale / p.viewport.height };
-  const inner = await p.evaluate(() => innerWidth);
-  assert.ok(Math.abs(png.width - inner * p.ratio) <= 1, `${p.engine}: a screenshot ${png.width} wide of a page ${inner} wide at ${p.ratio}x`);
+  const inner = await p.evaluate(() => ({ width: innerWidth, height: innerHeight }));
+  assert.ok(Math.abs(png.width - inner.width * p.ratio) <= 1, `${p.engine}: a screenshot ${png.width} wide of a page ${inner.width} wide at ${p.ratio}x`);
+  const area = { x: box.x / inner.width, y: box.y / inner.height, w: box.w / inner.width, h: box.h / inner.height };
   const of = (a) => ({ x: a.x + part.x * a.w, y: a.y + part.y * a.h, w: part.w * a.w, h: part.h * a.h });
+  const nativeFile = nativeFrame(name.replace(/-.*/, ""), lines, { width: Math.round(box.w), height: Math.round(box.h) });
   return cellDistance(cellColours(png, of(area), 16), cellColours(readPng(nativeFile), part, 16));
 }
 
@@ -83,12 +97,8 @@ before(async () => {
   ({ server, base, port } = await serveSite(site, join(art, "engines-port")));
   const dir = join(art, "engines-native");
   ref = {
-    menu: join(dir, "menu-es.png"),
-    ...nativeRun(native, assets, dir, ["wait 2.5", `shot ${join(dir, "menu-es.png")}`, ...READING, `text ${INTERPRETATION}`],
+    ...nativeRun(native, assets, dir, ["wait 2.5", ...READING, `text ${INTERPRETATION}`],
                  ["--seed", String(SEED), "--device-language", "es_ES", "--consent-region", "other"]),
-    ...nativeRun(native, assets, join(dir, "arcana"), ["wait 2.5", "tap Canvas/BotonArcanos", "wait 1", `shot ${join(dir, "arcana", "arcana.png")}`],
-                 ["--device-language", "es_ES", "--consent-region", "other"]),
-    arcana: join(dir, "arcana", "arcana.png"),
     english: nativeRun(native, assets, join(dir, "en"), ["wait 2.5", `text ${MENU_78}`],
                        ["--device-language", "en_GB", "--consent-region", "other"])[MENU_78],
   };
@@ -115,10 +125,10 @@ for (const engine of engines) {
         await sceneIs(p, "MenuInicio");
         await sleep(500);
 
-        await t.test("the drawing fills the letterboxed canvas at the device's pixels", async () => {
+        await t.test("the drawing fills the canvas at the device's pixels", async () => {
           const backing = await p.evaluate(() => [Module.canvas.width, Module.canvas.height, devicePixelRatio]);
           assert.equal(backing[2], ratio);
-          const d = await shotDistance(p, "menu", ref.menu);
+          const d = await shotDistance(p, "menu", MENU);
           metrics[`${engine}-${ratio}x`].menuDistance = d;
           assert.ok(d < 12, `${engine} at ${ratio}x: the menu looks unlike the native one (${d}); backing store ${backing}`);
         });
@@ -233,7 +243,7 @@ for (const engine of engines) {
       await tapPath(p, "Canvas/BotonArcanos");
       await sceneIs(p, "EscenaExplicacionArcanos");
       await sleep(800);
-      const bar = await shotDistance(p, "offline-arcana", ref.arcana, { x: 0, y: 0, w: 1, h: 0.12 });
+      const bar = await shotDistance(p, "arcana-offline", ARCANA, { x: 0, y: 0, w: 1, h: 0.12 });
       assert.ok(bar < 12, `${engine}: the top bar offline looks unlike the native one (${bar})`);
       await p.back();
       await sceneIs(p, "MenuInicio");

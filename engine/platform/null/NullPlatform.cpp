@@ -25,6 +25,10 @@ bool OfferAsDownload(const std::filesystem::path&) { return false; }
 std::unique_ptr<FileStore> OpenFileStore() { return std::make_unique<PosixFileStore>(); }
 FileSource* OpenFileSource(const std::filesystem::path&) { return nullptr; }
 
+bool HandOnShared(const std::filesystem::path&, const std::string&, std::function<void(Sharing::Outcome)>) {
+  return false;
+}
+
 int RunWindowLoop(Session&, SdlScreen&) {
   Log::Error("this build has no window (the null platform): run it with --headless");
   return 1;
