@@ -257,10 +257,10 @@ for (const engine of engines) {
       for (let i = 0; i < 3; ++i) await tapPath(p, `Canvas/PanelBaraja/Carta${i}`);
       await until(p, "no interpretation offline", async () => (await ask(p, "tarot_rect", INTERPRETATION)) !== "");
       assert.equal(await ask(p, "tarot_text", INTERPRETATION), ref[INTERPRETATION]);
-      await until(p, "the page did not say the faces need a connection", () => p.evaluate(() => {
-        const n = document.getElementById("notice");
-        return !n.hidden && n.textContent === "Algunas cartas se quedan boca abajo: sus imágenes necesitan conexión una vez. La lectura sigue." || n.textContent;
-      }));
+      // Said once, for a while: it may be gone again by now.
+      const told = await p.evaluate(() => ({ told: Boolean(window.tarotPage.toldOffline), text: document.getElementById("notice").textContent }));
+      assert.deepEqual(told, { told: true, text: "Algunas cartas se quedan boca abajo: sus imágenes necesitan conexión una vez. La lectura sigue." },
+                       "the page did not say the faces need a connection");
       await p.screenshot(join(art, `engines-${engine}-offline-reading.png`));
     } finally {
       await p.close();
