@@ -22,10 +22,10 @@ const art = artFolder();
 const engines = process.env.TAROT_WEB_ENGINES ? process.env.TAROT_WEB_ENGINES.split(",") : ENGINES;
 const HIGH = { chromium: 3, firefox: 3, webkit: 2 };
 const SEED = 7;
-const INTERPRETATION = "Canvas/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
+const INTERPRETATION = "Canvas/Cuerpo/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
 const MENU_78 = "Canvas/BotonBaraja78/Texto";
-const READING = ["tap Canvas/BotonBaraja22", "wait 1", "tap Canvas/BotonTirada3", "wait 1",
-                 "tap Canvas/PanelBaraja/Carta0", "tap Canvas/PanelBaraja/Carta1", "tap Canvas/PanelBaraja/Carta2", "wait 3"];
+const READING = ["tap Canvas/BotonBaraja22", "wait 1", "tap Canvas/Cuerpo/BotonTirada3", "wait 1",
+                 "tap Canvas/Cuerpo/PanelBaraja/Carta0", "tap Canvas/Cuerpo/PanelBaraja/Carta1", "tap Canvas/Cuerpo/PanelBaraja/Carta2", "wait 3"];
 
 let server, base, port, ref;
 const metrics = {};
@@ -138,10 +138,10 @@ for (const engine of engines) {
           await tapPath(p, "Canvas/BotonBaraja22");
           await sceneIs(p, "MenuTiradas");
           await sleep(300);
-          await tapPath(p, "Canvas/BotonTirada3");
+          await tapPath(p, "Canvas/Cuerpo/BotonTirada3");
           await sceneIs(p, "EscenaTiradaCartas");
           await sleep(500);
-          for (let i = 0; i < 3; ++i) await tapPath(p, `Canvas/PanelBaraja/Carta${i}`);
+          for (let i = 0; i < 3; ++i) await tapPath(p, `Canvas/Cuerpo/PanelBaraja/Carta${i}`);
           await until(p, "no interpretation", async () => (await ask(p, "tarot_rect", INTERPRETATION)) !== "");
           assert.equal(await ask(p, "tarot_text", INTERPRETATION), ref[INTERPRETATION]);
           await sleep(500);
@@ -201,7 +201,7 @@ for (const engine of engines) {
           await tapPath(p, "Canvas/BarraSuperior/BotonGaleria");
           await sceneIs(p, "EscenaGaleria");
           await sleep(300);
-          await tapPath(p, "Canvas/Rejilla/Contenido/Carta0");
+          await tapPath(p, "Canvas/Cuerpo/Rejilla/Contenido/Carta0");
           await until(p, "the closer look did not open", async () => (await ask(p, "tarot_rect", "Canvas/Detalle")) !== "");
           await p.back();
           await until(p, "the first Back did not close the closer look", async () => (await ask(p, "tarot_rect", "Canvas/Detalle")) === "");
@@ -251,16 +251,20 @@ for (const engine of engines) {
       await tapPath(p, "Canvas/BotonBaraja22");
       await sceneIs(p, "MenuTiradas");
       await sleep(300);
-      await tapPath(p, "Canvas/BotonTirada3");
+      await tapPath(p, "Canvas/Cuerpo/BotonTirada3");
       await sceneIs(p, "EscenaTiradaCartas");
       await sleep(500);
-      for (let i = 0; i < 3; ++i) await tapPath(p, `Canvas/PanelBaraja/Carta${i}`);
+      for (let i = 0; i < 3; ++i) await tapPath(p, `Canvas/Cuerpo/PanelBaraja/Carta${i}`);
       await until(p, "no interpretation offline", async () => (await ask(p, "tarot_rect", INTERPRETATION)) !== "");
       assert.equal(await ask(p, "tarot_text", INTERPRETATION), ref[INTERPRETATION]);
-      // Said once, for a while: it may be gone again by now.
-      const told = await p.evaluate(() => ({ told: Boolean(window.tarotPage.toldOffline), text: document.getElementById("notice").textContent }));
-      assert.deepEqual(told, { told: true, text: "Algunas cartas se quedan boca abajo: sus imágenes necesitan conexión una vez. La lectura sigue." },
-                       "the page did not say the faces need a connection");
+      // Said once, for a while (it may be gone again by now), unless the worker's fill had cached
+      // the faces before the server stopped.
+      const told = await p.evaluate(async () => ({
+        told: Boolean(window.tarotPage.toldOffline), text: document.getElementById("notice").textContent,
+        faces: (await (await caches.open("tarot-" + window.tarotPage.version)).keys()).filter((r) => r.url.includes("/assets/cards/")).length,
+      }));
+      if (told.told) assert.equal(told.text, "Algunas cartas se quedan boca abajo: sus imágenes necesitan conexión una vez. La lectura sigue.");
+      else assert.ok(told.faces > 0, "a face could not be had offline and the page did not say they need a connection");
       await p.screenshot(join(art, `engines-${engine}-offline-reading.png`));
     } finally {
       await p.close();
