@@ -7,7 +7,11 @@
 namespace {
 std::string Rellenar(std::string_view formato, std::int64_t cuando, std::int32_t idioma) {
   const HoraLocal h = RelojPared::Local(cuando);
-  auto dos_cifras = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  // Appended, not prefixed: GCC's -O3 takes the prefix for an overlapping copy (-Wrestrict).
+  auto dos_cifras = [](int n) {
+    std::string texto(n < 10 ? 1 : 0, '0');
+    return texto += std::to_string(n);
+  };
   // French writes the first of the month as an ordinal ("1er février").
   const std::string dia = h.dia == 1 ? std::string(TextosPropios::Texto("fecha_dia_1", idioma)) : std::to_string(h.dia);
   return Plantilla::Rellenar(formato,

@@ -18,7 +18,7 @@ HoraLocal RelojPared::Local(std::int64_t cuando) {
 
 std::string RelojPared::DiaLocal(std::int64_t cuando) {
   const HoraLocal h = Local(cuando);
-  char texto[16];
+  char texto[40];  // room for any three ints, so that nothing is ever cut
   std::snprintf(texto, sizeof texto, "%04d-%02d-%02d", h.anio, h.mes, h.dia);
   return texto;
 }

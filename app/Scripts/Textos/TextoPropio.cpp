@@ -22,8 +22,8 @@ void TextoPropio::Registrar() {
   engine::Registry::Define<TextoPropio>("TextoPropio")
       .Custom("clave", [](TextoPropio& t, const engine::Json& v, engine::LoadContext& ctx) {
         if (!v.is_string()) ctx.Fail("expected a text");
-        std::string clave = v.get<std::string>();
-        if (!TextosPropios::Existe(clave)) ctx.Fail("no interface text \"" + clave + "\"");
-        t.clave = std::move(clave);
+        std::string dada = v.get<std::string>();
+        if (!TextosPropios::Existe(dada)) ctx.Fail("no interface text \"" + dada + "\"");
+        t.clave = std::move(dada);
       });
 }

@@ -10,7 +10,10 @@ namespace engine {
 std::optional<NewFile> CreateNewFile(const std::filesystem::path& folder, const std::string& stem,
                                      const std::string& ext, unsigned mode, std::string* problem) {
   for (int n = 1; n < 1000; ++n) {
-    const auto path = folder / (stem + (n == 1 ? "" : "-" + std::to_string(n)) + "." + ext);
+    // Appended piece by piece: GCC's -O3 takes "-" + a number for an overlapping copy (-Wrestrict).
+    std::string name = stem;
+    if (n != 1) name.append("-").append(std::to_string(n));
+    const auto path = folder / name.append(".").append(ext);
     const int fd =
         ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(mode));
     if (fd >= 0) return NewFile{fd, path};
