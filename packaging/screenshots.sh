@@ -6,7 +6,7 @@
 # runs this.
 #   screenshots.sh TAROT_BINARY XSHOT OUT_DIR [ASSETS_DIR]
 # Each window is the size the metadata states: a phone held upright (1080x1920) and a desktop
-# window (1280x800). Where to click is asked of the program itself (a headless run at the same
+# window (1600x900). Where to click is asked of the program itself (a headless run at the same
 # window size, `rect` lines), so the clicks follow the layout of each shape.
 set -euo pipefail
 [ $# -ge 3 ] && [ $# -le 4 ] || { echo "usage: screenshots.sh TAROT_BINARY XSHOT OUT_DIR [ASSETS_DIR]" >&2; exit 2; }
@@ -104,5 +104,5 @@ window_shots() {
 }
 
 window_shots 1080 1920 phone menu spreads reading
-window_shots 1280 800 desktop reading
+window_shots 1600 900 desktop reading
 echo "screenshots: $out/phone-{menu,spreads,reading}.png, $out/desktop-reading.png"
