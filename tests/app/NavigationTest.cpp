@@ -313,6 +313,6 @@ TEST_F(AppTest, TheStartUpScreenOpensTheScreenAskedForAndBackLeadsToTheMainMenu)
       EXPECT_EQ(SceneName(), "MenuInicio") << open;
     }
   }
-  const engine::OptionSpec spec = PantallaInicial::Opcion();
-  for (const char* bad : {"", "Journal", "diario", "../journal", "journal "}) EXPECT_FALSE(spec.accepts(bad)) << bad;
+  const engine::OptionSpec option = PantallaInicial::Opcion();
+  for (const char* bad : {"", "Journal", "diario", "../journal", "journal "}) EXPECT_FALSE(option.accepts(bad)) << bad;
 }
