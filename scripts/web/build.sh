@@ -10,7 +10,7 @@
 #    screen and the menu draw and every placeholder (the program's --list-pictures, run under
 #    node); the other pictures are fetched when needed, from the site's assets/ folder;
 # 5. build/web/site: the page, tarot.js, tarot.wasm, tarot.data (the first download), assets/, the
-#    icons, the manifest, the service worker stamped with the build's version
+#    icons, the manifest and its screenshots (scripts/web/screenshots.sh), the service worker stamped with the build's version
 #    (scripts/web/stamp.py), and gzip copies that the server sends to browsers that take them.
 # Prints the site folder on its last line.
 set -euo pipefail
@@ -57,6 +57,8 @@ cmake --build --preset web -j "$jobs" --target tarot_node >&2
 # The first screens' pictures and the placeholders, as the program itself lists them.
 build/web/tarot-node --list-pictures Presentacion,MenuInicio --assets "$light" > build/web/first-pictures.txt
 python3 scripts/web/split_assets.py "$light" build/web/first-pictures.txt "$core" "$later" >&2
+# The install sheet's pictures, drawn by the same program (the manifest names them).
+bash scripts/web/screenshots.sh build/web/tarot-node build/web/screenshots "$light" >&2
 cmake --build --preset web -j "$jobs" >&2
 
 out="build/web"
@@ -68,6 +70,7 @@ cp "$out/tarot.js" "$out/tarot.wasm" "$out/tarot.data" "$site.tmp/"
 cp -r "$later" "$site.tmp/assets"
 # Installable: the manifest and the icons it and the page name (drawn by tools/gen/gen_icons.cpp).
 cp app/web/manifest.webmanifest "$site.tmp/"
+cp -r build/web/screenshots "$site.tmp/screenshots"
 mkdir -p "$site.tmp/icons"
 cp "$assets"/../web-icons/*.png "$site.tmp/icons/"
 wasm_size=$(stat -c %s "$out/tarot.wasm")

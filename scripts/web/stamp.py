@@ -16,6 +16,9 @@ import sys
 VERSION_MARK = re.compile(r'/\*TAROT_VERSION\*/".*?"/\*END\*/', re.S)
 BUILD_MARK = re.compile(r"/\*TAROT_BUILD\*/.*?/\*END\*/", re.S)
 WORKER = "sw.js"
+# The install sheet's pictures: the browser fetches them while it offers the install, the page
+# never does, so the worker neither caches them nor makes every visitor download them.
+NOT_CACHED = "screenshots/"
 
 
 def digest(data):
@@ -60,7 +63,7 @@ def main():
 
     files = {}
     for rel in served_files(site):
-        if rel != "index.html":
+        if rel != "index.html" and not rel.startswith(NOT_CACHED):
             with open(os.path.join(site, rel), "rb") as f:
                 files[rel] = digest(f.read())
     # The version covers the page too, less the version it is about to carry.

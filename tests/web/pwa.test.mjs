@@ -156,6 +156,18 @@ test("installable: Chromium finds no installability errors; the icons and the ph
   for (const size of ["192x192", "512x512"]) {
     assert.ok(manifest.icons.some((i) => i.sizes === size && i.purpose === "maskable"), `no maskable ${size} icon`);
   }
+  // The install sheet's pictures: one narrow and one wide, each the size the manifest says, drawn
+  // by the program (not a blank canvas: many colours), and left out of the worker's downloads.
+  assert.deepEqual(manifest.screenshots.map((s) => s.form_factor).sort(), ["narrow", "wide"]);
+  for (const shot of manifest.screenshots) {
+    const png = decodePng(readFileSync(join(builtSite, shot.src)));
+    assert.equal(`${png.width}x${png.height}`, shot.sizes, shot.src);
+    assert.equal(shot.form_factor === "wide", png.width > png.height, shot.src);
+    const colours = new Set();
+    const px = png.pixels;
+    for (let i = 0; i < px.length; i += 4 * 97) colours.add((px[i] << 16) | (px[i + 1] << 8) | px[i + 2]);
+    assert.ok(colours.size > 500, `${shot.src} has ${colours.size} colours: not a drawn screen`);
+  }
   const meta = await page.evaluate(() => ({
     theme: document.querySelector('meta[name="theme-color"]')?.content,
     viewport: document.querySelector('meta[name="viewport"]')?.content,
@@ -172,6 +184,7 @@ test("installable: Chromium finds no installability errors; the icons and the ph
   // every file of the build, the app runs whole offline.
   const version = await page.evaluate(() => window.tarotPage.version);
   const files = readdirSync(builtSite, { recursive: true }).filter((f) => !/\.(gz|br)$/.test(f) && f !== "sw.js" &&
+                                                                    !f.startsWith("screenshots/") &&
                                                                     statSync(join(builtSite, f)).isFile());
   assert.ok(files.some((f) => f.startsWith("assets/cards/")), "the site has no pictures on demand");
   await page.waitForFunction(async (v, n) => (await (await caches.open("tarot-" + v)).keys()).length >= n,
