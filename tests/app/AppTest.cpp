@@ -120,8 +120,9 @@ void AppTest::ReadSpread(int deck, int spread) {
   Tap(deck == 0 ? "Canvas/BotonBaraja22" : "Canvas/BotonBaraja78");
   Wait(0.5);
   ASSERT_EQ(SceneName(), "MenuTiradas");
-  const char* buttons[] = {"Canvas/Cuerpo/BotonTirada2", "Canvas/Cuerpo/BotonTirada3", "Canvas/Cuerpo/BotonTirada7",
-                           "Canvas/Cuerpo/BotonTiradaRelacion3", "Canvas/Cuerpo/BotonTiradaRelacion7"};
+  const char* buttons[] = {"Canvas/Cuerpo/BotonTirada2",         "Canvas/Cuerpo/BotonTirada3",
+                           "Canvas/Cuerpo/BotonTirada7",         "Canvas/Cuerpo/BotonTiradaRelacion3",
+                           "Canvas/Cuerpo/BotonTiradaRelacion7", "Canvas/Cuerpo/BotonTiradaCruzCelta"};
   Frames(1);
   Tap(buttons[spread]);
   Wait(0.5);

@@ -28,7 +28,8 @@ class AppTest : public testing_support::EngineTest {
   // Start-up screen, then the main menu.
   void LaunchToMenu();
   int Clicks() const;
-  // From the main menu to a finished reading: deck 0 or 1, spread button 0 to 4.
+  // From the main menu to a finished reading: deck 0 or 1, spread button 0 to 5 in the
+  // spread menu's order.
   void ReadSpread(int deck, int spread);
 
   std::filesystem::path carpeta_datos_;  // this test's data folder (its journal)

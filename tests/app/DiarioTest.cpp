@@ -1,4 +1,5 @@
 #include "AppTest.h"
+#include "LecturaEscrita.h"
 #include "ZonaHorariaUtc.h"
 
 #include "Scripts/CartasTarot.h"
@@ -31,24 +32,14 @@ namespace {
 const char* kTexto = "Canvas/Cuerpo/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
 const char* kFila0 = "Canvas/Cuerpo/Panel/Vista/Contenido/Fila0";
 
-// The interpretation of these cards as a fresh reading must read, written out independently.
-std::string Esperada(int spread, const std::vector<int>& cartas) {
-  const std::string* t2[] = {&TextoAplicacion::titulo_significado_2c_carta_0,
-                             &TextoAplicacion::titulo_significado_2c_carta_1};
-  const std::string* t3[] = {&TextoAplicacion::titulo_significado_3c_carta_0,
-                             &TextoAplicacion::titulo_significado_3c_carta_1,
-                             &TextoAplicacion::titulo_significado_3c_carta_2};
-  const std::string* t7[] = {
-      &TextoAplicacion::titulo_significado_7c_carta_0, &TextoAplicacion::titulo_significado_7c_carta_1,
-      &TextoAplicacion::titulo_significado_7c_carta_2, &TextoAplicacion::titulo_significado_7c_carta_3,
-      &TextoAplicacion::titulo_significado_7c_carta_4, &TextoAplicacion::titulo_significado_7c_carta_5,
-      &TextoAplicacion::titulo_significado_7c_carta_6};
+// The interpretation of these cards as a fresh reading must read: the titles and the markup as
+// written out by hand, the cards' names and texts as the deck holds them.
+std::string Esperada(int idioma, int spread, const std::vector<int>& cartas) {
   std::string out;
   for (std::size_t k = 0; k < cartas.size(); ++k) {
     const auto& c = (*CartasTarot::baraja)[static_cast<std::size_t>(cartas[k])];
-    const std::string& titulo = cartas.size() == 2 ? *t2[k] : cartas.size() == 3 ? *t3[k] : *t7[k];
-    out += "<color=#7557c2>" + c.GetNombre() + "</color>\n\n<color=#FFFF96>" + titulo + "</color>\n\n" +
-           (spread >= 3 ? c.GetTextoCartaRelacion() : c.GetTextoCarta()) + "\n\n";
+    out += lectura_escrita::Bloque(c.GetNombre(), lectura_escrita::Titulos(idioma, static_cast<int>(cartas.size()))[k],
+                                   spread == 3 || spread == 4 ? c.GetTextoCartaRelacion() : c.GetTextoCarta());
   }
   return out;
 }
@@ -168,7 +159,7 @@ TEST_F(DiarioTest, AReopenedReadingShowsItsFacesAndTheInterpretationAFreshReadin
   Tap(kFila0);
   Wait(0.5);
   Frames(1);
-  EXPECT_EQ(LabelAt(kTexto)->Text(), Esperada(e.spread, e.cards));
+  EXPECT_EQ(LabelAt(kTexto)->Text(), Esperada(2, e.spread, e.cards));
   EXPECT_NE(LabelAt(kTexto)->Text().find("</color>\n\n"), std::string::npos);
 }
 

@@ -1,4 +1,5 @@
 #include "AppTest.h"
+#include "LecturaEscrita.h"
 
 #include "Scripts/CartasTarot.h"
 #include "Scripts/DatosGenerales.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutRect.h"
 
+#include <iterator>
 #include <set>
 
 using namespace engine;
@@ -20,49 +22,45 @@ using namespace engine;
 namespace {
 const char* kInterpretation = "Canvas/Cuerpo/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
 
-// The interpretation as it must read, built independently from the reading state and the deck.
-std::string Expected() {
-  const int n = DatosGenerales::GetNumeroCartasTirada();
-  const std::string* t2[] = {&TextoAplicacion::titulo_significado_2c_carta_0,
-                             &TextoAplicacion::titulo_significado_2c_carta_1};
-  const std::string* t3[] = {&TextoAplicacion::titulo_significado_3c_carta_0,
-                             &TextoAplicacion::titulo_significado_3c_carta_1,
-                             &TextoAplicacion::titulo_significado_3c_carta_2};
-  const std::string* t7[] = {
-      &TextoAplicacion::titulo_significado_7c_carta_0, &TextoAplicacion::titulo_significado_7c_carta_1,
-      &TextoAplicacion::titulo_significado_7c_carta_2, &TextoAplicacion::titulo_significado_7c_carta_3,
-      &TextoAplicacion::titulo_significado_7c_carta_4, &TextoAplicacion::titulo_significado_7c_carta_5,
-      &TextoAplicacion::titulo_significado_7c_carta_6};
+// The interpretation as it must read for the cards the reading state holds: the titles and the
+// markup as written out by hand, the cards' names and texts as the deck holds them.
+std::string Expected(int cartas, bool relacion) {
   std::string out;
-  for (int k = 0; k < n; ++k) {
+  for (int k = 0; k < cartas; ++k) {
     const auto& c = (*CartasTarot::baraja)[static_cast<std::size_t>(
         DatosGenerales::array_indices_tirada[static_cast<std::size_t>(k)])];
-    const std::string& title = n == 2 ? *t2[k] : n == 3 ? *t3[k] : *t7[k];
-    const std::string& text =
-        DatosGenerales::tipo_tirada == TipoTirada::tirada_normal ? c.GetTextoCarta() : c.GetTextoCartaRelacion();
-    out += "<color=#7557c2>" + c.GetNombre() + "</color>\n\n<color=#FFFF96>" + title + "</color>\n\n" + text + "\n\n";
+    out += lectura_escrita::Bloque(c.GetNombre(), lectura_escrita::Titulos(0, cartas)[static_cast<std::size_t>(k)],
+                                   relacion ? c.GetTextoCartaRelacion() : c.GetTextoCarta());
   }
   return out;
 }
 }  // namespace
 
 TEST_F(AppTest, EverySpreadWithEitherDeckComposesTheExactInterpretation) {
+  // The spread menu's buttons in order: how many cards each deals and whether they speak with
+  // their relationship texts.
+  struct Caso {
+    int cartas;
+    bool relacion;
+  };
+  const Caso casos[] = {{2, false}, {3, false}, {7, false}, {3, true}, {7, true}, {10, false}};
   LaunchToMenu();
   for (int deck = 0; deck < 2; ++deck) {
-    for (int spread = 0; spread < 5; ++spread) {
+    for (int spread = 0; spread < static_cast<int>(std::size(casos)); ++spread) {
       SCOPED_TRACE("deck " + std::to_string(deck) + " spread " + std::to_string(spread));
+      const Caso& caso = casos[spread];
       ReadSpread(deck, spread);
       const int n = DatosGenerales::GetNumeroCartasTirada();
-      EXPECT_EQ(n, spread == 0 ? 2 : (spread == 1 || spread == 3) ? 3 : 7);
+      ASSERT_EQ(n, caso.cartas);
       auto* logic = Scenes::Find("Logica")->Get<LogicaEscenaTiradaCartas>();
       const auto& drawn = logic->CartasSeleccionadas();
       ASSERT_EQ(static_cast<int>(drawn.size()), n);
       std::set<int> distinct(drawn.begin(), drawn.end());
       EXPECT_EQ(static_cast<int>(distinct.size()), n);
-      for (int k = 0; k < 7; ++k) {
-        const int v = DatosGenerales::array_indices_tirada[static_cast<std::size_t>(k)];
-        if (k < n) {
-          EXPECT_EQ(v, drawn[static_cast<std::size_t>(k)]) << "position " << k << " in draw order";
+      for (std::size_t k = 0; k < DatosGenerales::array_indices_tirada.size(); ++k) {
+        const int v = DatosGenerales::array_indices_tirada[k];
+        if (static_cast<int>(k) < n) {
+          EXPECT_EQ(v, drawn[k]) << "position " << k << " in draw order";
           EXPECT_GE(v, 0);
           EXPECT_LT(v, deck == 0 ? 22 : 78);
         } else {
@@ -71,13 +69,41 @@ TEST_F(AppTest, EverySpreadWithEitherDeckComposesTheExactInterpretation) {
       }
       // Composed at the last tap, into the still hidden panel.
       EXPECT_FALSE(Object("Canvas/Cuerpo/PanelInterpretacion")->ActiveSelf());
-      EXPECT_EQ(LabelAt(kInterpretation)->Text(), Expected());
+      EXPECT_EQ(LabelAt(kInterpretation)->Text(), Expected(caso.cartas, caso.relacion));
       Wait(2.05);
       EXPECT_TRUE(Object("Canvas/Cuerpo/PanelInterpretacion")->ActiveSelf());
       EXPECT_FALSE(Object("Canvas/Cuerpo/PanelBaraja")->ActiveSelf());
       Scenes::LoadImmediately("MenuInicio");
       Frames(1);
     }
+  }
+}
+
+// Three known cards, each language: the names as the deck's fixed table spells them, the titles
+// of the language, the relationship texts.
+TEST_F(AppTest, TheComposerWritesTheNamesAndTitlesOfTheCurrentLanguage) {
+  LaunchToMenu();
+  ReadSpread(1, 3);  // builds the deck
+  const IndicesTirada indices{0, 21, 77, -1, -1, -1, -1, -1, -1, -1};
+  struct Caso {
+    int idioma;
+    const char* nombres[3];
+  };
+  const Caso casos[] = {
+      {0, {"EL LOCO", "EL MUNDO", "EL REY DE OROS"}},
+      {1, {"THE FOOL", "THE WORLD", "KING OF COINS"}},
+      {2, {"LE FOU", "LE MONDE", "LE ROI D'OR"}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.idioma);
+    TextoAplicacion::EstablecerIdioma(caso.idioma);
+    CartasTarot::EstablecerTextosCartas(caso.idioma);
+    std::string esperada;
+    for (std::size_t k = 0; k < 3; ++k)
+      esperada +=
+          lectura_escrita::Bloque(caso.nombres[k], lectura_escrita::Titulos(caso.idioma, 3)[k],
+                                  (*CartasTarot::baraja)[static_cast<std::size_t>(indices[k])].GetTextoCartaRelacion());
+    EXPECT_EQ(InterpretacionTirada::Componer(NumeroCartasTirada::tres, TipoTirada::tirada_relacion, indices), esperada);
   }
 }
 
