@@ -152,13 +152,13 @@ engine::AppInfo Describe() {
   info.pictureCounters = {{"card", "cards/"}};
   info.registerTypes = RegisterComponents;
   info.check = CheckContent;
-  info.onStart = [](const std::filesystem::path& assets, const std::filesystem::path& configDir) {
+  info.onStart = [](const std::filesystem::path& assets, const std::filesystem::path& carpeta_ajustes) {
     ArchivoTextosCartas::directorio_assets = assets;
-    IniciarServicios(assets, configDir);
+    IniciarServicios(assets, carpeta_ajustes);
     PreferenciasComodidad::Aplicar();
     PreferenciasComodidad::SeguirPlataforma();
     engine::SetUnlabelledButtonNamer(&NombreBotonSinTexto);
-    LogicaEscenaAcercaDe::carpeta_ajustes = configDir;
+    LogicaEscenaAcercaDe::carpeta_ajustes = carpeta_ajustes;
     engine::Input::SetHelpHandler(&LogicaEscenaAcercaDe::PedirAyuda);
   };
   info.onFirstFrame = AbrirDiario;

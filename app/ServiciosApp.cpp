@@ -27,7 +27,7 @@ void RegistrarPublicidad() {
   GestionGDPR::Registrar();
 }
 
-void IniciarServicios(const std::filesystem::path& assets, const std::filesystem::path& configDir) {
+void IniciarServicios(const std::filesystem::path& assets, const std::filesystem::path& carpeta_ajustes) {
   ads::UseHouseAdverts(Disk(), assets);
   // The advert's label speaks the interface language the person chose, not the device's.
   ads::UseLabelLanguage([] {
@@ -35,7 +35,7 @@ void IniciarServicios(const std::filesystem::path& assets, const std::filesystem
     std::int32_t idioma = DatosGenerales::GetIdiomaSeleccionadoGuardado();
     return std::string(codigos[idioma == 0 || idioma == 1 ? idioma : 2]);
   });
-  consent::Configure(Disk(), configDir, assets);
+  consent::Configure(Disk(), carpeta_ajustes, assets);
 }
 
 void AbrirDiario() {

@@ -7,7 +7,7 @@
 
 namespace app {
 void RegistrarPublicidad();
-void IniciarServicios(const std::filesystem::path& assets, const std::filesystem::path& configDir);
+void IniciarServicios(const std::filesystem::path& assets, const std::filesystem::path& carpeta_ajustes);
 // The journal, opened once the first frame shows: the first screens do not read it, and opening
 // and checking the database is a good part of a phone's start.
 void AbrirDiario();

@@ -50,19 +50,19 @@ void BotonCompartir::BotonCompartirLectura() {
     caras.push_back({(*CartasTarot::baraja)[static_cast<std::size_t>(c)].GetSprite(), rect->WorldRect()});
   }
   // An answer that comes later is shown only while this button's screen is still there.
-  activo_ = this;
+  activo = this;
   const std::string mensaje = CompartirLectura::Compartir(
       tirada.nombre.Actual(), FechaLocal::Formatear(cuando, TextosPropios::IdiomaActual()), caras,
       PreguntaTirada::Bloque(t.pregunta) +
           InterpretacionTirada::Componer(t.numero_cartas, t.tipo_tirada, t.indices, t.invertidas),
       cuando, [yo = this](const std::string& despues) {
-        if (activo_ == yo) yo->Avisar(despues);
+        if (activo == yo) yo->Avisar(despues);
       });
   if (!mensaje.empty()) Avisar(mensaje);
 }
 
 BotonCompartir::~BotonCompartir() {
-  if (activo_ == this) activo_ = nullptr;
+  if (activo == this) activo = nullptr;
 }
 
 void BotonCompartir::Avisar(const std::string& mensaje) {

@@ -35,7 +35,7 @@ class BotonCompartir : public engine::Component {
  private:
   void Avisar(const std::string& mensaje);
   engine::SoundSource* sonido_boton = nullptr;
-  static inline BotonCompartir* activo_ = nullptr;  // the last one pressed, while it lives
+  static inline BotonCompartir* activo = nullptr;  // the last one pressed, while it lives
 };
 
 // Shows its objects when its own object starts: inside the interpretation panel, the share button

@@ -10,8 +10,8 @@ void PanelContenido::AjustarPanelContenido() {
   if (!contentRect || !texto) return;
   const float x = contentRect->SizeDelta().x;
   const float alto = texto->PreferredHeight();
-  engine::LayoutRect* rectTexto = texto->GetComponent<engine::LayoutRect>();
-  const float desplazamiento = rectTexto ? std::fabs(rectTexto->AnchoredPosition().y) : 0.0f;
+  engine::LayoutRect* rect_texto = texto->GetComponent<engine::LayoutRect>();
+  const float desplazamiento = rect_texto ? std::fabs(rect_texto->AnchoredPosition().y) : 0.0f;
   contentRect->SetSizeDelta({x, alto + desplazamiento});
 }
 

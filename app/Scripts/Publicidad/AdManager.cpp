@@ -15,8 +15,8 @@ void AdManager::OnCreate() {
 void AdManager::OnEnable() {
   // One subscription for the component's life: being switched off and on again must not double it.
   // It lapses by itself when the component is destroyed.
-  if (subscribed_) return;
-  subscribed_ = true;
+  if (_subscribed) return;
+  _subscribed = true;
   engine::Scenes::Loaded().Connect(Life(), [this](engine::Scene& s, engine::LoadMode m) {
     Guarded("OnLevelFinishedLoading", [&] { OnLevelFinishedLoading(s, m); });
   });

@@ -41,5 +41,5 @@ class AdManager : public engine::Component {
 
   const std::string _adUnitId = kAdUnitId;
   std::shared_ptr<ads::Interstitial> _interstitialAd;
-  bool subscribed_ = false;
+  bool _subscribed = false;
 };

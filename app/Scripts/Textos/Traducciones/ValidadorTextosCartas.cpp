@@ -37,16 +37,16 @@ bool TieneMarcado(const std::string& t) {
 
 // French typography: U+00A0 (or U+202F) before ; : ! ? and », after «.
 bool TipografiaFrancesa(std::string_view t) {
-  auto espacioFino = [&](std::size_t fin) {  // the code point ending just before byte `fin`
+  auto espacio_fino = [&](std::size_t fin) {  // the code point ending just before byte `fin`
     return (fin >= 2 && t.compare(fin - 2, 2, "\xC2\xA0") == 0) ||
            (fin >= 3 && t.compare(fin - 3, 3, "\xE2\x80\xAF") == 0);
   };
   for (std::size_t i = 0; i < t.size(); ++i) {
     char c = t[i];
     if (c == ';' || c == ':' || c == '!' || c == '?') {
-      if (i == 0 || !espacioFino(i)) return false;
+      if (i == 0 || !espacio_fino(i)) return false;
     } else if (t.compare(i, 2, "\xC2\xBB") == 0) {  // »
-      if (!espacioFino(i)) return false;
+      if (!espacio_fino(i)) return false;
     } else if (t.compare(i, 2, "\xC2\xAB") == 0) {  // «
       bool ok = t.compare(i + 2, 2, "\xC2\xA0") == 0 || t.compare(i + 2, 3, "\xE2\x80\xAF") == 0;
       if (!ok) return false;
@@ -95,9 +95,9 @@ std::vector<FaltaTexto> ValidadorTextosCartas::Validar(const ContenidoCartas& c,
                                                        const std::vector<const ContenidoCartas*>& otros) {
   std::vector<FaltaTexto> faltas;
   MedidasIdioma m = MedidasIdioma::Para(idioma);
-  const double minimos[2] = {m.generalMin, m.relacionMin}, maximos[2] = {m.generalMax, m.relacionMax};
-  const double medianas[2] = {m.generalMediana, m.relacionMediana};
-  const std::size_t maxParrafos[2] = {6, 3};
+  const double minimos[2] = {m.general_min, m.relacion_min}, maximos[2] = {m.general_max, m.relacion_max};
+  const double medianas[2] = {m.general_mediana, m.relacion_mediana};
+  const std::size_t max_parrafos[2] = {6, 3};
   std::map<std::string, std::pair<int, int>> vistos;
   for (int tipo = 0; tipo < 2; ++tipo) {
     std::vector<double> longitudes;
@@ -127,8 +127,8 @@ std::vector<FaltaTexto> ValidadorTextosCartas::Validar(const ContenidoCartas& c,
           falta("a paragraph with leading or trailing white space, or empty");
           break;
         }
-      if (ps.size() < 1 || ps.size() > maxParrafos[tipo])
-        falta(std::to_string(ps.size()) + " paragraphs, expected 1 to " + std::to_string(maxParrafos[tipo]));
+      if (ps.size() < 1 || ps.size() > max_parrafos[tipo])
+        falta(std::to_string(ps.size()) + " paragraphs, expected 1 to " + std::to_string(max_parrafos[tipo]));
       double n = static_cast<double>(PuntosDeCodigo(t));
       longitudes.push_back(n);
       if (n < minimos[tipo] || n > maximos[tipo])

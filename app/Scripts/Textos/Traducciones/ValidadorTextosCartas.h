@@ -15,8 +15,8 @@ struct FaltaTexto {
 };
 
 struct MedidasIdioma {
-  double generalMin, generalMediana, generalMax;
-  double relacionMin, relacionMediana, relacionMax;
+  double general_min, general_mediana, general_max;
+  double relacion_min, relacion_mediana, relacion_max;
   static MedidasIdioma Para(int idioma);  // 0 Spanish, 1 English, 2 French
 };
 
