@@ -21,6 +21,7 @@
 #include "Scripts/LogicaEscenas/LogicaEscenaOpciones.h"
 #include "Scripts/LogicaEscenas/LogicaEscenaPresentacion.h"
 #include "Scripts/LogicaEscenas/LogicaEscenaTiradaCartas.h"
+#include "Scripts/OpcionCartasInvertidas.h"
 #include "Scripts/PanelContenido.h"
 #include "Scripts/PanelEmergente.h"
 #include "Scripts/PreguntaTirada.h"
@@ -92,6 +93,7 @@ void RegisterComponents() {
   PistaTirada::Registrar();
   TextoAmpliable::Registrar();
   OpcionesComodidad::Registrar();
+  OpcionCartasInvertidas::Registrar();
 }
 
 void CheckContent(const std::filesystem::path& assets, std::vector<std::string>& faults) {

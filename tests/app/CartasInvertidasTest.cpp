@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
+#include "engine/core/Settings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutRect.h"
@@ -113,4 +114,55 @@ TEST_F(AppTest, ReversedCardsDealAlikeForASeedLandUpsideDownSpeakReversedAndReop
   EXPECT_EQ(b.cartas, a.cartas);
   EXPECT_EQ(b.invertidas, a.invertidas);
   CartasInvertidas::Activar(false);
+}
+
+// The options screen's switch: off on a first start, a tap turns it on, shows it and saves it, the
+// next screen shows the saved choice, and the next spread deals by it; a second tap turns it off.
+TEST_F(AppTest, TheReversedCardsSwitchIsOffAtFirstSavedAtOnceAndDealsTheNextSpread) {
+  const std::string fila = "Canvas/Cuerpo/BotonCartasInvertidas";
+  const std::string marca = fila + "/Interruptor/Marca";
+  auto abrir_opciones = [&] {
+    Scenes::LoadImmediately("MenuInicio");
+    Frames(1);
+    Tap("Canvas/BotonOpciones");
+    Wait(0.5);
+    Frames(1);
+    ASSERT_EQ(SceneName(), "EscenaOpciones");
+  };
+  LaunchToMenu();
+  abrir_opciones();
+  EXPECT_FALSE(CartasInvertidas::Activadas());
+  EXPECT_FALSE(Object(marca)->ActiveSelf());
+  const int clics = Clicks();
+  Tap(fila);
+  EXPECT_EQ(Clicks(), clics + 1) << "the switch clicks like every button";
+  EXPECT_EQ(SceneName(), "EscenaOpciones") << "the screen stays";
+  EXPECT_TRUE(Object(marca)->ActiveSelf());
+  EXPECT_EQ(Settings::GetInt(CartasInvertidas::kClave, 0), 1);
+
+  abrir_opciones();
+  EXPECT_TRUE(Object(marca)->ActiveSelf()) << "the screen shows the saved choice";
+
+  // In a seeded 10-card reading some lie reversed once the switch is on, none when off.
+  auto invertidas_de_una_lectura = [&] {
+    Scenes::LoadImmediately("MenuInicio");
+    Frames(1);
+    Random::Seed(3);
+    Tap("Canvas/BotonBaraja78");
+    Wait(0.5);
+    Frames(1);
+    Tap("Canvas/Cuerpo/BotonTiradaCruzCelta");
+    Wait(0.5);
+    Frames(1);
+    for (int i = 0; i < 10; ++i) Tap("Canvas/Cuerpo/PanelBaraja/Carta" + std::to_string(i));
+    int n = 0;
+    for (bool b : CartasInvertidas::actuales) n += b ? 1 : 0;
+    return n;
+  };
+  EXPECT_GT(invertidas_de_una_lectura(), 0);
+  abrir_opciones();
+  Tap(fila);
+  EXPECT_FALSE(Object(marca)->ActiveSelf());
+  EXPECT_EQ(Settings::GetInt(CartasInvertidas::kClave, 1), 0);
+  EXPECT_EQ(invertidas_de_una_lectura(), 0);
 }

@@ -17,7 +17,7 @@ UI="$(ui_language_for_device "$E2E_LANG")"
 # References for the first run: the start language, then French chosen through the options screen.
 printf '%s\n' "wait 2.5" "expect-scene MenuInicio" "shot $ART/ref-menu-start.png" \
   "tap 540 1640" "wait 1" "expect-scene EscenaOpciones" "shot $ART/ref-options-start.png" \
-  "tap 540 1280" "wait 0.5" "shot $ART/ref-options-fr.png" \
+  "tap 540 1065" "wait 0.5" "shot $ART/ref-options-fr.png" \
   "tap 110 110" "wait 1" "expect-scene MenuInicio" "shot $ART/ref-menu-fr.png" >"$WORK/ref-first.txt"
 mkdir -p "$WORK/ref-first"
 headless "$WORK/ref-first" "$WORK/ref-first.txt" --consent-region other
@@ -28,7 +28,7 @@ app_start "$CONFIG" --consent-region other
 wait_screen menu-start "$ART/ref-menu-start.png" 15 --max 6
 tap 540 1640
 wait_screen options-start "$ART/ref-options-start.png" 10 --max 6
-tap 540 1280
+tap 540 1065
 wait_screen options-fr "$ART/ref-options-fr.png" 10 --max 6
 closer_than "$ART/options-fr.png" "$ART/ref-options-fr.png" "$ART/ref-options-start.png" 1
 tap 110 110

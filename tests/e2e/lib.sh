@@ -281,7 +281,7 @@ headless() {
 # Headless steps that put the interface in a language through the options screen, as a user would.
 choose_language_steps() {
   local button
-  case "$1" in es) button=720 ;; en) button=1000 ;; fr) button=1280 ;; *) e2e_fail "no language $1" ;; esac
+  case "$1" in es) button=615 ;; en) button=840 ;; fr) button=1065 ;; *) e2e_fail "no language $1" ;; esac
   printf 'tap 540 1640\nwait 1\nexpect-scene EscenaOpciones\ntap 540 %s\nwait 0.5\ntap 110 110\nwait 1\nexpect-scene MenuInicio\n' "$button"
 }
 

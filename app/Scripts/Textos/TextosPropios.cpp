@@ -18,6 +18,7 @@ constexpr Fila kTabla[] = {
     {"pista_elige_cartas", {"Elige {n} cartas", "Choose {n} cards", "Choisissez {n} cartes"}},
     {"pista_quedan_cartas_uno", {"Queda {n}", "{n} left", "Plus qu’une carte"}},
     {"pista_quedan_cartas_varios", {"Quedan {n}", "{n} left", "Plus que {n} cartes"}},
+    {"opcion_cartas_invertidas", {"Cartas al revés", "Reversed cards", "Cartes à l’envers"}},
     {"opcion_reducir_movimiento", {"Reducir movimiento", "Reduce motion", "Réduire les animations"}},
     {"opcion_texto_grande", {"Texto más grande", "Larger text", "Texte plus grand"}},
     {"opcion_privacidad_anuncios", {"Privacidad de los anuncios", "Advert privacy", "Confidentialité des publicités"}},
