@@ -18,7 +18,7 @@ class Image : public Component {
   Rgba Tint() const { return tint_; }
   void SetTint(Rgba t);
   // Quarter turns clockwise about the rectangle's centre (a card laid across, or upside down); the
-  // rectangle, and so what catches taps, stays as laid out.
+  // rectangle stays as laid out, while taps are caught where the picture is drawn (Input::TouchArea).
   int QuarterTurns() const { return quarterTurns_; }
   void SetQuarterTurns(int turns);
   bool CatchesTaps() const { return catchesTaps_; }

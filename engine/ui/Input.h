@@ -20,8 +20,8 @@ class Input {
  public:
   static constexpr float kTapSlop = 24;  // canvas units a tap may wander
 
-  // Where a tap on `o` counts: its rect, and for a button at least Canvas::kMinControlPoints each
-  // way around its centre, so that a control drawn small on a small screen still takes a
+  // Where a tap on `o` counts: its rect (turned as its picture is drawn), and for a button at least
+  // Canvas::kMinControlPoints each way around its centre, so that a control drawn small on a small screen still takes a
   // fingertip (LayoutCheck reports where such an area would cover another control).
   static RectF TouchArea(const SceneObject& o);
 

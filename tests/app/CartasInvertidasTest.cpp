@@ -11,6 +11,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutRect.h"
 
@@ -27,6 +28,18 @@ ContenidoCartas Fixture() {
     c.relaciones[i] = "Reversed love text of card " + std::to_string(i) + ".";
   }
   return c;
+}
+
+// A point of a card's upper end, inside its own rect and above the middle, where a card laid across
+// it at its centre (a turned card of the same size) does not reach.
+Vec2 PuntaVisible(const std::string& camino) {
+  const RectF r = Scenes::Active()->FindPath(camino)->Get<LayoutRect>()->WorldRect();
+  return {r.x + r.w / 2, r.y + (r.h - r.w) / 4};
+}
+
+void TapAt(Vec2 p) {
+  Input::QueuePointerDown(p);
+  Input::QueuePointerUp(p);
 }
 
 struct Reparto {
@@ -80,6 +93,22 @@ TEST_F(AppTest, ReversedCardsDealAlikeForASeedLandUpsideDownSpeakReversedAndReop
     EXPECT_EQ(a.texto.find(carta.GetTextoCarta()) == std::string::npos, a.invertidas[ku]) << "card " << k;
     invertidas += a.invertidas[ku] ? 1 : 0;
   }
+  // On the spread screen too: the present card's end opens the present card, the middle the crossing one.
+  const std::string nombre = "Canvas/VistaCercana/Cuerpo/Nombre";
+  auto nombre_en = [&](int k) {
+    const auto ku = static_cast<std::size_t>(k);
+    const std::string n = (*CartasTarot::baraja)[static_cast<std::size_t>(a.cartas[ku])].GetNombre();
+    return a.invertidas[ku] ? CartasInvertidas::Encabezado(n) : n;
+  };
+  TapAt(PuntaVisible("Canvas/Cuerpo/PanelTirada/Carta0"));
+  Frames(1);
+  EXPECT_EQ(LabelAt(nombre)->Text(), nombre_en(0));
+  Back();
+  Frames(1);
+  Tap("Canvas/Cuerpo/PanelTirada/Carta0");
+  EXPECT_EQ(LabelAt(nombre)->Text(), nombre_en(1));
+  Back();
+  Frames(1);
   EXPECT_GT(invertidas, 0) << "this seed reverses some card";
   EXPECT_LT(invertidas, 10) << "and leaves some upright";
 
@@ -93,11 +122,15 @@ TEST_F(AppTest, ReversedCardsDealAlikeForASeedLandUpsideDownSpeakReversedAndReop
               ((k == 1 ? 1 : 0) + (a.invertidas[static_cast<std::size_t>(k)] ? 2 : 0)) % 4)
         << "face " << k;
 
-  // The closer look shows each card as it lies. (The present card, position 0, lies under the crossing
-  // card, whose tap area covers it: a tap there opens the crossing card.)
-  for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9}) {
+  // The closer look shows each card as it lies. The present card, position 0, is reached by its ends,
+  // where the crossing card laid over it leaves it uncovered.
+  for (int k = 0; k < 10; ++k) {
     const auto ku = static_cast<std::size_t>(k);
-    Tap("Canvas/Cuerpo/PanelTirada/Tirada10/Cara" + std::to_string(k));
+    const std::string cara = "Canvas/Cuerpo/PanelTirada/Tirada10/Cara" + std::to_string(k);
+    if (k == 0)
+      TapAt(PuntaVisible(cara));
+    else
+      Tap(cara);
     Frames(1);
     const auto& carta = (*CartasTarot::baraja)[static_cast<std::size_t>(a.cartas[ku])];
     EXPECT_EQ(Object("Canvas/VistaCercana/Cuerpo/Cara")->Get<Image>()->QuarterTurns(), a.invertidas[ku] ? 2 : 0) << k;

@@ -45,6 +45,8 @@ std::string Tap(int arg) {
 //   List   (100,1000)-(500,1400) a scroll view; its content is 1000 high with button 5 on top and
 //          button 6 at the bottom (900..1000 in the content)
 //   Close  (900,1800)-(1000,1900) button 9, the back button
+//   Upright (600,1300)-(700,1500) button 10; Across, button 11, has the same rect turned a quarter:
+//          drawn, and so tapped, at (550,1350)-(750,1450), leaving Upright's ends to it
 //   Cover  the whole canvas: a disabled image; Ghost the whole canvas: inactive
 std::string SceneJson() {
   return R"({"objects": [
@@ -77,6 +79,10 @@ std::string SceneJson() {
     {"name": "Close", )" +
          Box(900, 1800, 100, 100) + R"(, "components": [{"type": "Image"},
       {"type": "Button", "back": true, "onTap": {"target": "Logic", "component": "TapLog", "op": "Pick", "arg": 9}}]},
+    {"name": "Upright", )" +
+         Box(600, 1300, 100, 200) + R"(, "components": [{"type": "Image"}, )" + Tap(10) + R"(]},
+    {"name": "Across", )" +
+         Box(600, 1300, 100, 200) + R"(, "components": [{"type": "Image", "quarterTurns": 1}, )" + Tap(11) + R"(]},
     {"name": "Cover", )" +
          Box(0, 0, 1080, 1920) + R"(, "components": [{"type": "Image", "enabled": false}]},
     {"name": "Ghost", "active": false, )" +
@@ -155,7 +161,12 @@ INSTANTIATE_TEST_SUITE_P(Input, InputHitTest,
                                            HitCase{"LeftEdgeIsInside", {300, 650}, 2, "Front"},
                                            HitCase{"NothingThere", {1000, 1500}, 0, ""},
                                            HitCase{"ClippedOutOfTheScrollView", {300, 1950}, 0, ""},
-                                           HitCase{"InsideTheScrollView", {300, 1050}, 5, "List/Content/Top"}),
+                                           HitCase{"InsideTheScrollView", {300, 1050}, 5, "List/Content/Top"},
+                                           HitCase{"UprightEndBeyondTheTurnedOne", {650, 1320}, 10, "Upright"},
+                                           HitCase{"UprightOtherEnd", {650, 1480}, 10, "Upright"},
+                                           HitCase{"TurnedOneOnTopWhereTheyCross", {650, 1400}, 11, "Across"},
+                                           HitCase{"TurnedOneOutsideItsOwnRect", {560, 1400}, 11, "Across"},
+                                           HitCase{"TurnedOneOtherArm", {740, 1400}, 11, "Across"}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(InputTest, PressAndReleaseFurtherApartThanTheSlopIsNoTap) {
