@@ -14,6 +14,7 @@
 #include "Scripts/Textos/TextosPropios.h"
 #include "Scripts/Tiradas.h"
 #include "engine/core/Registry.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutRect.h"
 
@@ -47,7 +48,11 @@ void BotonCompartir::BotonCompartirLectura() {
     auto* rect = lugares[static_cast<std::size_t>(k)] ? lugares[static_cast<std::size_t>(k)]->Get<engine::LayoutRect>()
                                                       : nullptr;
     if (!rect || !CartasTarot::baraja || c < 0 || c >= CartasTarot::kNumeroCartas) continue;
-    caras.push_back({(*CartasTarot::baraja)[static_cast<std::size_t>(c)].GetSprite(), rect->WorldRect()});
+    // A place lies upright or across (the face shown there may already be turned over as well); a
+    // reversed card adds the half turn.
+    const auto* imagen = rect->Object().Get<engine::Image>();
+    const int giro = (imagen ? imagen->QuarterTurns() % 2 : 0) + (t.invertidas[static_cast<std::size_t>(k)] ? 2 : 0);
+    caras.push_back({(*CartasTarot::baraja)[static_cast<std::size_t>(c)].GetSprite(), rect->WorldRect(), giro});
   }
   // An answer that comes later is shown only while this button's screen is still there.
   activo = this;

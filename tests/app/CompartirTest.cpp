@@ -1,14 +1,18 @@
 #include "AppTest.h"
 #include "ZonaHorariaUtc.h"
 
+#include "Scripts/CartasInvertidas.h"
+#include "Scripts/CartasTarot.h"
 #include "Scripts/DatosGenerales.h"
 #include "Scripts/Diario/CompartirLectura.h"
 #include "Scripts/Diario/DiarioLecturas.h"
 #include "Scripts/Diario/RelojPared.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sharing.h"
 
+#include <algorithm>
 #include <fstream>
 
 using namespace engine;
@@ -164,4 +168,46 @@ TEST_F(CompartirTest, AFailedWriteSaysSoAndLeavesNoFile) {
   EXPECT_EQ(Aviso(), "No se ha podido guardar la imagen.") << "the program's reason goes to the log, not to the reader";
   EXPECT_FALSE(std::filesystem::exists(falso_.file));
   EXPECT_TRUE(falso_.copied.empty()) << "nothing half done";
+}
+
+// The picture lays each card as the screen shows it: the Celtic Cross's crossing card across its
+// place, a reversed card upside down, on the spread screen and on the reading reopened.
+TEST_F(CompartirTest, ThePictureLaysTheCrossingCardAcrossAndReversedCardsUpsideDown) {
+  falso_.pictures = carpeta_datos_ / "Imágenes";
+  CartasInvertidas::Activar(true);
+  LaunchToMenu();
+  Random::Seed(77);
+  Tap("Canvas/BotonBaraja78");
+  Wait(0.5);
+  Frames(1);
+  Tap("Canvas/Cuerpo/BotonTiradaCruzCelta");
+  Wait(0.5);
+  Frames(1);
+  for (int i = 0; i < 10; ++i) Tap("Canvas/Cuerpo/PanelBaraja/Carta" + std::to_string(i));
+  Wait(3);
+  const auto cartas = DatosGenerales::array_indices_tirada;
+  const auto invertidas = CartasInvertidas::actuales;
+  int volteadas = 0;
+  for (bool b : invertidas) volteadas += b ? 1 : 0;
+  ASSERT_GT(volteadas, 0) << "this seed reverses some card";
+  ASSERT_LT(volteadas, 10) << "and leaves some upright";
+  auto comprobar = [&](const char* pantalla) {
+    SCOPED_TRACE(pantalla);
+    graphics_.pictures.clear();
+    Share();
+    for (std::size_t k = 0; k < 10; ++k) {
+      const std::string cara = (*CartasTarot::baraja)[static_cast<std::size_t>(cartas[k])].GetSprite()->path;
+      const auto dibujada = std::find_if(graphics_.pictures.begin(), graphics_.pictures.end(),
+                                         [&](const auto& d) { return d.path == cara; });
+      ASSERT_NE(dibujada, graphics_.pictures.end()) << "card " << k;
+      EXPECT_EQ(dibujada->quarterTurns, (k == 1 ? 1 : 0) + (invertidas[k] ? 2 : 0)) << "card " << k;
+    }
+    Tap("Canvas/AvisoCompartir/Velo");
+  };
+  comprobar("spread screen");
+  DiarioLecturas::entrada_abierta = DiarioLecturas::Diario().Newest(0, 1).at(0).id;
+  Scenes::LoadImmediately("EscenaLecturaGuardada");
+  Frames(2);
+  comprobar("reopened reading");
+  CartasInvertidas::Activar(false);
 }

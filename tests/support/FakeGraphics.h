@@ -12,6 +12,10 @@ class FakeGraphics final : public engine::Graphics {
   void DrawPicture(const engine::PictureAsset& p, const engine::RectF& r, engine::Rgba tint) override {
     pictures.push_back({p.path, r, tint});
   }
+  void DrawPictureTurned(const engine::PictureAsset& p, const engine::RectF& r, engine::Rgba tint,
+                         int quarterTurns) override {
+    pictures.push_back({p.path, r, tint, quarterTurns});
+  }
   void FillRect(const engine::RectF& r, engine::Rgba) override { fills.push_back(r); }
   void PushClip(const engine::RectF& r) override { clips.push_back(r); }
   void PopClip() override {
@@ -38,6 +42,7 @@ class FakeGraphics final : public engine::Graphics {
     std::string path;
     engine::RectF rect;
     engine::Rgba tint;
+    int quarterTurns = 0;
   };
   std::vector<Drawn> pictures, prepared;
   std::vector<engine::RectF> clips;

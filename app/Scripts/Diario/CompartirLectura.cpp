@@ -102,10 +102,13 @@ std::string CompartirLectura::Compartir(const std::string& titulo, const std::st
         g.FillRect({0, 0, static_cast<float>(kAncho), c.alto}, kFondo);
         Centrado(g, kFuenteTitulo, titulo, kOro, kMargen);
         Centrado(g, kFuenteFecha, fecha, kFecha, kMargen + g.LineHeight(kFuenteTitulo));
-        for (const auto& cara : caras)
-          if (cara.cara)
-            g.DrawPicture(*cara.cara, {cara.lugar.x, cara.lugar.y + c.desplazamiento, cara.lugar.w, cara.lugar.h},
-                          {255, 255, 255, 255});
+        for (const auto& cara : caras) {
+          const engine::RectF lugar{cara.lugar.x, cara.lugar.y + c.desplazamiento, cara.lugar.w, cara.lugar.h};
+          if (cara.cara && cara.cuartos_de_vuelta % 4 != 0)
+            g.DrawPictureTurned(*cara.cara, lugar, {255, 255, 255, 255}, cara.cuartos_de_vuelta);
+          else if (cara.cara)
+            g.DrawPicture(*cara.cara, lugar, {255, 255, 255, 255});
+        }
         for (std::size_t i = 0; i < c.texto.lines.size(); ++i) {
           const float y =
               c.y_texto + static_cast<float>(i) * c.alto_linea + (c.alto_linea - g.LineHeight(kFuenteTexto)) / 2;

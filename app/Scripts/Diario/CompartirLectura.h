@@ -13,7 +13,8 @@
 
 struct CaraCompartida {
   engine::Picture cara;
-  engine::RectF lugar;  // where the screen shows it, in canvas units
+  engine::RectF lugar;        // where the screen shows it, in canvas units
+  int cuartos_de_vuelta = 0;  // as it lies: across its place, upside down (reversed), or both
 };
 
 class CompartirLectura {
