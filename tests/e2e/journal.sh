@@ -15,7 +15,7 @@ e2e_init "${1:-}"
 SEED=5
 UI="$(ui_language_for_device "$E2E_LANG")"
 DECK_CARDS=("130 1260" "335 1260" "540 1260" "745 1260" "950 1260" "130 1640" "335 1640")
-JOURNAL_BUTTON="180 1640"      # Canvas/BotonDiario
+JOURNAL_BUTTON="315 1600"      # Canvas/BotonDiario
 FIRST_ROW="480 497"            # Canvas/Cuerpo/Panel/Vista/Contenido/Fila0, left of its delete button
 PANEL="30 1010 1020 880"       # the interpretation panel
 SPREAD="60 250 960 740"        # the seven places

@@ -55,13 +55,13 @@ app_stop
 
 # Where consent applies and an answer is stored, the options screen offers the form again.
 printf '{"status":"accepted","version":1}\n' >"$CONFIG/consent.json"
-printf 'wait 2.5\ntap 540 1640\nwait 1\nexpect-scene EscenaOpciones\ntap 540 1725\nframes 2\nshot %s\n' \
+printf 'wait 2.5\ntap 540 1790\nwait 1\nexpect-scene EscenaOpciones\ntap 540 1725\nframes 2\nshot %s\n' \
   "$ART/ref-form.png" >"$WORK/ref-form.txt"
 cp "$CONFIG/consent.json" "$WORK/ref/consent.json"
 headless "$WORK/ref" "$WORK/ref-form.txt" --consent-region eea
 app_start "$CONFIG" --consent-region eea --window 1080x1920
 wait_screen menu-again "$ART/ref-menu.png" 15 --max 3
-tap 540 1640
+tap 540 1790
 sleep 1
 tap 540 1725
 wait_screen form "$ART/ref-form.png" 10 --max 3

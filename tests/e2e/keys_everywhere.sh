@@ -42,7 +42,7 @@ STEPS=(
   "k Return" "w 0.5" "k Return" "w 0.5" "s deleted"
   "k Escape" "w 1" "e MenuInicio"
   # The options: French, then the About screen, scrolled.
-  "k Right" "k Return" "w 1" "e EscenaOpciones"
+  "k Down" "k Return" "w 1" "e EscenaOpciones"
   "k Tab" "k Tab" "k Tab" "k Tab" "k Tab" "k Return" "w 0.5" "s french"
   "k shift+Tab" "k shift+Tab" "k shift+Tab" "k Return" "w 1" "e EscenaAcercaDe"
   "k Next" "w 0.5" "s about-scrolled"

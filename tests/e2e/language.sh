@@ -16,7 +16,7 @@ UI="$(ui_language_for_device "$E2E_LANG")"
 
 # References for the first run: the start language, then French chosen through the options screen.
 printf '%s\n' "wait 2.5" "expect-scene MenuInicio" "shot $ART/ref-menu-start.png" \
-  "tap 540 1640" "wait 1" "expect-scene EscenaOpciones" "shot $ART/ref-options-start.png" \
+  "tap 540 1790" "wait 1" "expect-scene EscenaOpciones" "shot $ART/ref-options-start.png" \
   "tap 540 1065" "wait 0.5" "shot $ART/ref-options-fr.png" \
   "tap 110 110" "wait 1" "expect-scene MenuInicio" "shot $ART/ref-menu-fr.png" >"$WORK/ref-first.txt"
 mkdir -p "$WORK/ref-first"
@@ -26,7 +26,7 @@ CONFIG="$WORK/config"
 mkdir -p "$CONFIG"
 app_start "$CONFIG" --consent-region other
 wait_screen menu-start "$ART/ref-menu-start.png" 15 --max 6
-tap 540 1640
+tap 540 1790
 wait_screen options-start "$ART/ref-options-start.png" 10 --max 6
 tap 540 1065
 wait_screen options-fr "$ART/ref-options-fr.png" 10 --max 6
@@ -56,7 +56,7 @@ wait_screen relaunch "$ART/ref-relaunch.png" 15 --max 3
 for lang in es en; do closer_than "$ART/relaunch.png" "$ART/ref-relaunch.png" "$ART/ref-relaunch-$lang.png" 1; done
 
 # The back key on the options screen returns to the same French main menu.
-tap 540 1640
+tap 540 1790
 wait_screen options-again "$ART/ref-options-fr.png" 10 --max 4
 key_back
 wait_screen menu-again "$ART/ref-relaunch.png" 10 --max 3

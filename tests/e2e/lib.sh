@@ -282,7 +282,7 @@ headless() {
 choose_language_steps() {
   local button
   case "$1" in es) button=615 ;; en) button=840 ;; fr) button=1065 ;; *) e2e_fail "no language $1" ;; esac
-  printf 'tap 540 1640\nwait 1\nexpect-scene EscenaOpciones\ntap 540 %s\nwait 0.5\ntap 110 110\nwait 1\nexpect-scene MenuInicio\n' "$button"
+  printf 'tap 540 1790\nwait 1\nexpect-scene EscenaOpciones\ntap 540 %s\nwait 0.5\ntap 110 110\nwait 1\nexpect-scene MenuInicio\n' "$button"
 }
 
 # form_buttons SHOT: the consent form's two buttons as "Y0 Y1" lines, accept first: each that shows

@@ -74,7 +74,7 @@ wait_screen deck "$ART/ref-deck-$UI.png" 10 --max 6
 # count. An eighth tap right after the seventh must not deal another card.
 tap ${DECK_CARDS[0]}
 for p in "${DECK_CARDS[@]}"; do tap $p; done
-tap 540 1640
+tap 540 1790
 # The panel comes two seconds after the last card; wait for it on the reference's panel.
 wait_screen reading "$REF" 10 --region 30 1010 1020 880 --cell 24 --max 9.5
 for lang in es en fr; do
