@@ -94,7 +94,8 @@ std::vector<std::string> LayoutProblems() {
       const RectF tappable = clip ? area.Intersect(*clip) : area;
       if (!clip && std::min(area.w, area.h) * ppu < Canvas::kMinControlPoints - 0.01f)
         problems.push_back(path + ": a control " + Figure(area.w * ppu) + " x " + Figure(area.h * ppu) + " pt");
-      if (!Within(area, canvas)) problems.push_back(path + ": taps outside the canvas at " + Words(area));
+      // Taps reach a scrolled control only through its viewport.
+      if (!Within(tappable, canvas)) problems.push_back(path + ": taps outside the canvas at " + Words(tappable));
       for (const Control& c : controls)
         // A control inside another (a row's delete button) is drawn and tapped on top of it.
         if (const RectF both = c.rect.Intersect(tappable);

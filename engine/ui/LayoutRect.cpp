@@ -26,21 +26,45 @@ LayoutRect::~LayoutRect() {
   if (other_) std::erase(WithVariants(), this);
 }
 
-void LayoutRect::ApplyShape(bool wide) {
-  if (!other_ || other_->wide == wide) return;
+namespace {
+// The keys a shape may vary, in the order of Variant's arrays.
+constexpr const char* kKeys[] = {"anchorMin", "anchorMax", "pivot", "pos", "size"};
+}  // namespace
+
+void LayoutRect::ApplyShape(int shape) {
+  if (!other_ || other_->shape == shape) return;
   Variant& v = *other_;
-  if (v.anchorMin) std::swap(anchorMin_, v.anchorMinValue);
-  if (v.anchorMax) std::swap(anchorMax_, v.anchorMaxValue);
-  if (v.pivot) std::swap(pivot_, v.pivotValue);
-  if (v.pos) std::swap(anchored_, v.posValue);
-  if (v.size) std::swap(sizeDelta_, v.sizeValue);
-  v.wide = wide;
+  Vec2* live[] = {&anchorMin_, &anchorMax_, &pivot_, &anchored_, &sizeDelta_};
+  for (size_t k = 0; k < 5; ++k) {
+    const unsigned char from = v.slot[k][static_cast<size_t>(v.shape)], to = v.slot[k][static_cast<size_t>(shape)];
+    if (from == to) continue;
+    v.values[k][from] = *live[k];
+    *live[k] = v.values[k][to];
+  }
+  v.shape = shape;
   Changes::Mark();
 }
 
 void LayoutRect::FollowCanvasShape() {
-  const bool wide = Canvas::Wide();
-  for (LayoutRect* r : WithVariants()) r->ApplyShape(wide);
+  const int shape = static_cast<int>(Canvas::CurrentShape());
+  for (LayoutRect* r : WithVariants()) r->ApplyShape(shape);
+}
+
+void LayoutRect::AddVariant(int shape, const std::array<std::optional<Vec2>, 5>& keys) {
+  if (!other_) {
+    other_ = std::make_unique<Variant>();
+    WithVariants().push_back(this);
+  }
+  ApplyShape(0);  // edit the slots with the upright phone's values in force
+  const Vec2 own[] = {anchorMin_, anchorMax_, pivot_, anchored_, sizeDelta_};
+  const auto s = static_cast<size_t>(shape);
+  for (size_t k = 0; k < 5; ++k)
+    if (keys[k]) {
+      other_->values[k][0] = own[k];
+      other_->values[k][s] = *keys[k];
+      other_->slot[k][s] = static_cast<unsigned char>(shape);
+    }
+  ApplyShape(static_cast<int>(Canvas::CurrentShape()));
 }
 
 void LayoutRect::SetAnchors(Vec2 min, Vec2 max) {
@@ -131,6 +155,21 @@ void LayoutRect::Register() {
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) ctx.Fail("expected [x, y]");
     return Vec2{v[0].get<float>(), v[1].get<float>()};
   };
+  auto variant = [vec](LayoutRect& r, Canvas::Shape shape, const Json& v, LoadContext& c) {
+    if (!v.is_object() || v.empty()) c.Fail("expected an object of rect keys");
+    std::array<std::optional<Vec2>, 5> keys;
+    for (const auto& [key, value] : v.items()) {
+      bool known = false;
+      for (size_t k = 0; k < 5; ++k)
+        if (key == kKeys[k] || (key == "anchor" && k < 2)) {
+          keys[k] = vec(value, c);
+          known = true;
+        }
+      if (!known)
+        c.Fail("\"" + key + "\" cannot vary with the shape (anchor, anchorMin, anchorMax, pivot, pos, size can)");
+    }
+    r.AddVariant(static_cast<int>(shape), keys);
+  };
   Registry::Define<LayoutRect>("LayoutRect")
       .Custom("anchorMin", [vec](LayoutRect& r, const Json& v, LoadContext& c) { r.anchorMin_ = vec(v, c); })
       .Custom("anchorMax", [vec](LayoutRect& r, const Json& v, LoadContext& c) { r.anchorMax_ = vec(v, c); })
@@ -154,36 +193,11 @@ void LayoutRect::Register() {
                 if (!v.is_number()) c.Fail("expected a number");
                 r.z_ = v.get<float>();
               })
-      // Keys apply in sorted order: "wide" comes after every key it can name.
-      .Custom("wide", [vec](LayoutRect& r, const Json& v, LoadContext& c) {
-        if (!v.is_object() || v.empty()) c.Fail("expected an object of rect keys");
-        if (r.other_) c.Fail("a rect has one wide variant");
-        auto variant = std::make_unique<Variant>();
-        variant->anchorMinValue = r.anchorMin_;
-        variant->anchorMaxValue = r.anchorMax_;
-        variant->pivotValue = r.pivot_;
-        variant->posValue = r.anchored_;
-        variant->sizeValue = r.sizeDelta_;
-        for (const auto& [key, value] : v.items()) {
-          const Vec2 p = vec(value, c);
-          const bool min = key == "anchor" || key == "anchorMin", max = key == "anchor" || key == "anchorMax";
-          if (min) variant->anchorMinValue = p;
-          if (max) variant->anchorMaxValue = p;
-          if (key == "pivot") variant->pivotValue = p;
-          if (key == "pos") variant->posValue = p;
-          if (key == "size") variant->sizeValue = p;
-          variant->anchorMin |= min;
-          variant->anchorMax |= max;
-          variant->pivot |= key == "pivot";
-          variant->pos |= key == "pos";
-          variant->size |= key == "size";
-          if (!min && !max && key != "pivot" && key != "pos" && key != "size")
-            c.Fail("\"" + key + "\" cannot vary with the shape (anchor, anchorMin, anchorMax, pivot, pos, size can)");
-        }
-        r.other_ = std::move(variant);
-        WithVariants().push_back(&r);
-        r.ApplyShape(Canvas::Wide());
-      });
+      // Keys apply in sorted order: "tablet" and "wide" come after every key they can name.
+      .Custom("tablet",
+              [variant](LayoutRect& r, const Json& v, LoadContext& c) { variant(r, Canvas::Shape::Tablet, v, c); })
+      .Custom("wide",
+              [variant](LayoutRect& r, const Json& v, LoadContext& c) { variant(r, Canvas::Shape::Wide, v, c); });
   Registry::AddShorthand("rect", "LayoutRect");
 }
 }  // namespace engine

@@ -7,14 +7,18 @@
 // - The anchored position is the pivot's offset from the anchor reference point, the point between
 //   the anchors weighted by the pivot.
 // - The world position is the pivot on the canvas. Rotation and scale are not part of this model.
-// - A rect may carry a second set of values for a wide canvas (scene key "wide": any of anchor,
-//   anchorMin, anchorMax, pivot, pos, size): they are in force while Canvas::Wide() holds. A change
-//   of shape swaps only those keys, so what the code set on the others (a content height, a card's
-//   place) stays, and what it set on them while in one shape comes back with that shape.
+// - A rect may carry other values for other shapes of canvas (Canvas::Shape): scene key "wide"
+//   for a wide canvas, "tablet" for an upright one wider than a phone's, each naming any of
+//   anchor, anchorMin, anchorMax, pivot, pos, size. A key the tablet values do not name follows
+//   the upright phone's. A change of shape swaps only the keys that differ between the two shapes,
+//   so what the code set on the others (a content height, a card's place) stays, and what it set
+//   on them while in one shape comes back with that shape.
 #include "engine/core/Component.h"
 #include "engine/ui/Geometry.h"
 
+#include <array>
 #include <memory>
+#include <optional>
 
 namespace engine {
 class LayoutRect : public Component {
@@ -54,15 +58,18 @@ class LayoutRect : public Component {
  private:
   Vec2 ParentSize() const;
   Vec2 ParentRectMin() const;  // the parent's rectangle corner in the parent's local frame
-  // The keys of the variant, and their values for the shape that is not in force.
+  // For each key that varies, its value in each shape's slot and which slot each shape uses (the
+  // slot of the shape in force holds a stale copy: the member is the live value).
   struct Variant {
-    bool anchorMin = false, anchorMax = false, pivot = false, pos = false, size = false;
-    Vec2 anchorMinValue, anchorMaxValue, pivotValue, posValue, sizeValue;
-    bool wide = false;  // whether the rect's own values are the wide ones now
+    std::array<std::array<Vec2, 3>, 5> values{};
+    std::array<std::array<unsigned char, 3>, 5> slot{};
+    int shape = 0;  // the Canvas::Shape in force
   };
-  void ApplyShape(bool wide);
+  void ApplyShape(int shape);
+  // Gives `shape` its own values for the keys set here (anchorMin, anchorMax, pivot, pos, size).
+  void AddVariant(int shape, const std::array<std::optional<Vec2>, 5>& keys);
   Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f}, anchored_{}, sizeDelta_{100, 100};
   float z_ = 0;
-  std::unique_ptr<Variant> other_;  // the values of the shape not in force
+  std::unique_ptr<Variant> other_;  // only on rects that vary with the shape
 };
 }  // namespace engine

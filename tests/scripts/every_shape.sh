@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Every screen at the shapes the app is laid out for, headless: a portrait phone large and small,
-# a landscape phone large and small, a 16:9 desktop window. At each the run walks the screens (the
-# start-up screen, the menu, options, the Arcana text and scrolled, the gallery and its closer look,
-# the spread menu, a 7-card spread half drawn and read, the pause screen with its advert, the
-# journal) and checks each from the scene tree (the journal's rows are not checked yet: at 390
-# points or less a 7-card row's card names, at 14 points, run past the row's fixed height) (check-layout: text below 14 points, a touch area
-# below 44, text outside its frame, objects off the canvas or their frame, overlapping controls).
+# a landscape phone large and small, a 16:9 desktop window, and the shapes between a tall phone and
+# a wide landscape (a square, 16:10 and 4:3 either way, a tablet upright and turned). At each the
+# run walks the screens (the start-up screen, the menu, options, the Arcana text and scrolled, the
+# gallery and its closer look, the spread menu, a 7-card spread half drawn and read, the pause
+# screen with its advert, the journal) and checks each from the scene tree (check-layout: text
+# below 14 points, a touch area below 44, text outside its frame, objects off the canvas or their
+# frame, overlapping controls). The journal's rows are not checked yet: at 390 points or less a
+# 7-card row's card names, at 14 points, run past the row's fixed height.
 # Screenshots of every step stay in TAROT_SHAPE_SHOTS when it is set.
 # Usage: every_shape.sh TAROT_BINARY ASSETS_DIR
 set -u
@@ -86,8 +88,10 @@ shot $out/13-journal.png
 EOF2
 }
 
+# TAROT_SHAPES=WxH... walks only those.
+all_shapes="1080x1920 390x844 320x568 844x390 568x320 1920x1080 1080x1080 1280x800 800x1280 1024x768 768x1024 820x1180 1180x820"
 failures=0
-for shape in 1080x1920 390x844 320x568 844x390 568x320 1920x1080; do
+for shape in ${TAROT_SHAPES:-$all_shapes}; do
   mkdir -p "$shots/$shape"
   walk "$shots/$shape" >"$work/$shape.txt"
   if ! timeout 120 "$bin" --headless --seed 3 --window "$shape" --consent-region other --assets "$assets" \

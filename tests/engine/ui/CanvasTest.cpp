@@ -1,5 +1,6 @@
-// The canvas takes the screen's shape (short side 1080 units), root rects follow it at once, and
-// text never drops below the size a small screen can show.
+// The canvas takes the screen's shape (a phone keeps a short side of 1080 units, other shapes the
+// least canvas holding their layouts), root rects follow it at once, and text never drops below the
+// size a small screen can show.
 #include "engine/core/Changes.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/Canvas.h"
@@ -9,7 +10,7 @@
 
 using namespace engine;
 
-TEST(Canvas, TheShortSideIs1080AndTheLongSideFollowsTheScreensAspect) {
+TEST(Canvas, APhoneKeepsAShortSideOf1080AndOtherShapesGetTheLeastCanvasHoldingTheirLayouts) {
   struct Case {
     int w, h;
     Vec2 canvas;
@@ -19,11 +20,15 @@ TEST(Canvas, TheShortSideIs1080AndTheLongSideFollowsTheScreensAspect) {
       {1080, 1920, {1080, 1920}, 1},           // the portrait default, a unit a pixel
       {450, 800, {1080, 1920}, 450.f / 1080},  // any 9:16 portrait is exactly the old canvas
       {390, 844, {1080, 1080.f * 844 / 390}, 390.f / 1080},
+      {320, 568, {1080, 1080.f * 568 / 320}, 320.f / 1080},  // 1917 high: still a phone's canvas
       {844, 390, {1080.f * 844 / 390, 1080}, 390.f / 1080},
-      {820, 1180, {1080, 1080.f * 1180 / 820}, 820.f / 1080},
       {1920, 1080, {1920, 1080}, 1},
-      {500, 500, {1080, 1080}, 500.f / 1080},
-      {0, -3, {1080, 1080}, 1.f / 1080},  // a window being closed reports nothing sensible
+      // Between a tall phone and a wide landscape the layouts' 1900 units fit the long side.
+      {820, 1180, {1900.f * 820 / 1180, 1900}, 1180.f / 1900},
+      {500, 500, {1900, 1900}, 500.f / 1900},
+      {1280, 800, {1900, 1900.f * 800 / 1280}, 800.f / (1900.f * 800 / 1280)},
+      {1024, 768, {1900, 1900.f * 768 / 1024}, 768.f / (1900.f * 768 / 1024)},
+      {0, -3, {1900, 1900}, 1.f / 1900},  // a window being closed reports nothing sensible
   };
   for (const Case& c : cases) {
     Canvas::SetScreen(c.w, c.h);
@@ -49,15 +54,19 @@ TEST(Canvas, APictureOfAnotherShapeKeepsTheCanvasCentredWithBars) {
   EXPECT_FLOAT_EQ(fit.ToCanvas({540, 100}).y, 0);
 }
 
-TEST(Canvas, WideLayoutsApplyFromAFourToThreePortraitOn) {
+TEST(Canvas, WideLayoutsApplyFromASixToFiveLandscapeOn) {
   const struct {
     int w, h;
     bool wide;
-  } cases[] = {{1080, 1920, false}, {820, 1180, false}, {768, 1024, false}, {800, 1024, true},
-               {500, 500, true},    {844, 390, true},   {1920, 1080, true}};
+  } cases[] = {{1080, 1920, false}, {820, 1180, false}, {768, 1024, false}, {500, 500, false}, {1200, 1000, false},
+               {1201, 1000, true},  {1024, 768, true},  {844, 390, true},   {1920, 1080, true}};
   for (const auto& c : cases) {
     Canvas::SetScreen(c.w, c.h);
     EXPECT_EQ(Canvas::Wide(), c.wide) << c.w << "x" << c.h;
+    // The layouts of the class fit whole: 1080 x 1900 upright, 1900 x 1080 wide.
+    const Vec2 frame = c.wide ? Vec2{1900, 1080} : Vec2{1080, 1900};
+    EXPECT_GE(Canvas::Size().x, frame.x - 0.01f) << c.w << "x" << c.h;
+    EXPECT_GE(Canvas::Size().y, frame.y - 0.01f) << c.w << "x" << c.h;
   }
   Canvas::Reset();
 }
@@ -118,6 +127,27 @@ TEST_F(CanvasSceneTest, AWideVariantSwapsOnlyItsOwnKeysWithTheShape) {
   EXPECT_EQ(r.WorldRect(), (RectF{1920 - 40 - 1000, 100, 1000, 1200})) << "the wide place the code gave it";
 }
 
+TEST_F(CanvasSceneTest, ATabletVariantSwapsItsKeysAndFollowsThePhoneOnTheOthers) {
+  AddSceneJson("S", R"({"objects": [
+    {"name": "Grid", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "pos": [0, 10],
+                              "size": [0, 1690], "tablet": {"anchorMax": [1, 1], "size": [0, -10]},
+                              "wide": {"pos": [0, 50]}}}]})");
+  Load("S");
+  LayoutRect& r = *Scenes::Find("Grid")->Get<LayoutRect>();
+  r.SetAnchoredPosition({0, 20});  // the code moved it on the phone: a key the tablet does not name
+  Canvas::SetScreen(820, 1180);    // 1319.3 x 1900: as tall as its body
+  EXPECT_EQ(Canvas::CurrentShape(), Canvas::Shape::Tablet);
+  EXPECT_FLOAT_EQ(r.WorldRect().y, 20) << "the phone's place, as the code left it";
+  EXPECT_FLOAT_EQ(r.WorldRect().h, 1890);
+  EXPECT_FLOAT_EQ(r.WorldRect().w, Canvas::Size().x);
+  Canvas::SetScreen(1920, 1080);
+  EXPECT_EQ(r.WorldRect(), (RectF{0, 50, 1920, 1690})) << "wide: its own place, the phone's size";
+  Canvas::SetScreen(820, 1180);
+  EXPECT_FLOAT_EQ(r.WorldRect().y, 20);
+  Canvas::SetScreen(390, 844);
+  EXPECT_EQ(r.WorldRect(), (RectF{0, 20, 1080, 1690})) << "a phone of any height: the fixed height back";
+}
+
 TEST_F(CanvasSceneTest, ASceneLoadedOnAWideCanvasStartsInItsWideShape) {
   Canvas::SetScreen(844, 390);
   AddSceneJson("S",
@@ -126,9 +156,10 @@ TEST_F(CanvasSceneTest, ASceneLoadedOnAWideCanvasStartsInItsWideShape) {
   EXPECT_EQ(Scenes::Find("A")->Get<LayoutRect>()->AnchoredPosition(), (Vec2{5, 7}));
 }
 
-TEST_F(CanvasSceneTest, AWideVariantNamesOnlyPlaceAndSizeKeys) {
-  for (const char* bad : {R"({"z": [1, 2]})", R"({})", R"([1, 2])", R"({"pos": 3})"}) {
-    AddSceneJson("Bad", std::string(R"({"objects": [{"name": "A", "rect": {"wide": )") + bad + "}}]}");
-    EXPECT_FALSE(Scenes::LoadImmediately("Bad")) << bad;
-  }
+TEST_F(CanvasSceneTest, AShapesVariantNamesOnlyPlaceAndSizeKeys) {
+  for (const char* key : {"wide", "tablet"})
+    for (const char* bad : {R"({"z": [1, 2]})", R"({})", R"([1, 2])", R"({"pos": 3})"}) {
+      AddSceneJson("Bad", std::string(R"({"objects": [{"name": "A", "rect": {")") + key + "\": " + bad + "}}]}");
+      EXPECT_FALSE(Scenes::LoadImmediately("Bad")) << key << " " << bad;
+    }
 }

@@ -72,7 +72,13 @@ TEST_F(LayoutCheckTest, PassesRingsNestedControlsVeilsAndWhatIsScrolledAway) {
       R"({"name": "View", )" + Box(40, 600, 1000, 600) +
       R"(, "components": [{"type": "ScrollView", "content": "View/Content"}], "children": [)" +
       R"({"name": "Content", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 4000]},)" +
-      R"( "children": [{"name": "Far", )" + Box(0, 3000, 300, 300) + R"(, "components": [{"type": "Image"}]}]}]})");
+      R"( "children": [{"name": "Far", )" + Box(0, 3000, 300, 300) + R"(, "components": [{"type": "Image"}]}]}]},)" +
+      // A card half scrolled past a viewport that ends at the canvas's edge takes taps only inside.
+      R"({"name": "Low", )" + Box(40, 1500, 1000, 417) +
+      R"(, "components": [{"type": "ScrollView", "content": "Low/Content"}], "children": [)" +
+      R"({"name": "Content", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "size": [0, 4000]},)" +
+      R"( "children": [{"name": "Cut", )" + Box(0, 300, 300, 300) + R"(, "components": [{"type": "Image"}, )" + kTap +
+      "]}]}]}");
   EXPECT_TRUE(problems.empty()) << testing::PrintToString(problems);
 }
 
