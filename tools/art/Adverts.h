@@ -12,6 +12,6 @@ inline constexpr int kCount = 3;
 // 0: a fan of three cards (the three-card reading)
 // 1: a crescent moon over a spread of backs, one turned (the full spread)
 // 2: a single card under a starry sky (the card of the day)
-void drawHouseAdvert(cairo_t* cr, int which);
+void DrawHouseAdvert(cairo_t* cr, int which);
 
 }  // namespace art::ads

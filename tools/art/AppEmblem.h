@@ -7,6 +7,6 @@ namespace art {
 
 // Draws the emblem of outer radius r centred on (cx, cy). `fine` adds the
 // ring's tick marks and star dust, which only muddy very small sizes.
-void drawAppEmblem(cairo_t* cr, double cx, double cy, double r, bool fine = true);
+void DrawAppEmblem(cairo_t* cr, double cx, double cy, double r, bool fine = true);
 
 }  // namespace art

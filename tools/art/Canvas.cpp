@@ -23,18 +23,18 @@ Canvas::~Canvas() {
   cairo_surface_destroy(surface_);
 }
 
-void Canvas::savePng(const std::string& path, Png kind) const {
+void Canvas::SavePng(const std::string& path, Png kind) const {
   if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS)
     throw std::runtime_error(path + ": drawing failed: " + cairo_status_to_string(cairo_status(cr_)));
   const auto parent = std::filesystem::path(path).parent_path();
-  if (!parent.empty()) ensureDir(parent.string());
+  if (!parent.empty()) EnsureDir(parent.string());
   if (kind == Png::Palette)
-    writePalettePng(surface_, path);
+    WritePalettePng(surface_, path);
   else
-    writeRgbaPng(surface_, path);
+    WriteRgbaPng(surface_, path);
 }
 
-void ensureDir(const std::string& path) {
+void EnsureDir(const std::string& path) {
   std::error_code ec;
   std::filesystem::create_directories(path, ec);
   if (ec) throw std::runtime_error(path + ": " + ec.message());

@@ -14,10 +14,10 @@ class Canvas {
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
-  cairo_t* cr() const { return cr_; }
-  cairo_surface_t* surface() const { return surface_; }
-  int width() const { return width_; }
-  int height() const { return height_; }
+  cairo_t* Cr() const { return cr_; }
+  cairo_surface_t* Surface() const { return surface_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
 
   enum class Png {
     Rgba,     // lossless; for small pieces where every pixel counts
@@ -26,7 +26,7 @@ class Canvas {
 
   // Writes the image as PNG, creating parent folders. Throws on failure
   // so a broken asset never passes silently into a build.
-  void savePng(const std::string& path, Png kind = Png::Rgba) const;
+  void SavePng(const std::string& path, Png kind = Png::Rgba) const;
 
  private:
   int width_, height_;
@@ -35,6 +35,6 @@ class Canvas {
 };
 
 // Creates the folder (and parents) if missing; throws on failure.
-void ensureDir(const std::string& path);
+void EnsureDir(const std::string& path);
 
 }  // namespace art

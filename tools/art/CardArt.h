@@ -7,12 +7,12 @@
 namespace art {
 
 // Face for deck index 0..77.
-void drawCardFace(cairo_t* cr, int index);
-void drawCardBack(cairo_t* cr);
+void DrawCardFace(cairo_t* cr, int index);
+void DrawCardBack(cairo_t* cr);
 
-// Pieces used by drawCardFace.
-void drawMajorContent(cairo_t* cr, int index);
-void drawPipContent(cairo_t* cr, int index);
-void drawCourtContent(cairo_t* cr, int index);
+// Pieces used by DrawCardFace.
+void DrawMajorContent(cairo_t* cr, int index);
+void DrawPipContent(cairo_t* cr, int index);
+void DrawCourtContent(cairo_t* cr, int index);
 
 }  // namespace art

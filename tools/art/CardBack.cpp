@@ -15,96 +15,96 @@ namespace {
 constexpr double W = deck::kCardWidth, H = deck::kCardHeight;
 constexpr double kCx = W / 2, kCy = H / 2;
 
-void lattice(cairo_t* cr) {
+void Lattice(cairo_t* cr) {
   // Diagonals through the card centre, so the lattice mirrors exactly.
   constexpr double step = 30, half = step / 2;
   cairo_save(cr);
-  roundedRect(cr, 22, 22, W - 44, H - 44, 8);
+  RoundedRect(cr, 22, 22, W - 44, H - 44, 8);
   cairo_clip(cr);
   for (int k = -40; k <= 40; ++k) {
     const double d = k * step;
-    segment(cr, kCx + d - kCy, 0, kCx + d + (H - kCy), H);
-    segment(cr, kCx + d + kCy, 0, kCx + d - (H - kCy), H);
+    Segment(cr, kCx + d - kCy, 0, kCx + d + (H - kCy), H);
+    Segment(cr, kCx + d + kCy, 0, kCx + d - (H - kCy), H);
   }
-  strokeGold(cr, 0.7, 0.16);
+  StrokeGold(cr, 0.7, 0.16);
   // Small stars where the diagonals cross
   for (int a = -14; a <= 14; ++a)
     for (int b = -22; b <= 22; ++b)
-      if ((a + b) % 2 == 0) star(cr, kCx + a * half, kCy + b * half, 2.6, 0.8, 4);
-  setColor(cr, pal::GoldPale, 0.32);
+      if ((a + b) % 2 == 0) Star(cr, kCx + a * half, kCy + b * half, 2.6, 0.8, 4);
+  SetColor(cr, pal::GoldPale, 0.32);
   cairo_fill(cr);
   cairo_restore(cr);
 }
 
-void rosette(cairo_t* cr) {
-  glow(cr, kCx, kCy, 170, pal::Plum, 0.85);
-  circle(cr, kCx, kCy, 124);
-  fillNight(cr, 0.95);
-  strokeGold(cr, 2.4);
-  circle(cr, kCx, kCy, 116);
-  strokeGold(cr, 0.9, 0.6);
+void Rosette(cairo_t* cr) {
+  Glow(cr, kCx, kCy, 170, pal::Plum, 0.85);
+  Circle(cr, kCx, kCy, 124);
+  FillNight(cr, 0.95);
+  StrokeGold(cr, 2.4);
+  Circle(cr, kCx, kCy, 116);
+  StrokeGold(cr, 0.9, 0.6);
   for (int i = 0; i < 36; ++i) {
     const double a = i * 2 * kPi / 36;
-    circle(cr, kCx + 108 * std::cos(a), kCy + 108 * std::sin(a), 1.8);
+    Circle(cr, kCx + 108 * std::cos(a), kCy + 108 * std::sin(a), 1.8);
   }
-  fillGold(cr);
+  FillGold(cr);
   // Twelve overlapping circles: the flower of the night
   for (int i = 0; i < 12; ++i) {
     const double a = i * 2 * kPi / 12;
-    circle(cr, kCx + 48 * std::cos(a), kCy + 48 * std::sin(a), 48);
+    Circle(cr, kCx + 48 * std::cos(a), kCy + 48 * std::sin(a), 48);
   }
-  strokeGold(cr, 1.1, 0.75);
-  circle(cr, kCx, kCy, 96);
-  strokeGold(cr, 1.2, 0.8);
+  StrokeGold(cr, 1.1, 0.75);
+  Circle(cr, kCx, kCy, 96);
+  StrokeGold(cr, 1.2, 0.8);
   // Sun at the heart
-  glow(cr, kCx, kCy, 60, pal::GoldPale, 0.5);
-  star(cr, kCx, kCy, 40, 14, 8);
-  fillNight(cr, 1.0);
-  strokeGold(cr, 1.4);
-  star(cr, kCx, kCy, 28, 10, 8, -kPi / 2 + kPi / 8);
-  fillGold(cr);
-  circle(cr, kCx, kCy, 8);
-  setColor(cr, pal::Night);
+  Glow(cr, kCx, kCy, 60, pal::GoldPale, 0.5);
+  Star(cr, kCx, kCy, 40, 14, 8);
+  FillNight(cr, 1.0);
+  StrokeGold(cr, 1.4);
+  Star(cr, kCx, kCy, 28, 10, 8, -kPi / 2 + kPi / 8);
+  FillGold(cr);
+  Circle(cr, kCx, kCy, 8);
+  SetColor(cr, pal::Night);
   cairo_fill(cr);
-  circle(cr, kCx, kCy, 4);
-  setColor(cr, pal::StarWhite);
+  Circle(cr, kCx, kCy, 4);
+  SetColor(cr, pal::StarWhite);
   cairo_fill(cr);
 }
 
-void moonsAndStars(cairo_t* cr) {
+void MoonsAndStars(cairo_t* cr) {
   for (double side : {-1.0, 1.0}) {
     const double y = kCy + side * 182;
-    glow(cr, kCx, y, 46, pal::Moonlight, 0.3);
+    Glow(cr, kCx, y, 46, pal::Moonlight, 0.3);
     cairo_save(cr);
     cairo_translate(cr, kCx, y);
     cairo_rotate(cr, side * kPi / 2);  // horns point away from the centre
-    crescent(cr, 0, 0, 26, 0.45, 0.85);
+    Crescent(cr, 0, 0, 26, 0.45, 0.85);
     cairo_restore(cr);
-    fillGold(cr, 1.0, true);
-    setColor(cr, pal::GoldDeep);
+    FillGold(cr, 1.0, true);
+    SetColor(cr, pal::GoldDeep);
     cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
     for (double dx : {-44.0, 44.0}) {
-      star(cr, kCx + dx, y + side * 8, 6, 1.5, 4);
-      fillGold(cr);
+      Star(cr, kCx + dx, y + side * 8, 6, 1.5, 4);
+      FillGold(cr);
     }
-    star(cr, kCx, kCy + side * 248, 12, 4.5, 8);
-    fillGold(cr);
+    Star(cr, kCx, kCy + side * 248, 12, 4.5, 8);
+    FillGold(cr);
     for (double dx : {-1.0, 1.0}) {
-      segment(cr, kCx + dx * 22, kCy + side * 248, kCx + dx * 90, kCy + side * 248);
+      Segment(cr, kCx + dx * 22, kCy + side * 248, kCx + dx * 90, kCy + side * 248);
     }
-    strokeGold(cr, 1.0, 0.7);
+    StrokeGold(cr, 1.0, 0.7);
   }
   for (double side : {-1.0, 1.0}) {
-    diamond(cr, kCx + side * 148, kCy, 7, 16);
-    fillNight(cr, 1.0);
-    strokeGold(cr, 1.2);
-    segment(cr, kCx + side * 128, kCy, kCx + side * 136, kCy);
-    strokeGold(cr, 1.2);
+    Diamond(cr, kCx + side * 148, kCy, 7, 16);
+    FillNight(cr, 1.0);
+    StrokeGold(cr, 1.2);
+    Segment(cr, kCx + side * 128, kCy, kCx + side * 136, kCy);
+    StrokeGold(cr, 1.2);
   }
 }
 
-void cornerFans(cairo_t* cr) {
+void CornerFans(cairo_t* cr) {
   for (double sx : {-1.0, 1.0})
     for (double sy : {-1.0, 1.0}) {
       const double x = kCx + sx * (W / 2 - 15), y = kCy + sy * (H / 2 - 15);
@@ -113,39 +113,39 @@ void cornerFans(cairo_t* cr) {
         cairo_new_sub_path(cr);
         cairo_arc(cr, x, y, r, a0, a0 + kPi / 2);
       }
-      strokeGold(cr, 1.1, 0.8);
+      StrokeGold(cr, 1.1, 0.8);
       for (int i = 1; i < 6; ++i) {
         const double a = a0 + i * kPi / 12;
-        segment(cr, x + 10 * std::cos(a), y + 10 * std::sin(a), x + 32 * std::cos(a), y + 32 * std::sin(a));
+        Segment(cr, x + 10 * std::cos(a), y + 10 * std::sin(a), x + 32 * std::cos(a), y + 32 * std::sin(a));
       }
-      strokeGold(cr, 0.9, 0.7);
+      StrokeGold(cr, 0.9, 0.7);
     }
 }
 
 }  // namespace
 
-void drawCardBack(cairo_t* cr) {
+void DrawCardBack(cairo_t* cr) {
   cairo_save(cr);
-  frame::cardOutline(cr);
+  frame::CardOutline(cr);
   cairo_clip(cr);
   cairo_pattern_t* p = cairo_pattern_create_radial(kCx, kCy, 20, kCx, kCy, H * 0.62);
-  addStop(p, 0.0, pal::Violet);
-  addStop(p, 0.55, pal::Indigo);
-  addStop(p, 1.0, pal::Night);
+  AddStop(p, 0.0, pal::Violet);
+  AddStop(p, 0.55, pal::Indigo);
+  AddStop(p, 1.0, pal::Night);
   cairo_set_source(cr, p);
   cairo_paint(cr);
   cairo_pattern_destroy(p);
 
-  lattice(cr);
-  roundedRect(cr, 9, 9, W - 18, H - 18, 15);
-  strokeGold(cr, 2.4);
-  roundedRect(cr, 15, 15, W - 30, H - 30, 10);
-  strokeGold(cr, 1.0, 0.75);
-  roundedRect(cr, 22, 22, W - 44, H - 44, 8);
-  strokeGold(cr, 1.4, 0.9);
-  cornerFans(cr);
-  moonsAndStars(cr);
-  rosette(cr);
+  Lattice(cr);
+  RoundedRect(cr, 9, 9, W - 18, H - 18, 15);
+  StrokeGold(cr, 2.4);
+  RoundedRect(cr, 15, 15, W - 30, H - 30, 10);
+  StrokeGold(cr, 1.0, 0.75);
+  RoundedRect(cr, 22, 22, W - 44, H - 44, 8);
+  StrokeGold(cr, 1.4, 0.9);
+  CornerFans(cr);
+  MoonsAndStars(cr);
+  Rosette(cr);
   cairo_restore(cr);
 }
 

@@ -9,22 +9,22 @@
 
 namespace art {
 
-void drawCardFace(cairo_t* cr, int index) {
+void DrawCardFace(cairo_t* cr, int index) {
   if (index < 0 || index >= deck::kCardCount) throw std::out_of_range("no card " + std::to_string(index));
   cairo_save(cr);
-  frame::cardOutline(cr);
+  frame::CardOutline(cr);
   cairo_clip(cr);
   // Each card gets its own sky; the seed is the index so output is stable.
   Rng rng(0x5ca1ab1e00ull + static_cast<unsigned>(index));
-  frame::ground(cr, rng);
-  frame::border(cr);
-  if (deck::isMajor(index))
-    drawMajorContent(cr, index);
-  else if (deck::isCourt(index))
-    drawCourtContent(cr, index);
+  frame::Ground(cr, rng);
+  frame::Border(cr);
+  if (deck::IsMajor(index))
+    DrawMajorContent(cr, index);
+  else if (deck::IsCourt(index))
+    DrawCourtContent(cr, index);
   else
-    drawPipContent(cr, index);
-  frame::footBand(cr);
+    DrawPipContent(cr, index);
+  frame::FootBand(cr);
   cairo_restore(cr);
 }
 

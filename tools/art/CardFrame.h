@@ -14,24 +14,24 @@ inline constexpr double kCartoucheY = 46;
 inline constexpr double kFootY = 576;
 
 // Rounded card outline as the current path.
-void cardOutline(cairo_t* cr);
+void CardOutline(cairo_t* cr);
 
 // Fills the clipped card with the night gradient and scattered stars.
-void ground(cairo_t* cr, Rng& rng);
+void Ground(cairo_t* cr, Rng& rng);
 
 // Double gold border with corner stars.
-void border(cairo_t* cr);
+void Border(cairo_t* cr);
 
 // Empty top cartouche, its contents drawn by the caller at (180, kCartoucheY).
-void cartouche(cairo_t* cr, double halfWidth = 64);
+void Cartouche(cairo_t* cr, double halfWidth = 64);
 
 // Foot band with a small crescent between two rules.
-void footBand(cairo_t* cr);
+void FootBand(cairo_t* cr);
 
 // Arched window for Major Arcana and court cards.
-void archWindow(cairo_t* cr, Rng& rng);
+void ArchWindow(cairo_t* cr, Rng& rng);
 
 // Notched window for the numbered cards.
-void pipWindow(cairo_t* cr, Rng& rng);
+void PipWindow(cairo_t* cr, Rng& rng);
 
 }  // namespace art::frame

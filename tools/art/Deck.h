@@ -16,13 +16,13 @@ inline constexpr double kCornerRadius = 22.0;
 enum class Suit { Wands, Cups, Swords, Coins };
 enum class Court { Page, Knight, Queen, King };
 
-constexpr bool isMajor(int index) { return index >= 0 && index < kMajorCount; }
-constexpr Suit suitOf(int index) { return static_cast<Suit>((index - kMajorCount) / kRanksPerSuit); }
+constexpr bool IsMajor(int index) { return index >= 0 && index < kMajorCount; }
+constexpr Suit SuitOf(int index) { return static_cast<Suit>((index - kMajorCount) / kRanksPerSuit); }
 // 1 = Ace ... 10, 11 = Page, 12 = Knight, 13 = Queen, 14 = King.
-constexpr int rankOf(int index) { return (index - kMajorCount) % kRanksPerSuit + 1; }
-constexpr bool isCourt(int index) { return !isMajor(index) && rankOf(index) > 10; }
-constexpr Court courtOf(int index) { return static_cast<Court>(rankOf(index) - 11); }
-constexpr int minorIndex(Suit suit, int rank) {
+constexpr int RankOf(int index) { return (index - kMajorCount) % kRanksPerSuit + 1; }
+constexpr bool IsCourt(int index) { return !IsMajor(index) && RankOf(index) > 10; }
+constexpr Court CourtOf(int index) { return static_cast<Court>(RankOf(index) - 11); }
+constexpr int MinorIndex(Suit suit, int rank) {
   return kMajorCount + kRanksPerSuit * static_cast<int>(suit) + rank - 1;
 }
 

@@ -16,22 +16,22 @@ constexpr double kEmblemCx = 180, kEmblemCy = 320, kEmblemScale = 136;
 constexpr double kNumeralHeight = 24;
 }  // namespace
 
-void drawMajorContent(cairo_t* cr, int index) {
+void DrawMajorContent(cairo_t* cr, int index) {
   Rng rng(0xa7ca7a00ull + static_cast<unsigned>(index));
-  frame::archWindow(cr, rng);
+  frame::ArchWindow(cr, rng);
 
   cairo_save(cr);
-  art::archWindow(cr, frame::kWinX, frame::kWinY, frame::kWinW, frame::kWinH);
+  art::ArchWindow(cr, frame::kWinX, frame::kWinY, frame::kWinW, frame::kWinH);
   cairo_clip(cr);
   cairo_translate(cr, kEmblemCx, kEmblemCy);
   cairo_scale(cr, kEmblemScale, kEmblemScale);
-  drawMajorEmblem(cr, index);
+  DrawMajorEmblem(cr, index);
   cairo_restore(cr);
 
-  const double halfWidth = std::max(34.0, romanWidth(index, kNumeralHeight) / 2 + 22);
-  frame::cartouche(cr, halfWidth);
-  romanPath(cr, index, 180, frame::kCartoucheY, kNumeralHeight);
-  fillGold(cr);
+  const double halfWidth = std::max(34.0, RomanWidth(index, kNumeralHeight) / 2 + 22);
+  frame::Cartouche(cr, halfWidth);
+  RomanPath(cr, index, 180, frame::kCartoucheY, kNumeralHeight);
+  FillGold(cr);
 }
 
 }  // namespace art

@@ -10,7 +10,7 @@ constexpr double kThick = 0.15;   // main stroke
 constexpr double kThin = 0.06;    // hairline stroke
 constexpr double kSerif = 0.055;  // serif slab height
 
-double glyphWidth(char c) {
+double GlyphWidth(char c) {
   switch (c) {
     case 'I':
       return 0.34;
@@ -23,57 +23,57 @@ double glyphWidth(char c) {
   }
 }
 
-void serif(cairo_t* cr, double cx, double y, double halfW, double h) {
+void Serif(cairo_t* cr, double cx, double y, double halfW, double h) {
   cairo_rectangle(cr, cx - halfW * h, y, 2 * halfW * h, kSerif * h);
 }
 
 // Glyph with its left edge at x, cap line at top, height h.
-void glyph(cairo_t* cr, char c, double x, double top, double h) {
-  const double w = glyphWidth(c) * h;
+void Glyph(cairo_t* cr, char c, double x, double top, double h) {
+  const double w = GlyphWidth(c) * h;
   const double bottom = top + h;
   switch (c) {
     case 'I': {
       const double cx = x + w / 2;
       cairo_rectangle(cr, cx - kThick * h / 2, top, kThick * h, h);
-      serif(cr, cx, top, 0.17, h);
-      serif(cr, cx, bottom - kSerif * h, 0.17, h);
+      Serif(cr, cx, top, 0.17, h);
+      Serif(cr, cx, bottom - kSerif * h, 0.17, h);
       break;
     }
     case 'V': {
       const double apex = x + w / 2;
       const double lx = x + 0.1 * h, rx = x + w - 0.1 * h;
-      polygon(cr, {{lx - kThick * h / 2, top},
+      Polygon(cr, {{lx - kThick * h / 2, top},
                    {lx + kThick * h / 2, top},
                    {apex + 0.03 * h, bottom},
                    {apex - 0.05 * h, bottom}});
-      polygon(cr, {{rx - kThin * h / 2, top},
+      Polygon(cr, {{rx - kThin * h / 2, top},
                    {rx + kThin * h / 2, top},
                    {apex + 0.03 * h, bottom},
                    {apex - 0.01 * h, bottom - 0.08 * h}});
-      serif(cr, lx, top, 0.15, h);
-      serif(cr, rx, top, 0.12, h);
+      Serif(cr, lx, top, 0.15, h);
+      Serif(cr, rx, top, 0.12, h);
       break;
     }
     case 'X': {
       const double lx = x + 0.1 * h, rx = x + w - 0.1 * h;
-      polygon(cr, {{lx - kThick * h / 2, top},
+      Polygon(cr, {{lx - kThick * h / 2, top},
                    {lx + kThick * h / 2, top},
                    {rx + kThick * h / 2, bottom},
                    {rx - kThick * h / 2, bottom}});
-      polygon(cr, {{rx - kThin * h / 2, top},
+      Polygon(cr, {{rx - kThin * h / 2, top},
                    {rx + kThin * h / 2, top},
                    {lx + kThin * h / 2, bottom},
                    {lx - kThin * h / 2, bottom}});
-      serif(cr, lx, top, 0.15, h);
-      serif(cr, rx, top, 0.12, h);
-      serif(cr, lx, bottom - kSerif * h, 0.12, h);
-      serif(cr, rx, bottom - kSerif * h, 0.15, h);
+      Serif(cr, lx, top, 0.15, h);
+      Serif(cr, rx, top, 0.12, h);
+      Serif(cr, lx, bottom - kSerif * h, 0.12, h);
+      Serif(cr, rx, bottom - kSerif * h, 0.15, h);
       break;
     }
     default: {
       // Zero: an oval ring, heavier at the sides like a pen-drawn O.
       const double cx = x + w / 2, cy = top + h / 2;
-      ellipse(cr, cx, cy, w / 2, h / 2);
+      Ellipse(cr, cx, cy, w / 2, h / 2);
       // Inner oval wound the other way so it stays a hole under either fill rule.
       cairo_save(cr);
       cairo_translate(cr, cx, cy);
@@ -89,7 +89,7 @@ void glyph(cairo_t* cr, char c, double x, double top, double h) {
 
 }  // namespace
 
-std::string romanNumeral(int n) {
+std::string RomanNumeral(int n) {
   if (n <= 0) return "0";
   static const struct {
     int value;
@@ -104,19 +104,19 @@ std::string romanNumeral(int n) {
   return out;
 }
 
-double romanWidth(int n, double h) {
-  const std::string s = romanNumeral(n);
+double RomanWidth(int n, double h) {
+  const std::string s = RomanNumeral(n);
   double w = 0;
-  for (char c : s) w += glyphWidth(c) * h;
+  for (char c : s) w += GlyphWidth(c) * h;
   return w + kGap * h * static_cast<double>(s.size() - 1);
 }
 
-void romanPath(cairo_t* cr, int n, double cx, double cy, double h) {
-  const std::string s = romanNumeral(n);
-  double x = cx - romanWidth(n, h) / 2;
+void RomanPath(cairo_t* cr, int n, double cx, double cy, double h) {
+  const std::string s = RomanNumeral(n);
+  double x = cx - RomanWidth(n, h) / 2;
   for (char c : s) {
-    glyph(cr, c, x, cy - h / 2, h);
-    x += (glyphWidth(c) + kGap) * h;
+    Glyph(cr, c, x, cy - h / 2, h);
+    x += (GlyphWidth(c) + kGap) * h;
   }
 }
 

@@ -9,12 +9,12 @@
 namespace art {
 
 // "0" for zero, otherwise the usual subtractive form (I..XXXIX).
-std::string romanNumeral(int n);
+std::string RomanNumeral(int n);
 
 // Width of the numeral drawn at cap height h.
-double romanWidth(int n, double h);
+double RomanWidth(int n, double h);
 
 // Adds the numeral's outline to the current path, centred on (cx, cy).
-void romanPath(cairo_t* cr, int n, double cx, double cy, double h);
+void RomanPath(cairo_t* cr, int n, double cx, double cy, double h);
 
 }  // namespace art

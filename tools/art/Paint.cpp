@@ -6,110 +6,110 @@
 
 namespace art {
 
-void setGold(cairo_t* cr, double x0, double y0, double x1, double y1, double alpha) {
+void SetGold(cairo_t* cr, double x0, double y0, double x1, double y1, double alpha) {
   cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
-  addStop(p, 0.00, pal::GoldPale, alpha);
-  addStop(p, 0.30, pal::Gold, alpha);
-  addStop(p, 0.55, pal::GoldDeep, alpha);
-  addStop(p, 0.78, pal::Gold, alpha);
-  addStop(p, 1.00, pal::GoldPale, alpha);
+  AddStop(p, 0.00, pal::GoldPale, alpha);
+  AddStop(p, 0.30, pal::Gold, alpha);
+  AddStop(p, 0.55, pal::GoldDeep, alpha);
+  AddStop(p, 0.78, pal::Gold, alpha);
+  AddStop(p, 1.00, pal::GoldPale, alpha);
   cairo_set_source(cr, p);
   cairo_pattern_destroy(p);
 }
 
-void fillGold(cairo_t* cr, double alpha, bool preserve) {
+void FillGold(cairo_t* cr, double alpha, bool preserve) {
   double x0, y0, x1, y1;
   cairo_path_extents(cr, &x0, &y0, &x1, &y1);
-  setGold(cr, x0, y0, x1, y1, alpha);
+  SetGold(cr, x0, y0, x1, y1, alpha);
   if (preserve)
     cairo_fill_preserve(cr);
   else
     cairo_fill(cr);
 }
 
-void strokeGold(cairo_t* cr, double width, double alpha, bool preserve) {
+void StrokeGold(cairo_t* cr, double width, double alpha, bool preserve) {
   cairo_set_line_width(cr, width);
   double x0, y0, x1, y1;
   cairo_stroke_extents(cr, &x0, &y0, &x1, &y1);
-  setGold(cr, x0, y0, x1, y1, alpha);
+  SetGold(cr, x0, y0, x1, y1, alpha);
   if (preserve)
     cairo_stroke_preserve(cr);
   else
     cairo_stroke(cr);
 }
 
-void fillNight(cairo_t* cr, double alpha) {
+void FillNight(cairo_t* cr, double alpha) {
   double x0, y0, x1, y1;
   cairo_path_extents(cr, &x0, &y0, &x1, &y1);
   cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
-  addStop(p, 0.0, pal::Indigo, alpha);
-  addStop(p, 1.0, pal::Night, alpha);
+  AddStop(p, 0.0, pal::Indigo, alpha);
+  AddStop(p, 1.0, pal::Night, alpha);
   cairo_set_source(cr, p);
   cairo_pattern_destroy(p);
   cairo_fill_preserve(cr);
 }
 
-void engrave(cairo_t* cr, double width, double fillAlpha) {
-  fillNight(cr, fillAlpha);
-  strokeGold(cr, width);
+void Engrave(cairo_t* cr, double width, double fillAlpha) {
+  FillNight(cr, fillAlpha);
+  StrokeGold(cr, width);
 }
 
-void glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha) {
+void Glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha) {
   cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-  addStop(p, 0.0, c, alpha);
-  addStop(p, 0.45, c, alpha * 0.45);
-  addStop(p, 1.0, c, 0.0);
+  AddStop(p, 0.0, c, alpha);
+  AddStop(p, 0.45, c, alpha * 0.45);
+  AddStop(p, 1.0, c, 0.0);
   cairo_set_source(cr, p);
-  circle(cr, cx, cy, r);
+  Circle(cr, cx, cy, r);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
 }
 
-void sparkle(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha) {
-  glow(cr, cx, cy, r * 0.9, c, alpha * 0.35);
-  setColor(cr, c, alpha);
-  star(cr, cx, cy, r, r * 0.16, 4);
+void Sparkle(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha) {
+  Glow(cr, cx, cy, r * 0.9, c, alpha * 0.35);
+  SetColor(cr, c, alpha);
+  Star(cr, cx, cy, r, r * 0.16, 4);
   cairo_fill(cr);
 }
 
-void starfield(cairo_t* cr, Rng& rng, double x, double y, double w, double h, int count, double maxAlpha,
+void Starfield(cairo_t* cr, Rng& rng, double x, double y, double w, double h, int count, double maxAlpha,
                double maxRadius) {
   for (int i = 0; i < count; ++i) {
-    const double sx = x + rng.unit() * w, sy = y + rng.unit() * h;
-    const double size = rng.unit();
+    const double sx = x + rng.Unit() * w, sy = y + rng.Unit() * h;
+    const double size = rng.Unit();
     const double r = maxRadius * (0.27 + 0.73 * size * size);
-    const double a = maxAlpha * (0.25 + 0.75 * rng.unit());
+    const double a = maxAlpha * (0.25 + 0.75 * rng.Unit());
     if (size > 0.93)
-      sparkle(cr, sx, sy, r * 3.2, pal::StarWhite, a);
+      Sparkle(cr, sx, sy, r * 3.2, pal::StarWhite, a);
     else {
-      setColor(cr, pal::StarWhite, a);
-      circle(cr, sx, sy, r);
+      SetColor(cr, pal::StarWhite, a);
+      Circle(cr, sx, sy, r);
       cairo_fill(cr);
     }
   }
 }
 
-void setGoldCylinder(cairo_t* cr, double x0, double x1, double alpha) {
+void SetGoldCylinder(cairo_t* cr, double x0, double x1, double alpha) {
   cairo_pattern_t* p = cairo_pattern_create_linear(x0, 0, x1, 0);
-  addStop(p, 0.00, pal::GoldDeep, alpha);
-  addStop(p, 0.32, pal::GoldPale, alpha);
-  addStop(p, 0.62, pal::Gold, alpha);
-  addStop(p, 1.00, pal::GoldDeep, alpha);
+  AddStop(p, 0.00, pal::GoldDeep, alpha);
+  AddStop(p, 0.32, pal::GoldPale, alpha);
+  AddStop(p, 0.62, pal::Gold, alpha);
+  AddStop(p, 1.00, pal::GoldDeep, alpha);
   cairo_set_source(cr, p);
   cairo_pattern_destroy(p);
 }
 
-void setSteelCylinder(cairo_t* cr, double x0, double x1, double alpha) {
+void SetSteelCylinder(cairo_t* cr, double x0, double x1, double alpha) {
   cairo_pattern_t* p = cairo_pattern_create_linear(x0, 0, x1, 0);
-  addStop(p, 0.00, rgb(0x9d93c4), alpha);
-  addStop(p, 0.40, pal::StarWhite, alpha);
-  addStop(p, 0.55, pal::Moonlight, alpha);
-  addStop(p, 1.00, rgb(0x8a80b4), alpha);
+  AddStop(p, 0.00, FromHex(0x9d93c4), alpha);
+  AddStop(p, 0.40, pal::StarWhite, alpha);
+  AddStop(p, 0.55, pal::Moonlight, alpha);
+  AddStop(p, 1.00, FromHex(0x8a80b4), alpha);
   cairo_set_source(cr, p);
   cairo_pattern_destroy(p);
 }
 
-double pixel(cairo_t* cr) {
+double Pixel(cairo_t* cr) {
   double dx = 1.0, dy = 0.0;
   cairo_device_to_user_distance(cr, &dx, &dy);
   return std::sqrt(dx * dx + dy * dy);

@@ -9,36 +9,36 @@
 namespace art {
 
 // Metallic gold running diagonally across the given box.
-void setGold(cairo_t* cr, double x0, double y0, double x1, double y1, double alpha = 1.0);
+void SetGold(cairo_t* cr, double x0, double y0, double x1, double y1, double alpha = 1.0);
 
 // Fill / stroke the current path in metallic gold sized to the path itself.
-void fillGold(cairo_t* cr, double alpha = 1.0, bool preserve = false);
-void strokeGold(cairo_t* cr, double width, double alpha = 1.0, bool preserve = false);
+void FillGold(cairo_t* cr, double alpha = 1.0, bool preserve = false);
+void StrokeGold(cairo_t* cr, double width, double alpha = 1.0, bool preserve = false);
 
 // Solid dark fill that keeps the path, so a gold outline can follow.
-void fillNight(cairo_t* cr, double alpha = 0.92);
+void FillNight(cairo_t* cr, double alpha = 0.92);
 
 // Dark body with a gold outline: the basic engraved shape.
-void engrave(cairo_t* cr, double width, double fillAlpha = 0.92);
+void Engrave(cairo_t* cr, double width, double fillAlpha = 0.92);
 
 // Soft radial light.
-void glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha);
+void Glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha);
 
 // Four-pointed twinkle.
-void sparkle(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha);
+void Sparkle(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha);
 
 // Scattered faint stars inside the box.
-void starfield(cairo_t* cr, Rng& rng, double x, double y, double w, double h, int count, double maxAlpha,
+void Starfield(cairo_t* cr, Rng& rng, double x, double y, double w, double h, int count, double maxAlpha,
                double maxRadius = 1.3);
 
 // Horizontal metallic shading for round bodies (staffs, stems, bowls):
 // dark rims with a highlight left of centre.
-void setGoldCylinder(cairo_t* cr, double x0, double x1, double alpha = 1.0);
+void SetGoldCylinder(cairo_t* cr, double x0, double x1, double alpha = 1.0);
 
 // Same shading in pale moonlit steel, for blades.
-void setSteelCylinder(cairo_t* cr, double x0, double x1, double alpha = 1.0);
+void SetSteelCylinder(cairo_t* cr, double x0, double x1, double alpha = 1.0);
 
 // Length in user space of one device pixel, so hairlines stay crisp at any scale.
-double pixel(cairo_t* cr);
+double Pixel(cairo_t* cr);
 
 }  // namespace art

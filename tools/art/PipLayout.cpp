@@ -18,7 +18,7 @@ constexpr Pip k10[] = {{-1, -1}, {1, -1}, {0, -2 * kT}, {-1, -kT}, {1, -kT},
 
 }  // namespace
 
-std::span<const Pip> pipLayout(int count) {
+std::span<const Pip> PipLayout(int count) {
   switch (count) {
     case 2:
       return k2;
@@ -43,7 +43,7 @@ std::span<const Pip> pipLayout(int count) {
   }
 }
 
-double pipSize(int count) {
+double PipSize(int count) {
   if (count <= 3) return 118;
   if (count <= 5) return 116;
   if (count <= 8) return 104;

@@ -11,9 +11,9 @@ struct Pip {
 };
 
 // Positions for `count` pips (2..10); empty for anything else.
-std::span<const Pip> pipLayout(int count);
+std::span<const Pip> PipLayout(int count);
 
 // Pip height in card pixels for a card showing `count` pips.
-double pipSize(int count);
+double PipSize(int count);
 
 }  // namespace art

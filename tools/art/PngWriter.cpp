@@ -15,20 +15,20 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-void put32(Bytes& out, std::uint32_t v) {
+void Put32(Bytes& out, std::uint32_t v) {
   for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<unsigned char>((v >> s) & 0xff));
 }
 
-void chunk(Bytes& out, const char* type, const Bytes& data) {
-  put32(out, static_cast<std::uint32_t>(data.size()));
+void Chunk(Bytes& out, const char* type, const Bytes& data) {
+  Put32(out, static_cast<std::uint32_t>(data.size()));
   const std::size_t start = out.size();
   out.insert(out.end(), type, type + 4);
   out.insert(out.end(), data.begin(), data.end());
   const uLong crc = crc32(0L, out.data() + start, static_cast<uInt>(out.size() - start));
-  put32(out, static_cast<std::uint32_t>(crc));
+  Put32(out, static_cast<std::uint32_t>(crc));
 }
 
-int paeth(int a, int b, int c) {
+int Paeth(int a, int b, int c) {
   const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
   if (pa <= pb && pa <= pc) return a;
   return pb <= pc ? b : c;
@@ -42,7 +42,7 @@ class RowFilter {
     for (auto& t : trial_) t.resize(n);
   }
 
-  void apply(const unsigned char* row, const unsigned char* prev, Bytes& out) {
+  void Apply(const unsigned char* row, const unsigned char* prev, Bytes& out) {
     if (!prev) prev = zero_.data();
     for (std::size_t i = 0; i < n_; ++i) {
       const int a = i >= bpp_ ? row[i - bpp_] : 0, b = prev[i], c = i >= bpp_ ? prev[i - bpp_] : 0;
@@ -50,7 +50,7 @@ class RowFilter {
       trial_[1][i] = static_cast<unsigned char>(row[i] - a);
       trial_[2][i] = static_cast<unsigned char>(row[i] - b);
       trial_[3][i] = static_cast<unsigned char>(row[i] - (a + b) / 2);
-      trial_[4][i] = static_cast<unsigned char>(row[i] - paeth(a, b, c));
+      trial_[4][i] = static_cast<unsigned char>(row[i] - Paeth(a, b, c));
     }
     int best = 0;
     long bestScore = -1;
@@ -73,19 +73,19 @@ class RowFilter {
 };
 
 // Rows with the adaptive per-row filter choice.
-Bytes filterAdaptive(const Bytes& pixels, std::size_t rowBytes, std::size_t bpp) {
+Bytes FilterAdaptive(const Bytes& pixels, std::size_t rowBytes, std::size_t bpp) {
   const std::size_t h = pixels.size() / rowBytes;
   Bytes out;
   out.reserve((rowBytes + 1) * h);
   RowFilter filter(rowBytes, bpp);
   for (std::size_t y = 0; y < h; ++y)
-    filter.apply(pixels.data() + rowBytes * y, y ? pixels.data() + rowBytes * (y - 1) : nullptr, out);
+    filter.Apply(pixels.data() + rowBytes * y, y ? pixels.data() + rowBytes * (y - 1) : nullptr, out);
   return out;
 }
 
 // Rows stored as they are (filter type 0). Palette indices are labels, not
 // intensities, so differencing them mostly adds noise for deflate.
-Bytes filterNone(const Bytes& pixels, std::size_t rowBytes) {
+Bytes FilterNone(const Bytes& pixels, std::size_t rowBytes) {
   const std::size_t h = pixels.size() / rowBytes;
   Bytes out;
   out.reserve((rowBytes + 1) * h);
@@ -97,7 +97,7 @@ Bytes filterNone(const Bytes& pixels, std::size_t rowBytes) {
   return out;
 }
 
-Bytes deflateBytes(const Bytes& in, int level, int strategy, const std::string& path) {
+Bytes DeflateBytes(const Bytes& in, int level, int strategy, const std::string& path) {
   z_stream zs{};
   if (deflateInit2(&zs, level, Z_DEFLATED, 15, 9, strategy) != Z_OK)
     throw std::runtime_error(path + ": compression failed");
@@ -113,18 +113,18 @@ Bytes deflateBytes(const Bytes& in, int level, int strategy, const std::string& 
   return packed;
 }
 
-void writeFile(const std::string& path, int w, int h, unsigned char colourType, const Bytes& plte, const Bytes& trns,
+void WriteFile(const std::string& path, int w, int h, unsigned char colourType, const Bytes& plte, const Bytes& trns,
                const Bytes& idat) {
   Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   Bytes ihdr;
-  put32(ihdr, static_cast<std::uint32_t>(w));
-  put32(ihdr, static_cast<std::uint32_t>(h));
+  Put32(ihdr, static_cast<std::uint32_t>(w));
+  Put32(ihdr, static_cast<std::uint32_t>(h));
   ihdr.insert(ihdr.end(), {8, colourType, 0, 0, 0});  // 8-bit, deflate, adaptive filtering, no interlace
-  chunk(png, "IHDR", ihdr);
-  if (!plte.empty()) chunk(png, "PLTE", plte);
-  if (!trns.empty()) chunk(png, "tRNS", trns);
-  chunk(png, "IDAT", idat);
-  chunk(png, "IEND", {});
+  Chunk(png, "IHDR", ihdr);
+  if (!plte.empty()) Chunk(png, "PLTE", plte);
+  if (!trns.empty()) Chunk(png, "tRNS", trns);
+  Chunk(png, "IDAT", idat);
+  Chunk(png, "IEND", {});
 
   std::ofstream f(path, std::ios::binary);
   if (!f) throw std::runtime_error(path + ": cannot open for writing");
@@ -132,7 +132,7 @@ void writeFile(const std::string& path, int w, int h, unsigned char colourType, 
   if (!f) throw std::runtime_error(path + ": write failed");
 }
 
-void requireArgb(cairo_surface_t* surface, const std::string& path) {
+void RequireArgb(cairo_surface_t* surface, const std::string& path) {
   if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32)
     throw std::runtime_error(path + ": only ARGB32 surfaces are written");
   cairo_surface_flush(surface);
@@ -140,8 +140,8 @@ void requireArgb(cairo_surface_t* surface, const std::string& path) {
 
 }  // namespace
 
-void writeRgbaPng(cairo_surface_t* surface, const std::string& path) {
-  requireArgb(surface, path);
+void WriteRgbaPng(cairo_surface_t* surface, const std::string& path) {
+  RequireArgb(surface, path);
   const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
   const int stride = cairo_image_surface_get_stride(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
@@ -164,16 +164,16 @@ void writeRgbaPng(cairo_surface_t* surface, const std::string& path) {
   }
   // Z_FILTERED suits filtered image rows; at level 9 it beat the default
   // strategy on every piece and is faster.
-  const Bytes idat = deflateBytes(filterAdaptive(rgba, rowBytes, 4), 9, Z_FILTERED, path);
-  writeFile(path, w, h, 6, {}, {}, idat);
+  const Bytes idat = DeflateBytes(FilterAdaptive(rgba, rowBytes, 4), 9, Z_FILTERED, path);
+  WriteFile(path, w, h, 6, {}, {}, idat);
 }
 
-void writePalettePng(cairo_surface_t* surface, const std::string& path) {
-  requireArgb(surface, path);
+void WritePalettePng(cairo_surface_t* surface, const std::string& path) {
+  RequireArgb(surface, path);
   const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
   const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface));
   const auto* words = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
-  const IndexedImage img = quantize(words, w, h, stride / 4);
+  const IndexedImage img = Quantize(words, w, h, stride / 4);
 
   Bytes plte, trns;
   for (const auto& c : img.palette) plte.insert(plte.end(), {c[0], c[1], c[2]});
@@ -181,8 +181,8 @@ void writePalettePng(cairo_surface_t* surface, const std::string& path) {
   const std::size_t rowBytes = static_cast<std::size_t>(w);
   // Unfiltered rows with the default strategy came out about a tenth
   // smaller than any other filter or strategy on every card and advert.
-  const Bytes idat = deflateBytes(filterNone(img.indices, rowBytes), 9, Z_DEFAULT_STRATEGY, path);
-  writeFile(path, w, h, 3, plte, trns, idat);
+  const Bytes idat = DeflateBytes(FilterNone(img.indices, rowBytes), 9, Z_DEFAULT_STRATEGY, path);
+  WriteFile(path, w, h, 3, plte, trns, idat);
 }
 
 }  // namespace art

@@ -12,10 +12,10 @@ namespace art {
 
 // Lossless 8-bit RGBA from an ARGB32 image surface; throws
 // std::runtime_error on failure.
-void writeRgbaPng(cairo_surface_t* surface, const std::string& path);
+void WriteRgbaPng(cairo_surface_t* surface, const std::string& path);
 
 // 8-bit palette image with a tRNS chunk, about a third the size of RGBA for
 // the art; see quantize() for what is kept exactly. Throws on failure.
-void writePalettePng(cairo_surface_t* surface, const std::string& path);
+void WritePalettePng(cairo_surface_t* surface, const std::string& path);
 
 }  // namespace art

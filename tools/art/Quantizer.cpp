@@ -56,17 +56,17 @@ constexpr double kReuseCap = 6.0;
 
 using Vec = std::array<double, kChannels>;
 
-Vec unpack(std::uint32_t p) {
+Vec Unpack(std::uint32_t p) {
   return {double((p >> 16) & 0xff), double((p >> 8) & 0xff), double(p & 0xff), double(p >> 24)};
 }
 
-double distance(const Vec& a, const Vec& b) {
+double Distance(const Vec& a, const Vec& b) {
   double d = 0;
   for (std::size_t c = 0; c < kChannels; ++c) d += kWeight[c] * (a[c] - b[c]) * (a[c] - b[c]);
   return d;
 }
 
-double largestChannelError(const Vec& a, const Vec& b) {
+double LargestChannelError(const Vec& a, const Vec& b) {
   double m = 0;
   for (std::size_t c = 0; c < kChannels; ++c) m = std::max(m, std::fabs(a[c] - b[c]));
   return m;
@@ -81,20 +81,20 @@ struct Colour {
 struct Sums {
   double n = 0;
   Vec s{}, q{};
-  void add(const Colour& c) {
+  void Add(const Colour& c) {
     n += c.weight;
     for (std::size_t k = 0; k < kChannels; ++k) {
       s[k] += c.weight * c.v[k];
       q[k] += c.weight * c.v[k] * c.v[k];
     }
   }
-  double error() const {
+  double Error() const {
     if (n <= 0) return 0;
     double e = 0;
     for (std::size_t k = 0; k < kChannels; ++k) e += kWeight[k] * (q[k] - s[k] * s[k] / n);
     return std::max(0.0, e);
   }
-  Vec mean() const {
+  Vec Mean() const {
     Vec m{};
     for (std::size_t k = 0; k < kChannels; ++k) m[k] = s[k] / n;
     return m;
@@ -109,17 +109,17 @@ struct Box {
   double error;  // weighted squared distances to the box mean
 };
 
-Sums sumsOf(const std::vector<Colour>& colours, std::size_t begin, std::size_t end) {
+Sums SumsOf(const std::vector<Colour>& colours, std::size_t begin, std::size_t end) {
   Sums s;
-  for (std::size_t i = begin; i < end; ++i) s.add(colours[i]);
+  for (std::size_t i = begin; i < end; ++i) s.Add(colours[i]);
   return s;
 }
 
 // Splits the box across its widest channel where the two halves together
 // keep the least error.
-bool split(std::vector<Colour>& colours, const Box& box, Box& lo, Box& hi) {
+bool Split(std::vector<Colour>& colours, const Box& box, Box& lo, Box& hi) {
   if (box.end - box.begin < 2) return false;
-  const Sums all = sumsOf(colours, box.begin, box.end);
+  const Sums all = SumsOf(colours, box.begin, box.end);
   std::size_t axis = 0;
   double widest = -1;
   for (std::size_t k = 0; k < kChannels; ++k) {
@@ -138,7 +138,7 @@ bool split(std::vector<Colour>& colours, const Box& box, Box& lo, Box& hi) {
   double best = -1;
   std::size_t cut = 0;
   for (std::size_t i = box.begin; i + 1 < box.end; ++i) {
-    left.add(colours[i]);
+    left.Add(colours[i]);
     if (colours[i].v[axis] == colours[i + 1].v[axis]) continue;
     Sums right;
     right.n = all.n - left.n;
@@ -146,19 +146,19 @@ bool split(std::vector<Colour>& colours, const Box& box, Box& lo, Box& hi) {
       right.s[k] = all.s[k] - left.s[k];
       right.q[k] = all.q[k] - left.q[k];
     }
-    const double e = left.error() + right.error();
+    const double e = left.Error() + right.Error();
     if (best < 0 || e < best) {
       best = e;
       cut = i + 1;
     }
   }
   if (best < 0) return false;
-  lo = {box.begin, cut, box.translucent, sumsOf(colours, box.begin, cut).error()};
-  hi = {cut, box.end, box.translucent, sumsOf(colours, cut, box.end).error()};
+  lo = {box.begin, cut, box.translucent, SumsOf(colours, box.begin, cut).Error()};
+  hi = {cut, box.end, box.translucent, SumsOf(colours, cut, box.end).Error()};
   return true;
 }
 
-int premultiply(int alpha, int colour) {
+int Premultiply(int alpha, int colour) {
   const int t = alpha * colour + 0x80;
   return (t + (t >> 8)) >> 8;
 }
@@ -168,13 +168,13 @@ struct Entry {
   Vec pm;                            // as decoded and premultiplied
 };
 
-Entry makeEntry(const Vec& mean, bool translucent) {
+Entry MakeEntry(const Vec& mean, bool translucent) {
   Entry e{};
   const int a = translucent ? std::clamp(static_cast<int>(std::lround(mean[3])), 1, 254) : 255;
   for (std::size_t k = 0; k < 3; ++k)
     e.rgba[k] = static_cast<std::uint8_t>(std::clamp(std::lround(mean[k] * 255.0 / a), 0L, 255L));
   e.rgba[3] = static_cast<std::uint8_t>(a);
-  const auto p = premultiplied(e.rgba);
+  const auto p = Premultiplied(e.rgba);
   for (std::size_t k = 0; k < kChannels; ++k) e.pm[k] = p[k];
   return e;
 }
@@ -187,7 +187,7 @@ class Nearest {
   Nearest(const std::vector<Entry>& pal, int opaqueFirst)
       : pal_(pal), opaqueFirst_(opaqueFirst), keys_(kSize, 0), values_(kSize, 0) {}
 
-  int find(const Vec& want, bool translucent) {
+  int Find(const Vec& want, bool translucent) {
     std::uint32_t key = 0;
     Vec rounded{};
     for (std::size_t k = 0; k < kChannels; ++k) {
@@ -200,9 +200,9 @@ class Nearest {
     const int first = translucent ? 1 : opaqueFirst_;
     const int last = translucent ? opaqueFirst_ : static_cast<int>(pal_.size());
     int best = first;
-    double bestD = distance(pal_[static_cast<std::size_t>(first)].pm, rounded);
+    double bestD = Distance(pal_[static_cast<std::size_t>(first)].pm, rounded);
     for (int i = first + 1; i < last; ++i) {
-      const double d = distance(pal_[static_cast<std::size_t>(i)].pm, rounded);
+      const double d = Distance(pal_[static_cast<std::size_t>(i)].pm, rounded);
       if (d < bestD) {
         bestD = d;
         best = i;
@@ -231,7 +231,7 @@ class MixCache {
   MixCache(const std::vector<Entry>& pal, Nearest& nearest)
       : pal_(pal), nearest_(nearest), keys_(kSize, 0), mixes_(kSize) {}
 
-  const std::array<std::uint8_t, 4>& find(const Vec& target) {
+  const std::array<std::uint8_t, 4>& Find(const Vec& target) {
     Vec goal{0, 0, 0, 255};
     std::uint32_t key = 1;  // a set top bit marks a filled slot
     for (std::size_t c = 0; c < 3; ++c) {
@@ -246,7 +246,7 @@ class MixCache {
     for (std::uint8_t& m : mix) {
       Vec attempt = goal;
       for (std::size_t c = 0; c < 3; ++c) attempt[c] = std::clamp(goal[c] + err[c] * kMixError, 0.0, 255.0);
-      m = static_cast<std::uint8_t>(nearest_.find(attempt, false));
+      m = static_cast<std::uint8_t>(nearest_.Find(attempt, false));
       for (std::size_t c = 0; c < 3; ++c) err[c] += goal[c] - pal_[m].pm[c];
     }
     std::sort(mix.begin(), mix.end());  // opaque entries are stored darkest first
@@ -268,21 +268,21 @@ class Image {
  public:
   Image(const std::uint32_t* argb, int width, int height, std::size_t strideWords)
       : argb_(argb), w_(static_cast<std::size_t>(width)), h_(static_cast<std::size_t>(height)), stride_(strideWords) {}
-  std::size_t w() const { return w_; }
-  std::size_t h() const { return h_; }
-  std::uint32_t at(std::size_t x, std::size_t y) const { return argb_[y * stride_ + x]; }
+  std::size_t W() const { return w_; }
+  std::size_t H() const { return h_; }
+  std::uint32_t At(std::size_t x, std::size_t y) const { return argb_[y * stride_ + x]; }
 
   // Largest channel step from a pixel to its four neighbours.
-  int activity(std::size_t x, std::size_t y) const {
-    const std::uint32_t p = at(x, y);
+  int Activity(std::size_t x, std::size_t y) const {
+    const std::uint32_t p = At(x, y);
     int most = 0;
     auto against = [&](std::uint32_t q) {
       for (int s = 0; s < 32; s += 8) most = std::max(most, std::abs(int((p >> s) & 0xff) - int((q >> s) & 0xff)));
     };
-    if (x > 0) against(at(x - 1, y));
-    if (x + 1 < w_) against(at(x + 1, y));
-    if (y > 0) against(at(x, y - 1));
-    if (y + 1 < h_) against(at(x, y + 1));
+    if (x > 0) against(At(x - 1, y));
+    if (x + 1 < w_) against(At(x + 1, y));
+    if (y > 0) against(At(x, y - 1));
+    if (y + 1 < h_) against(At(x, y + 1));
     return most;
   }
 
@@ -291,19 +291,19 @@ class Image {
   std::size_t w_, h_, stride_;
 };
 
-double visibility(int activity) {
+double Visibility(int activity) {
   if (activity <= kSmoothStep) return 1.0;
   const double t = (activity - kSmoothStep) / kMaskingStep;
   return kEdgeFloor + (1 - kEdgeFloor) / (1 + t * t);
 }
 
 // Distinct non-clear colours with their weights, opaque ones first.
-std::vector<Colour> histogram(const Image& img, const std::vector<int>& activity) {
+std::vector<Colour> Histogram(const Image& img, const std::vector<int>& activity) {
   std::vector<std::pair<std::uint32_t, double>> seen;
-  seen.reserve(img.w() * img.h());
-  for (std::size_t y = 0; y < img.h(); ++y)
-    for (std::size_t x = 0; x < img.w(); ++x)
-      if ((img.at(x, y) >> 24) != 0) seen.emplace_back(img.at(x, y), visibility(activity[y * img.w() + x]));
+  seen.reserve(img.W() * img.H());
+  for (std::size_t y = 0; y < img.H(); ++y)
+    for (std::size_t x = 0; x < img.W(); ++x)
+      if ((img.At(x, y) >> 24) != 0) seen.emplace_back(img.At(x, y), Visibility(activity[y * img.W() + x]));
   std::sort(seen.begin(), seen.end(), [](const auto& a, const auto& b) {
     const bool ao = (a.first >> 24) == 255, bo = (b.first >> 24) == 255;
     return ao != bo ? ao : a < b;
@@ -313,7 +313,7 @@ std::vector<Colour> histogram(const Image& img, const std::vector<int>& activity
     double weight = 0;
     std::size_t j = i;
     for (; j < seen.size() && seen[j].first == seen[i].first; ++j) weight += seen[j].second;
-    colours.push_back({seen[i].first, std::pow(weight, kCountExponent), unpack(seen[i].first)});
+    colours.push_back({seen[i].first, std::pow(weight, kCountExponent), Unpack(seen[i].first)});
     i = j;
   }
   return colours;
@@ -324,14 +324,14 @@ std::vector<Colour> histogram(const Image& img, const std::vector<int>& activity
 // it. Opaque and translucent colours start in separate boxes and never mix,
 // so opaque pixels always map to entries with alpha exactly 255. Returns the
 // means, translucent ones first, and how many are translucent.
-std::pair<std::vector<Vec>, std::size_t> chooseColours(std::vector<Colour>& colours, std::size_t budget) {
+std::pair<std::vector<Vec>, std::size_t> ChooseColours(std::vector<Colour>& colours, std::size_t budget) {
   const std::size_t opaqueEnd = static_cast<std::size_t>(
       std::find_if(colours.begin(), colours.end(), [](const Colour& c) { return (c.argb >> 24) != 255; }) -
       colours.begin());
   std::vector<Box> boxes;
-  if (opaqueEnd > 0) boxes.push_back({0, opaqueEnd, false, sumsOf(colours, 0, opaqueEnd).error()});
+  if (opaqueEnd > 0) boxes.push_back({0, opaqueEnd, false, SumsOf(colours, 0, opaqueEnd).Error()});
   if (opaqueEnd < colours.size())
-    boxes.push_back({opaqueEnd, colours.size(), true, sumsOf(colours, opaqueEnd, colours.size()).error()});
+    boxes.push_back({opaqueEnd, colours.size(), true, SumsOf(colours, opaqueEnd, colours.size()).Error()});
   std::vector<bool> stuck(boxes.size(), false);
   while (boxes.size() < budget) {
     std::size_t pick = boxes.size();
@@ -339,7 +339,7 @@ std::pair<std::vector<Vec>, std::size_t> chooseColours(std::vector<Colour>& colo
       if (!stuck[i] && boxes[i].error > 0 && (pick == boxes.size() || boxes[i].error > boxes[pick].error)) pick = i;
     if (pick == boxes.size()) break;
     Box lo{}, hi{};
-    if (!split(colours, boxes[pick], lo, hi)) {
+    if (!Split(colours, boxes[pick], lo, hi)) {
       stuck[pick] = true;
       continue;
     }
@@ -352,7 +352,7 @@ std::pair<std::vector<Vec>, std::size_t> chooseColours(std::vector<Colour>& colo
   const std::size_t translucent =
       static_cast<std::size_t>(std::count_if(boxes.begin(), boxes.end(), [](const Box& b) { return b.translucent; }));
   std::vector<Vec> means;
-  for (const Box& b : boxes) means.push_back(sumsOf(colours, b.begin, b.end).mean());
+  for (const Box& b : boxes) means.push_back(SumsOf(colours, b.begin, b.end).Mean());
 
   // Each colour starts from its current entry and visits the others
   // nearest first; the triangle inequality ends the search once no later
@@ -367,56 +367,56 @@ std::pair<std::vector<Vec>, std::size_t> chooseColours(std::vector<Colour>& colo
       const bool kind = i < translucent;
       around[i].clear();
       for (std::size_t j = 0; j < n; ++j)
-        if (j != i && (j < translucent) == kind) around[i].emplace_back(std::sqrt(distance(means[i], means[j])), j);
+        if (j != i && (j < translucent) == kind) around[i].emplace_back(std::sqrt(Distance(means[i], means[j])), j);
       std::sort(around[i].begin(), around[i].end());
     }
     std::vector<Sums> acc(n);
     for (std::size_t ci = 0; ci < colours.size(); ++ci) {
       const Colour& c = colours[ci];
       const std::size_t start = owner[ci];
-      const double toStart = std::sqrt(distance(means[start], c.v));
+      const double toStart = std::sqrt(Distance(means[start], c.v));
       std::size_t best = start;
       double bestD = toStart;
       for (const auto& [apart, i] : around[start]) {
         if (apart >= toStart + bestD) break;  // then |c - i| >= bestD
-        const double d = std::sqrt(distance(means[i], c.v));
+        const double d = std::sqrt(Distance(means[i], c.v));
         if (d < bestD) {
           bestD = d;
           best = i;
         }
       }
       owner[ci] = best;
-      acc[best].add(c);
+      acc[best].Add(c);
     }
     for (std::size_t i = 0; i < n; ++i)
-      if (acc[i].n > 0) means[i] = acc[i].mean();
+      if (acc[i].n > 0) means[i] = acc[i].Mean();
   }
   return {means, translucent};
 }
 
 }  // namespace
 
-std::array<int, 4> premultiplied(const std::array<std::uint8_t, 4>& c) {
+std::array<int, 4> Premultiplied(const std::array<std::uint8_t, 4>& c) {
   const int a = c[3];
-  return {premultiply(a, c[0]), premultiply(a, c[1]), premultiply(a, c[2]), a};
+  return {Premultiply(a, c[0]), Premultiply(a, c[1]), Premultiply(a, c[2]), a};
 }
 
-IndexedImage quantize(const std::uint32_t* argb, int width, int height, std::size_t strideWords, int maxColours) {
+IndexedImage Quantize(const std::uint32_t* argb, int width, int height, std::size_t strideWords, int maxColours) {
   if (width <= 0 || height <= 0) throw std::invalid_argument("quantize: empty image");
   if (maxColours < 3 || maxColours > 256) throw std::invalid_argument("quantize: 3..256 colours");
   const Image img(argb, width, height, strideWords);
-  const std::size_t W = img.w(), H = img.h();
+  const std::size_t W = img.W(), H = img.H();
 
   std::vector<int> activity(W * H);
   for (std::size_t y = 0; y < H; ++y)
-    for (std::size_t x = 0; x < W; ++x) activity[y * W + x] = img.activity(x, y);
+    for (std::size_t x = 0; x < W; ++x) activity[y * W + x] = img.Activity(x, y);
 
   // Palette: clear, translucent entries by alpha, opaque ones by lightness.
-  std::vector<Colour> colours = histogram(img, activity);
-  const auto [means, translucentCount] = chooseColours(colours, static_cast<std::size_t>(maxColours) - 1);
+  std::vector<Colour> colours = Histogram(img, activity);
+  const auto [means, translucentCount] = ChooseColours(colours, static_cast<std::size_t>(maxColours) - 1);
   std::vector<Entry> pal{{{0, 0, 0, 0}, {0, 0, 0, 0}}}, opaque;
   for (std::size_t i = 0; i < means.size(); ++i)
-    (i < translucentCount ? pal : opaque).push_back(makeEntry(means[i], i < translucentCount));
+    (i < translucentCount ? pal : opaque).push_back(MakeEntry(means[i], i < translucentCount));
   auto key = [](const Entry& e) {
     return (std::uint32_t{e.rgba[3]} << 24) | (std::uint32_t{e.rgba[0]} << 16) | (std::uint32_t{e.rgba[1]} << 8) |
            e.rgba[2];
@@ -434,7 +434,7 @@ IndexedImage quantize(const std::uint32_t* argb, int width, int height, std::siz
   std::vector<char> smooth(W * H, 0);
   for (std::size_t y = 0; y < H; ++y)
     for (std::size_t x = 0; x < W; ++x)
-      smooth[y * W + x] = activity[y * W + x] <= kSmoothStep && (img.at(x, y) >> 24) == 255;
+      smooth[y * W + x] = activity[y * W + x] <= kSmoothStep && (img.At(x, y) >> 24) == 255;
   // Done as a horizontal then a vertical pass, each taking only
   // neighbours close in colour to the centre pixel.
   auto close = [](std::uint32_t p, std::uint32_t q) {
@@ -446,11 +446,11 @@ IndexedImage quantize(const std::uint32_t* argb, int width, int height, std::siz
   std::vector<std::array<float, 3>> across(W * H);
   for (std::size_t y = 0; y < H; ++y)
     for (std::size_t x = 0; x < W; ++x) {
-      const std::uint32_t p = img.at(x, y);
+      const std::uint32_t p = img.At(x, y);
       const std::size_t x0 = x >= kBlurRadius ? x - kBlurRadius : 0, x1 = std::min(W - 1, x + kBlurRadius);
       int sum[3] = {0, 0, 0}, n = 0;
       for (std::size_t xx = x0; xx <= x1; ++xx) {
-        const std::uint32_t q = img.at(xx, y);
+        const std::uint32_t q = img.At(xx, y);
         if (xx != x && !close(p, q)) continue;
         for (std::size_t c = 0; c < 3; ++c) sum[c] += int((q >> (16 - 8 * c)) & 0xff);
         ++n;
@@ -460,16 +460,16 @@ IndexedImage quantize(const std::uint32_t* argb, int width, int height, std::siz
   std::vector<Vec> blurred(W * H);
   for (std::size_t y = 0; y < H; ++y)
     for (std::size_t x = 0; x < W; ++x) {
-      const std::uint32_t p = img.at(x, y);
+      const std::uint32_t p = img.At(x, y);
       if (!smooth[y * W + x]) {
-        blurred[y * W + x] = unpack(p);
+        blurred[y * W + x] = Unpack(p);
         continue;
       }
       const std::size_t y0 = y >= kBlurRadius ? y - kBlurRadius : 0, y1 = std::min(H - 1, y + kBlurRadius);
       double sum[3] = {0, 0, 0};
       int n = 0;
       for (std::size_t yy = y0; yy <= y1; ++yy) {
-        if (yy != y && !close(p, img.at(x, yy))) continue;
+        if (yy != y && !close(p, img.At(x, yy))) continue;
         for (std::size_t c = 0; c < 3; ++c) sum[c] += static_cast<double>(across[yy * W + x][c]);
         ++n;
       }
@@ -484,7 +484,7 @@ IndexedImage quantize(const std::uint32_t* argb, int width, int height, std::siz
   for (std::size_t y = 0; y < H; ++y) {
     const std::size_t stripTop = y / kStripRows * kStripRows, stripEnd = std::min(H, stripTop + kStripRows);
     for (std::size_t x = 0; x < W; ++x) {
-      const std::uint32_t p = img.at(x, y);
+      const std::uint32_t p = img.At(x, y);
       if ((p >> 24) == 0) continue;  // entry 0, exactly clear
       std::uint8_t& slot = out.indices[y * W + x];
       if (smooth[y * W + x]) {
@@ -504,18 +504,18 @@ IndexedImage quantize(const std::uint32_t* argb, int width, int height, std::siz
         double spread = 0;
         for (std::size_t c = 0; c < 3; ++c) spread = std::max(spread, hi[c] - lo[c]);
         for (std::size_t c = 0; c < 3; ++c) goal[c] = spread <= kStripFlat ? goal[c] / n : blurred[y * W + x][c];
-        const std::array<std::uint8_t, 4>& mix = mixes.find(goal);
+        const std::array<std::uint8_t, 4>& mix = mixes.Find(goal);
         slot = mix[static_cast<std::size_t>(kThreshold[y % 2][x % 2])];
         continue;
       }
-      const Vec goal = unpack(p);
+      const Vec goal = Unpack(p);
       const bool translucent = (p >> 24) != 255;
-      int pick = nearest.find(goal, translucent);
-      const double tolerance = std::max(largestChannelError(goal, pal[static_cast<std::size_t>(pick)].pm),
+      int pick = nearest.Find(goal, translucent);
+      const double tolerance = std::max(LargestChannelError(goal, pal[static_cast<std::size_t>(pick)].pm),
                                         std::min(kReuseCap, kReuseShare * activity[y * W + x]));
       auto reusable = [&](int idx) {
         return idx != 0 && (idx < opaqueFirst) == translucent &&
-               largestChannelError(goal, pal[static_cast<std::size_t>(idx)].pm) <= tolerance;
+               LargestChannelError(goal, pal[static_cast<std::size_t>(idx)].pm) <= tolerance;
       };
       if (y > 0 && reusable(out.indices[(y - 1) * W + x]))
         pick = out.indices[(y - 1) * W + x];

@@ -29,9 +29,9 @@ struct IndexedImage {
 // row pitch in 32-bit words. Pixels with alpha 0 or 255 keep exactly that
 // alpha; partly transparent ones get the nearest translucent entry. The
 // result depends on the pixels only, so builds stay reproducible.
-IndexedImage quantize(const std::uint32_t* argb, int width, int height, std::size_t strideWords, int maxColours = 256);
+IndexedImage Quantize(const std::uint32_t* argb, int width, int height, std::size_t strideWords, int maxColours = 256);
 
 // What a decoder that premultiplies (cairo, SDL) makes of a palette entry.
-std::array<int, 4> premultiplied(const std::array<std::uint8_t, 4>& straightRgba);
+std::array<int, 4> Premultiplied(const std::array<std::uint8_t, 4>& straightRgba);
 
 }  // namespace art

@@ -11,7 +11,7 @@ class Rng {
  public:
   explicit Rng(std::uint64_t seed) : state_(seed) {}
 
-  std::uint64_t next() {
+  std::uint64_t Next() {
     // splitmix64
     std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
@@ -20,9 +20,9 @@ class Rng {
   }
 
   // Uniform in [0, 1).
-  double unit() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
+  double Unit() { return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0); }
 
-  double range(double lo, double hi) { return lo + (hi - lo) * unit(); }
+  double Range(double lo, double hi) { return lo + (hi - lo) * Unit(); }
 
  private:
   std::uint64_t state_;

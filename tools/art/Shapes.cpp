@@ -5,7 +5,7 @@
 
 namespace art {
 
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
   cairo_new_sub_path(cr);
   cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
   cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
@@ -14,13 +14,13 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
   cairo_close_path(cr);
 }
 
-void circle(cairo_t* cr, double cx, double cy, double r) {
+void Circle(cairo_t* cr, double cx, double cy, double r) {
   cairo_new_sub_path(cr);
   cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
   cairo_close_path(cr);
 }
 
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
+void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, rx, ry);
@@ -30,7 +30,7 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_restore(cr);
 }
 
-void polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> pts) {
+void Polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> pts) {
   bool first = true;
   for (const auto& [x, y] : pts) {
     if (first) {
@@ -43,12 +43,12 @@ void polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> pts) 
   cairo_close_path(cr);
 }
 
-void segment(cairo_t* cr, double x0, double y0, double x1, double y1) {
+void Segment(cairo_t* cr, double x0, double y0, double x1, double y1) {
   cairo_move_to(cr, x0, y0);
   cairo_line_to(cr, x1, y1);
 }
 
-void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation) {
+void Star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation) {
   for (int i = 0; i < points * 2; ++i) {
     const double a = rotation + i * kPi / points;
     const double r = (i % 2 == 0) ? outer : inner;
@@ -61,7 +61,7 @@ void star(cairo_t* cr, double cx, double cy, double outer, double inner, int poi
   cairo_close_path(cr);
 }
 
-void pentagram(cairo_t* cr, double cx, double cy, double r, double rotation) {
+void Pentagram(cairo_t* cr, double cx, double cy, double r, double rotation) {
   for (int i = 0; i < 5; ++i) {
     const double a = rotation + i * 4 * kPi / 5;
     const double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
@@ -73,7 +73,7 @@ void pentagram(cairo_t* cr, double cx, double cy, double r, double rotation) {
   cairo_close_path(cr);
 }
 
-void crescent(cairo_t* cr, double cx, double cy, double r, double biteShift, double biteScale) {
+void Crescent(cairo_t* cr, double cx, double cy, double r, double biteShift, double biteScale) {
   const double d = r * biteShift;
   const double rb = r * biteScale;
   // Intersection of the two circles, relative to the main centre.
@@ -87,7 +87,7 @@ void crescent(cairo_t* cr, double cx, double cy, double r, double biteShift, dou
   cairo_close_path(cr);
 }
 
-void heart(cairo_t* cr, double cx, double cy, double s) {
+void Heart(cairo_t* cr, double cx, double cy, double s) {
   cairo_move_to(cr, cx, cy + s * 0.95);
   cairo_curve_to(cr, cx - s * 0.35, cy + s * 0.55, cx - s * 1.05, cy + s * 0.15, cx - s * 1.0, cy - s * 0.35);
   cairo_curve_to(cr, cx - s * 0.95, cy - s * 0.95, cx - s * 0.2, cy - s * 1.05, cx, cy - s * 0.5);
@@ -96,7 +96,7 @@ void heart(cairo_t* cr, double cx, double cy, double s) {
   cairo_close_path(cr);
 }
 
-void lemniscate(cairo_t* cr, double cx, double cy, double a) {
+void Lemniscate(cairo_t* cr, double cx, double cy, double a) {
   constexpr int kSteps = 96;
   for (int i = 0; i <= kSteps; ++i) {
     const double t = 2 * kPi * i / kSteps;
@@ -111,7 +111,7 @@ void lemniscate(cairo_t* cr, double cx, double cy, double a) {
   cairo_close_path(cr);
 }
 
-void archWindow(cairo_t* cr, double x, double y, double w, double h) {
+void ArchWindow(cairo_t* cr, double x, double y, double w, double h) {
   const double r = w / 2;
   cairo_new_sub_path(cr);
   cairo_arc(cr, x + r, y + r, r, kPi, 2 * kPi);
@@ -120,7 +120,7 @@ void archWindow(cairo_t* cr, double x, double y, double w, double h) {
   cairo_close_path(cr);
 }
 
-void notchedRect(cairo_t* cr, double x, double y, double w, double h, double n) {
+void NotchedRect(cairo_t* cr, double x, double y, double w, double h, double n) {
   cairo_new_sub_path(cr);
   cairo_arc_negative(cr, x + w, y, n, kPi, kPi / 2);
   cairo_arc_negative(cr, x + w, y + h, n, 3 * kPi / 2, kPi);
@@ -129,11 +129,11 @@ void notchedRect(cairo_t* cr, double x, double y, double w, double h, double n) 
   cairo_close_path(cr);
 }
 
-void diamond(cairo_t* cr, double cx, double cy, double rx, double ry) {
-  polygon(cr, {{cx, cy - ry}, {cx + rx, cy}, {cx, cy + ry}, {cx - rx, cy}});
+void Diamond(cairo_t* cr, double cx, double cy, double rx, double ry) {
+  Polygon(cr, {{cx, cy - ry}, {cx + rx, cy}, {cx, cy + ry}, {cx - rx, cy}});
 }
 
-void leaf(cairo_t* cr, double x0, double y0, double x1, double y1, double width) {
+void Leaf(cairo_t* cr, double x0, double y0, double x1, double y1, double width) {
   const double dx = x1 - x0, dy = y1 - y0;
   const double len = std::hypot(dx, dy);
   if (len <= 0) return;

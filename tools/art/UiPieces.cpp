@@ -12,205 +12,205 @@
 namespace art::ui {
 namespace {
 
-void nightFill(cairo_t* cr, double y0, double y1, double alphaTop, double alphaBottom) {
+void NightFill(cairo_t* cr, double y0, double y1, double alphaTop, double alphaBottom) {
   cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-  addStop(p, 0.0, pal::Indigo, alphaTop);
-  addStop(p, 1.0, pal::Night, alphaBottom);
+  AddStop(p, 0.0, pal::Indigo, alphaTop);
+  AddStop(p, 1.0, pal::Night, alphaBottom);
   cairo_set_source(cr, p);
   cairo_pattern_destroy(p);
 }
 
 }  // namespace
 
-void button(cairo_t* cr, double w, double h) {
+void Button(cairo_t* cr, double w, double h) {
   const double inset = 4, r = std::min(h * 0.24, 48.0);
   const double line = std::clamp(h / 55, 2.5, 4.0);
-  roundedRect(cr, inset, inset, w - 2 * inset, h - 2 * inset, r);
-  nightFill(cr, inset, h - inset, 0.86, 0.92);
+  RoundedRect(cr, inset, inset, w - 2 * inset, h - 2 * inset, r);
+  NightFill(cr, inset, h - inset, 0.86, 0.92);
   cairo_fill_preserve(cr);
   // Soft sheen on the upper half
   cairo_pattern_t* sheen = cairo_pattern_create_linear(0, inset, 0, h / 2);
-  addStop(sheen, 0.0, pal::Moonlight, 0.10);
-  addStop(sheen, 1.0, pal::Moonlight, 0.0);
+  AddStop(sheen, 0.0, pal::Moonlight, 0.10);
+  AddStop(sheen, 1.0, pal::Moonlight, 0.0);
   cairo_set_source(cr, sheen);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(sheen);
-  strokeGold(cr, line);
+  StrokeGold(cr, line);
 
   const double in2 = inset + line + 5;
-  roundedRect(cr, in2, in2, w - 2 * in2, h - 2 * in2, std::max(r - line - 5, 4.0));
-  strokeGold(cr, 1.2, 0.45);
+  RoundedRect(cr, in2, in2, w - 2 * in2, h - 2 * in2, std::max(r - line - 5, 4.0));
+  StrokeGold(cr, 1.2, 0.45);
 
   // Diamonds at the ends, clear of the label in the middle
   const double dx = in2 + h * 0.14;
   for (double x : {dx, w - dx}) {
-    diamond(cr, x, h / 2, h * 0.035, h * 0.07);
-    fillGold(cr, 0.95);
-    circle(cr, x + (x < w / 2 ? 1 : -1) * h * 0.08, h / 2, h * 0.012);
-    fillGold(cr, 0.8);
+    Diamond(cr, x, h / 2, h * 0.035, h * 0.07);
+    FillGold(cr, 0.95);
+    Circle(cr, x + (x < w / 2 ? 1 : -1) * h * 0.08, h / 2, h * 0.012);
+    FillGold(cr, 0.8);
   }
 }
 
-void toggleSwitch(cairo_t* cr, double w, double h, bool on) {
+void ToggleSwitch(cairo_t* cr, double w, double h, bool on) {
   const double inset = 4, r = (h - 2 * inset) / 2;
-  roundedRect(cr, inset, inset, w - 2 * inset, h - 2 * inset, r);
+  RoundedRect(cr, inset, inset, w - 2 * inset, h - 2 * inset, r);
   if (on) {
-    setColor(cr, pal::Gold, 0.85);
+    SetColor(cr, pal::Gold, 0.85);
     cairo_fill_preserve(cr);
-    strokeGold(cr, 3.0);
+    StrokeGold(cr, 3.0);
   } else {
-    nightFill(cr, inset, h - inset, 0.9, 0.95);
+    NightFill(cr, inset, h - inset, 0.9, 0.95);
     cairo_fill_preserve(cr);
-    strokeGold(cr, 2.5, 0.6);
+    StrokeGold(cr, 2.5, 0.6);
   }
   const double knob = r - 6;
   const double cx = on ? w - inset - r : inset + r;
-  circle(cr, cx, h / 2, knob);
+  Circle(cr, cx, h / 2, knob);
   if (on) {
-    setColor(cr, pal::Night, 1.0);
+    SetColor(cr, pal::Night, 1.0);
     cairo_fill(cr);
   } else {
-    fillGold(cr, 0.75);
+    FillGold(cr, 0.75);
   }
 }
 
-void topBar(cairo_t* cr, double w, double h) {
+void TopBar(cairo_t* cr, double w, double h) {
   cairo_rectangle(cr, 0, 0, w, h);
   cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-  addStop(p, 0.0, pal::Night, 0.96);
-  addStop(p, 1.0, pal::Indigo, 0.84);
+  AddStop(p, 0.0, pal::Night, 0.96);
+  AddStop(p, 1.0, pal::Indigo, 0.84);
   cairo_set_source(cr, p);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
 
-  segment(cr, 0, h - 5, w, h - 5);
-  strokeGold(cr, 3.5);
-  segment(cr, 0, h - 14, w, h - 14);
-  strokeGold(cr, 1.0, 0.4);
-  diamond(cr, w / 2, h - 5, 14, 10);
-  fillNight(cr, 1.0);
-  strokeGold(cr, 2.0);
+  Segment(cr, 0, h - 5, w, h - 5);
+  StrokeGold(cr, 3.5);
+  Segment(cr, 0, h - 14, w, h - 14);
+  StrokeGold(cr, 1.0, 0.4);
+  Diamond(cr, w / 2, h - 5, 14, 10);
+  FillNight(cr, 1.0);
+  StrokeGold(cr, 2.0);
   for (double dx : {-40.0, 40.0}) {
-    star(cr, w / 2 + dx, h - 9, 6, 1.5, 4);
-    fillGold(cr);
+    Star(cr, w / 2 + dx, h - 9, 6, 1.5, 4);
+    FillGold(cr);
   }
 }
 
 namespace {
-void roundButtonDisc(cairo_t* cr, double size) {
+void RoundButtonDisc(cairo_t* cr, double size) {
   const double c = size / 2, r = size / 2 - 6;
-  circle(cr, c, c, r);
-  nightFill(cr, c - r, c + r, 0.85, 0.92);
+  Circle(cr, c, c, r);
+  NightFill(cr, c - r, c + r, 0.85, 0.92);
   cairo_fill_preserve(cr);
-  strokeGold(cr, 3.5);
-  circle(cr, c, c, r - 8);
-  strokeGold(cr, 1.0, 0.45);
+  StrokeGold(cr, 3.5);
+  Circle(cr, c, c, r - 8);
+  StrokeGold(cr, 1.0, 0.45);
 }
 }  // namespace
 
-void backButton(cairo_t* cr, double size) {
+void BackButton(cairo_t* cr, double size) {
   const double c = size / 2;
-  roundButtonDisc(cr, size);
+  RoundButtonDisc(cr, size);
   cairo_move_to(cr, c + size * 0.08, c - size * 0.2);
   cairo_line_to(cr, c - size * 0.12, c);
   cairo_line_to(cr, c + size * 0.08, c + size * 0.2);
-  strokeGold(cr, size * 0.065);
+  StrokeGold(cr, size * 0.065);
 }
 
-void closeButton(cairo_t* cr, double size) {
+void CloseButton(cairo_t* cr, double size) {
   const double c = size / 2, arm = size * 0.15;
-  roundButtonDisc(cr, size);
+  RoundButtonDisc(cr, size);
   cairo_move_to(cr, c - arm, c - arm);
   cairo_line_to(cr, c + arm, c + arm);
   cairo_move_to(cr, c - arm, c + arm);
   cairo_line_to(cr, c + arm, c - arm);
-  strokeGold(cr, size * 0.065);
+  StrokeGold(cr, size * 0.065);
 }
 
-void selectionBorder(cairo_t* cr, double w, double h, double inset) {
+void SelectionBorder(cairo_t* cr, double w, double h, double inset) {
   const double bw = w - 2 * inset, bh = h - 2 * inset;
   const double r = std::min(bh * 0.24, 48.0);
   // Keep the inside (the button itself) untouched.
   cairo_save(cr);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   cairo_rectangle(cr, 0, 0, w, h);
-  roundedRect(cr, inset + 4, inset + 4, bw - 8, bh - 8, std::max(r - 4, 2.0));
+  RoundedRect(cr, inset + 4, inset + 4, bw - 8, bh - 8, std::max(r - 4, 2.0));
   cairo_clip(cr);
   const double o = 3;  // frame sits just outside the button's edge
   for (const auto& [width, alpha] : {std::pair{26.0, 0.10}, std::pair{17.0, 0.18}, std::pair{10.0, 0.35}}) {
-    roundedRect(cr, inset - o, inset - o, bw + 2 * o, bh + 2 * o, r + o);
-    setColor(cr, pal::GoldPale, alpha);
+    RoundedRect(cr, inset - o, inset - o, bw + 2 * o, bh + 2 * o, r + o);
+    SetColor(cr, pal::GoldPale, alpha);
     cairo_set_line_width(cr, width);
     cairo_stroke(cr);
   }
-  roundedRect(cr, inset - o, inset - o, bw + 2 * o, bh + 2 * o, r + o);
+  RoundedRect(cr, inset - o, inset - o, bw + 2 * o, bh + 2 * o, r + o);
   cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, h);
-  addStop(p, 0.0, pal::StarWhite);
-  addStop(p, 0.4, pal::GoldPale);
-  addStop(p, 0.7, pal::Gold);
-  addStop(p, 1.0, pal::GoldPale);
+  AddStop(p, 0.0, pal::StarWhite);
+  AddStop(p, 0.4, pal::GoldPale);
+  AddStop(p, 0.7, pal::Gold);
+  AddStop(p, 1.0, pal::GoldPale);
   cairo_set_source(cr, p);
   cairo_set_line_width(cr, 6);
   cairo_stroke(cr);
   cairo_pattern_destroy(p);
   cairo_restore(cr);
   for (double x : {inset + r * 0.3, w - inset - r * 0.3})
-    for (double y : {inset + r * 0.3, h - inset - r * 0.3}) sparkle(cr, x, y, 13, pal::StarWhite, 0.95);
+    for (double y : {inset + r * 0.3, h - inset - r * 0.3}) Sparkle(cr, x, y, 13, pal::StarWhite, 0.95);
 }
 
-void cardSlot(cairo_t* cr, double w, double h) {
-  roundedRect(cr, 3, 3, w - 6, h - 6, w * 0.075);
-  setColor(cr, pal::Night, 0.22);
+void CardSlot(cairo_t* cr, double w, double h) {
+  RoundedRect(cr, 3, 3, w - 6, h - 6, w * 0.075);
+  SetColor(cr, pal::Night, 0.22);
   cairo_fill_preserve(cr);
   const double dash[2] = {14, 9};
   cairo_set_dash(cr, dash, 2, 0);
-  strokeGold(cr, 2.5, 0.55);
+  StrokeGold(cr, 2.5, 0.55);
   cairo_set_dash(cr, nullptr, 0, 0);
-  star(cr, w / 2, h / 2, w * 0.09, w * 0.02, 4);
-  setColor(cr, pal::GoldPale, 0.35);
+  Star(cr, w / 2, h / 2, w * 0.09, w * 0.02, 4);
+  SetColor(cr, pal::GoldPale, 0.35);
   cairo_fill(cr);
-  circle(cr, w / 2, h / 2, w * 0.16);
-  strokeGold(cr, 1.2, 0.25);
+  Circle(cr, w / 2, h / 2, w * 0.16);
+  StrokeGold(cr, 1.2, 0.25);
 }
 
-void panel(cairo_t* cr, double w, double h) {
+void Panel(cairo_t* cr, double w, double h) {
   const double inset = 4, r = 40;
-  roundedRect(cr, inset, inset, w - 2 * inset, h - 2 * inset, r);
+  RoundedRect(cr, inset, inset, w - 2 * inset, h - 2 * inset, r);
   cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-  addStop(p, 0.0, pal::Night, 0.84);
-  addStop(p, 1.0, pal::Indigo, 0.8);
+  AddStop(p, 0.0, pal::Night, 0.84);
+  AddStop(p, 1.0, pal::Indigo, 0.8);
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  strokeGold(cr, 3.0);
-  roundedRect(cr, inset + 12, inset + 12, w - 2 * inset - 24, h - 2 * inset - 24, r - 10);
-  strokeGold(cr, 1.0, 0.4);
+  StrokeGold(cr, 3.0);
+  RoundedRect(cr, inset + 12, inset + 12, w - 2 * inset - 24, h - 2 * inset - 24, r - 10);
+  StrokeGold(cr, 1.0, 0.4);
   for (double x : {inset + 30.0, w - inset - 30})
     for (double y : {inset + 30.0, h - inset - 30}) {
-      star(cr, x, y, 9, 2, 4);
-      fillGold(cr, 0.9);
+      Star(cr, x, y, 9, 2, 4);
+      FillGold(cr, 0.9);
     }
   // Ornament on the inner rule, clear of the canvas edge
-  diamond(cr, w / 2, inset + 12, 12, 8);
-  fillNight(cr, 1.0);
-  strokeGold(cr, 1.6);
+  Diamond(cr, w / 2, inset + 12, 12, 8);
+  FillNight(cr, 1.0);
+  StrokeGold(cr, 1.6);
 }
 
-void emblem(cairo_t* cr, double size) {
-  glow(cr, size / 2, size / 2, size / 2, pal::Plum, 0.5);
-  drawAppEmblem(cr, size / 2, size / 2, size * 0.44, true);
+void Emblem(cairo_t* cr, double size) {
+  Glow(cr, size / 2, size / 2, size / 2, pal::Plum, 0.5);
+  DrawAppEmblem(cr, size / 2, size / 2, size * 0.44, true);
 }
 
-void skyGradient(cairo_surface_t* surface) {
+void SkyGradient(cairo_surface_t* surface) {
   cairo_surface_flush(surface);
   const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
   const int stride = cairo_image_surface_get_stride(surface);
   unsigned char* data = cairo_image_surface_get_data(surface);
-  const Rgb lift = rgb(0x5a3d8a);
+  const Rgb lift = FromHex(0x5a3d8a);
   for (int y = 0; y < h; ++y) {
     const double t = h > 1 ? static_cast<double>(y) / (h - 1) : 0.0;
     const double bump = std::exp(-std::pow((t - 0.5) / 0.2, 2));
-    const Rgb c = mix(mix(pal::Night, pal::Violet, t), lift, 0.2 * bump);
+    const Rgb c = Mix(Mix(pal::Night, pal::Violet, t), lift, 0.2 * bump);
     const auto px = (std::uint32_t{0xff} << 24) | (static_cast<std::uint32_t>(std::lround(c.r * 255)) << 16) |
                     (static_cast<std::uint32_t>(std::lround(c.g * 255)) << 8) |
                     static_cast<std::uint32_t>(std::lround(c.b * 255));

@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
       for (int i = 0; i < art::ads::kCount; ++i) which.push_back(i);
     for (int i : which) {
       art::Canvas canvas(art::ads::kWidth, art::ads::kHeight);
-      art::ads::drawHouseAdvert(canvas.cr(), i);
-      canvas.savePng(std::string(argv[1]) + "/house_" + std::to_string(i) + ".png", art::Canvas::Png::Palette);
+      art::ads::DrawHouseAdvert(canvas.Cr(), i);
+      canvas.SavePng(std::string(argv[1]) + "/house_" + std::to_string(i) + ".png", art::Canvas::Png::Palette);
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gen_ads: %s\n", e.what());

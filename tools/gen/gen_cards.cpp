@@ -23,21 +23,21 @@ namespace {
 
 constexpr int kBack = deck::kCardCount;  // pseudo-index for the back
 
-std::string cardFileName(int index) {
+std::string CardFileName(int index) {
   if (index == kBack) return "back.png";
   char buf[16];
   std::snprintf(buf, sizeof buf, "%02d.png", index);
   return buf;
 }
 
-void drawCard(cairo_t* cr, int index) {
+void DrawCard(cairo_t* cr, int index) {
   if (index == kBack)
-    art::drawCardBack(cr);
+    art::DrawCardBack(cr);
   else
-    art::drawCardFace(cr, index);
+    art::DrawCardFace(cr, index);
 }
 
-std::vector<int> group(const std::string& name) {
+std::vector<int> Group(const std::string& name) {
   auto range = [](int first, int count) {
     std::vector<int> v;
     for (int i = first; i < first + count; ++i) v.push_back(i);
@@ -47,7 +47,7 @@ std::vector<int> group(const std::string& name) {
   if (name == "back") return {kBack};
   const char* suits[] = {"wands", "cups", "swords", "coins"};
   for (int s = 0; s < deck::kSuitCount; ++s)
-    if (name == suits[s]) return range(deck::minorIndex(static_cast<deck::Suit>(s), 1), deck::kRanksPerSuit);
+    if (name == suits[s]) return range(deck::MinorIndex(static_cast<deck::Suit>(s), 1), deck::kRanksPerSuit);
   int first = 0, last = 0;
   char tail = 0;
   if (std::sscanf(name.c_str(), "%d-%d%c", &first, &last, &tail) == 2 && 0 <= first && first <= last &&
@@ -56,16 +56,16 @@ std::vector<int> group(const std::string& name) {
   throw std::invalid_argument("unknown card group '" + name + "'");
 }
 
-void writeCards(const std::string& dir, const std::vector<int>& indices) {
-  art::ensureDir(dir);
+void WriteCards(const std::string& dir, const std::vector<int>& indices) {
+  art::EnsureDir(dir);
   for (int i : indices) {
     art::Canvas canvas(deck::kCardWidth, deck::kCardHeight);
-    drawCard(canvas.cr(), i);
-    canvas.savePng(dir + "/" + cardFileName(i), art::Canvas::Png::Palette);
+    DrawCard(canvas.Cr(), i);
+    canvas.SavePng(dir + "/" + CardFileName(i), art::Canvas::Png::Palette);
   }
 }
 
-void writeSheet(const std::string& file) {
+void WriteSheet(const std::string& file) {
   constexpr int kColumns = 10, kGap = 14, kMargin = 24;
   constexpr double kScale = 0.5;
   constexpr int cellW = static_cast<int>(deck::kCardWidth * kScale);
@@ -74,17 +74,17 @@ void writeSheet(const std::string& file) {
   constexpr int rows = (total + kColumns - 1) / kColumns;
   art::Canvas canvas(2 * kMargin + kColumns * cellW + (kColumns - 1) * kGap,
                      2 * kMargin + rows * cellH + (rows - 1) * kGap);
-  cairo_t* cr = canvas.cr();
-  art::setColor(cr, art::mix(art::pal::Night, art::rgb(0x000000), 0.4));
+  cairo_t* cr = canvas.Cr();
+  art::SetColor(cr, art::Mix(art::pal::Night, art::FromHex(0x000000), 0.4));
   cairo_paint(cr);
   for (int i = 0; i < total; ++i) {
     cairo_save(cr);
     cairo_translate(cr, kMargin + (i % kColumns) * (cellW + kGap), kMargin + (i / kColumns) * (cellH + kGap));
     cairo_scale(cr, kScale, kScale);
-    drawCard(cr, i);
+    DrawCard(cr, i);
     cairo_restore(cr);
   }
-  canvas.savePng(file);
+  canvas.SavePng(file);
 }
 
 }  // namespace
@@ -92,16 +92,16 @@ void writeSheet(const std::string& file) {
 int main(int argc, char** argv) {
   try {
     if (argc == 3 && std::string(argv[1]) == "--sheet") {
-      writeSheet(argv[2]);
+      WriteSheet(argv[2]);
     } else if (argc >= 2 && argv[1][0] != '-') {
       std::vector<int> indices;
       if (argc == 2)
         for (int i = 0; i <= kBack; ++i) indices.push_back(i);
       for (int a = 2; a < argc; ++a) {
-        const auto g = group(argv[a]);
+        const auto g = Group(argv[a]);
         indices.insert(indices.end(), g.begin(), g.end());
       }
-      writeCards(argv[1], indices);
+      WriteCards(argv[1], indices);
     } else {
       std::fprintf(stderr, "usage: %s OUT_DIR [majors|wands|cups|swords|coins|back...] | --sheet FILE.png\n", argv[0]);
       return 2;

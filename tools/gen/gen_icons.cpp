@@ -15,17 +15,17 @@
 
 namespace {
 
-void writePng(const std::string& path, int size, void (*draw)(cairo_t*, double)) {
+void WritePng(const std::string& path, int size, void (*draw)(cairo_t*, double)) {
   art::Canvas canvas(size, size);
-  draw(canvas.cr(), size);
-  canvas.savePng(path);
+  draw(canvas.Cr(), size);
+  canvas.SavePng(path);
 }
 
-void writeSvg(const std::string& path, double size) {
+void WriteSvg(const std::string& path, double size) {
   cairo_surface_t* surface = cairo_svg_surface_create(path.c_str(), size, size);
   cairo_svg_surface_restrict_to_version(surface, CAIRO_SVG_VERSION_1_1);
   cairo_t* cr = cairo_create(surface);
-  art::drawAppIcon(cr, size);
+  art::DrawAppIcon(cr, size);
   const cairo_status_t drawn = cairo_status(cr);
   cairo_destroy(cr);
   cairo_surface_finish(surface);
@@ -44,19 +44,19 @@ int main(int argc, char** argv) {
   }
   const std::string dir = argv[1];
   try {
-    art::ensureDir(dir);
+    art::EnsureDir(dir);
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-      writePng(dir + "/tarot-" + std::to_string(size) + ".png", size, art::drawAppIcon);
+      WritePng(dir + "/tarot-" + std::to_string(size) + ".png", size, art::DrawAppIcon);
     }
-    writeSvg(dir + "/tarot.svg", 256);
+    WriteSvg(dir + "/tarot.svg", 256);
     if (argc < 3) return 0;
     const std::string web = argv[2];
-    art::ensureDir(web);
+    art::EnsureDir(web);
     for (int size : {192, 512}) {
-      writePng(web + "/tarot-" + std::to_string(size) + ".png", size, art::drawAppIcon);
-      writePng(web + "/tarot-maskable-" + std::to_string(size) + ".png", size, art::drawFullBleedAppIcon);
+      WritePng(web + "/tarot-" + std::to_string(size) + ".png", size, art::DrawAppIcon);
+      WritePng(web + "/tarot-maskable-" + std::to_string(size) + ".png", size, art::DrawFullBleedAppIcon);
     }
-    writePng(web + "/apple-touch-icon.png", 180, art::drawFullBleedAppIcon);
+    WritePng(web + "/apple-touch-icon.png", 180, art::DrawFullBleedAppIcon);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gen_icons: %s\n", e.what());
     return 1;

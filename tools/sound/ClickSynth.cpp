@@ -34,7 +34,7 @@ class BandPass {
 
 }  // namespace
 
-std::vector<std::int16_t> synthesizeClick(const ClickParams& p) {
+std::vector<std::int16_t> SynthesizeClick(const ClickParams& p) {
   const auto n = static_cast<std::size_t>(std::lround(p.seconds * p.sampleRate));
   std::vector<double> mix(n, 0.0);
   const double rate = p.sampleRate;

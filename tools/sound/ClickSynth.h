@@ -17,6 +17,6 @@ struct ClickParams {
 };
 
 // Deterministic: the same parameters always give the same samples.
-std::vector<std::int16_t> synthesizeClick(const ClickParams& p = {});
+std::vector<std::int16_t> SynthesizeClick(const ClickParams& p = {});
 
 }  // namespace snd

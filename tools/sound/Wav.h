@@ -8,6 +8,6 @@
 namespace snd {
 
 // Throws std::runtime_error if the file cannot be written.
-void writeWavMono16(const std::string& path, const std::vector<std::int16_t>& samples, std::uint32_t sampleRate);
+void WriteWavMono16(const std::string& path, const std::vector<std::int16_t>& samples, std::uint32_t sampleRate);
 
 }  // namespace snd

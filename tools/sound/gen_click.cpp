@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path out(argv[1]);
     if (out.has_parent_path()) std::filesystem::create_directories(out.parent_path());
     const snd::ClickParams params;
-    snd::writeWavMono16(out.string(), snd::synthesizeClick(params), params.sampleRate);
+    snd::WriteWavMono16(out.string(), snd::SynthesizeClick(params), params.sampleRate);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gen_click: %s\n", e.what());
     return 1;

@@ -28,7 +28,7 @@ namespace {
 
 int faults = 0;
 
-void fault(const std::string& msg) {
+void Fault(const std::string& msg) {
   std::fprintf(stderr, "FAULT: %s\n", msg.c_str());
   ++faults;
 }
@@ -38,7 +38,7 @@ constexpr int kW = 480, kH = 320;
 // rest is smooth gradient.
 constexpr int kBandX = 400, kLinesY = 250;
 
-void drawSample(cairo_t* cr) {
+void DrawSample(cairo_t* cr) {
   cairo_new_path(cr);
   const double r = 24, pi = std::numbers::pi;
   cairo_arc(cr, r, r, r, pi, 1.5 * pi);
@@ -103,12 +103,12 @@ void drawSample(cairo_t* cr) {
   cairo_pattern_destroy(band);
 }
 
-std::vector<unsigned char> readBytes(const std::string& path) {
+std::vector<unsigned char> ReadBytes(const std::string& path) {
   std::ifstream f(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-std::uint32_t be32(const std::vector<unsigned char>& d, std::size_t i) {
+std::uint32_t Be32(const std::vector<unsigned char>& d, std::size_t i) {
   return (std::uint32_t{d[i]} << 24) | (std::uint32_t{d[i + 1]} << 16) | (std::uint32_t{d[i + 2]} << 8) | d[i + 3];
 }
 
@@ -119,12 +119,12 @@ struct Chunks {
   std::vector<unsigned char> trns;
 };
 
-Chunks readChunks(const std::vector<unsigned char>& d) {
+Chunks ReadChunks(const std::vector<unsigned char>& d) {
   Chunks c;
   static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   if (d.size() < 8 || !std::equal(sig, sig + 8, d.begin())) return c;
   for (std::size_t p = 8; p + 12 <= d.size();) {
-    const std::uint32_t len = be32(d, p);
+    const std::uint32_t len = Be32(d, p);
     if (p + 12 + len > d.size()) return c;
     const std::string type(d.begin() + static_cast<long>(p) + 4, d.begin() + static_cast<long>(p) + 8);
     const std::size_t body = p + 8;
@@ -144,35 +144,35 @@ Chunks readChunks(const std::vector<unsigned char>& d) {
   return c;
 }
 
-int channel(std::uint32_t p, int c) { return static_cast<int>((p >> (8 * c)) & 0xff); }
+int Channel(std::uint32_t p, int c) { return static_cast<int>((p >> (8 * c)) & 0xff); }
 
 // Checks one written image against the surface it came from.
-void checkImage(cairo_surface_t* source, const std::string& path, bool expectTranslucent) {
-  const auto bytes = readBytes(path);
-  const Chunks ch = readChunks(bytes);
+void CheckImage(cairo_surface_t* source, const std::string& path, bool expectTranslucent) {
+  const auto bytes = ReadBytes(path);
+  const Chunks ch = ReadChunks(bytes);
   if (!ch.ok) {
-    fault(path + ": not a well-formed PNG");
+    Fault(path + ": not a well-formed PNG");
     return;
   }
-  if (ch.colourType != 3 || ch.bitDepth != 8) fault(path + ": expected an 8-bit palette image");
-  if (ch.paletteEntries == 0 || ch.paletteEntries > 256) fault(path + ": palette size out of range");
+  if (ch.colourType != 3 || ch.bitDepth != 8) Fault(path + ": expected an 8-bit palette image");
+  if (ch.paletteEntries == 0 || ch.paletteEntries > 256) Fault(path + ": palette size out of range");
   if (ch.trns.empty() || ch.trns.size() > ch.paletteEntries || ch.trns[0] != 0)
-    fault(path + ": tRNS must exist and start with the clear entry");
+    Fault(path + ": tRNS must exist and start with the clear entry");
   const bool anyTranslucent = std::any_of(ch.trns.begin(), ch.trns.end(), [](int a) { return a > 0 && a < 255; });
-  if (anyTranslucent != expectTranslucent) fault(path + ": translucent palette entries not as expected");
+  if (anyTranslucent != expectTranslucent) Fault(path + ": translucent palette entries not as expected");
 
   cairo_surface_t* decoded = cairo_image_surface_create_from_png(path.c_str());
   if (cairo_surface_status(decoded) != CAIRO_STATUS_SUCCESS) {
-    fault(path + ": cairo cannot decode it");
+    Fault(path + ": cairo cannot decode it");
     cairo_surface_destroy(decoded);
     return;
   }
   cairo_surface_flush(source);
   const int w = cairo_image_surface_get_width(source), h = cairo_image_surface_get_height(source);
   if (cairo_image_surface_get_format(decoded) != CAIRO_FORMAT_ARGB32)
-    fault(path + ": decodes without an alpha channel");
+    Fault(path + ": decodes without an alpha channel");
   if (cairo_image_surface_get_width(decoded) != w || cairo_image_surface_get_height(decoded) != h) {
-    fault(path + ": decoded size differs");
+    Fault(path + ": decoded size differs");
     cairo_surface_destroy(decoded);
     return;
   }
@@ -185,15 +185,15 @@ void checkImage(cairo_surface_t* source, const std::string& path, bool expectTra
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const std::uint32_t a = pixel(source, x, y), b = pixel(decoded, x, y);
-      const int sa = channel(a, 3), da = channel(b, 3);
+      const int sa = Channel(a, 3), da = Channel(b, 3);
       if ((sa == 0 || sa == 255) && da != sa) ++alphaChanged;
       if (sa > 0 && sa < 255 && std::abs(sa - da) > 24) ++translucentOff;
       for (int c = 0; c < 3; ++c)
-        if (std::abs(channel(a, c) - channel(b, c)) > 24) ++wild;
+        if (std::abs(Channel(a, c) - Channel(b, c)) > 24) ++wild;
     }
-  if (alphaChanged) fault(path + ": " + std::to_string(alphaChanged) + " clear or opaque pixels changed alpha");
-  if (translucentOff) fault(path + ": " + std::to_string(translucentOff) + " translucent pixels far off in alpha");
-  if (wild) fault(path + ": " + std::to_string(wild) + " pixels with a channel off by more than 24");
+  if (alphaChanged) Fault(path + ": " + std::to_string(alphaChanged) + " clear or opaque pixels changed alpha");
+  if (translucentOff) Fault(path + ": " + std::to_string(translucentOff) + " translucent pixels far off in alpha");
+  if (wild) Fault(path + ": " + std::to_string(wild) + " pixels with a channel off by more than 24");
 
   // A band is a step the original does not have: over a few pixels the
   // average moves away from the original by more than the dither's own
@@ -202,11 +202,11 @@ void checkImage(cairo_surface_t* source, const std::string& path, bool expectTra
   auto smoothWindow = [&](int wx, int wy) {
     for (int y = wy; y < wy + 4; ++y)
       for (int x = wx; x < wx + 4; ++x) {
-        if (channel(pixel(source, x, y), 3) != 255) return false;
+        if (Channel(pixel(source, x, y), 3) != 255) return false;
         for (int c = 0; c < 3; ++c) {
-          const int v = channel(pixel(source, x, y), c);
-          if (std::abs(v - channel(pixel(source, x + 1, y), c)) > 6 ||
-              std::abs(v - channel(pixel(source, x, y + 1), c)) > 6)
+          const int v = Channel(pixel(source, x, y), c);
+          if (std::abs(v - Channel(pixel(source, x + 1, y), c)) > 6 ||
+              std::abs(v - Channel(pixel(source, x, y + 1), c)) > 6)
             return false;
         }
       }
@@ -220,7 +220,7 @@ void checkImage(cairo_surface_t* source, const std::string& path, bool expectTra
       for (int c = 0; c < 3; ++c) {
         int sum = 0;
         for (int y = wy; y < wy + 4; ++y)
-          for (int x = wx; x < wx + 4; ++x) sum += channel(pixel(decoded, x, y), c) - channel(pixel(source, x, y), c);
+          for (int x = wx; x < wx + 4; ++x) sum += Channel(pixel(decoded, x, y), c) - Channel(pixel(source, x, y), c);
         if (std::abs(sum) > 2 * 16) {
           ++banded;
           break;
@@ -228,9 +228,9 @@ void checkImage(cairo_surface_t* source, const std::string& path, bool expectTra
       }
     }
   const double share = windows ? 100.0 * static_cast<double>(banded) / static_cast<double>(windows) : 100.0;
-  if (windows < 20000) fault(path + ": only " + std::to_string(windows) + " smooth windows to check");
+  if (windows < 20000) Fault(path + ": only " + std::to_string(windows) + " smooth windows to check");
   // Plain nearest colour, without the dither, puts about 1% over here.
-  if (share > 0.5) fault(path + ": " + std::to_string(share) + "% of smooth windows are off by over 2 levels");
+  if (share > 0.5) Fault(path + ": " + std::to_string(share) + "% of smooth windows are off by over 2 levels");
   std::printf("%s: %zu bytes, %zu colours, %.2f%% of %ld smooth windows off by over 2 levels\n", path.c_str(),
               bytes.size(), ch.paletteEntries, share, windows);
   cairo_surface_destroy(decoded);
@@ -245,32 +245,32 @@ int main(int argc, char** argv) {
   }
   const std::string dir = argv[1];
   try {
-    art::ensureDir(dir);
+    art::EnsureDir(dir);
     art::Canvas canvas(kW, kH);
-    drawSample(canvas.cr());
+    DrawSample(canvas.Cr());
     const std::string first = dir + "/sample.png", again = dir + "/sample_again.png";
     const std::string rgba = dir + "/sample_rgba.png";
-    canvas.savePng(first, art::Canvas::Png::Palette);
-    canvas.savePng(again, art::Canvas::Png::Palette);
-    canvas.savePng(rgba, art::Canvas::Png::Rgba);
-    checkImage(canvas.surface(), first, true);
-    if (readBytes(first) != readBytes(again)) fault("two runs on the same image wrote different bytes");
+    canvas.SavePng(first, art::Canvas::Png::Palette);
+    canvas.SavePng(again, art::Canvas::Png::Palette);
+    canvas.SavePng(rgba, art::Canvas::Png::Rgba);
+    CheckImage(canvas.Surface(), first, true);
+    if (ReadBytes(first) != ReadBytes(again)) Fault("two runs on the same image wrote different bytes");
     const auto paletteSize = std::filesystem::file_size(first), rgbaSize = std::filesystem::file_size(rgba);
     if (paletteSize * 2 > rgbaSize)
-      fault("palette file is " + std::to_string(paletteSize) + " bytes, not under half of RGBA's " +
+      Fault("palette file is " + std::to_string(paletteSize) + " bytes, not under half of RGBA's " +
             std::to_string(rgbaSize));
 
     // Fully opaque, like the adverts: still decodes with alpha, nothing
     // but the reserved entry is translucent.
     art::Canvas opaque(kW, kH);
-    cairo_set_source_rgb(opaque.cr(), 0x0d / 255.0, 0x0a / 255.0, 0x2a / 255.0);
-    cairo_paint(opaque.cr());
-    drawSample(opaque.cr());
+    cairo_set_source_rgb(opaque.Cr(), 0x0d / 255.0, 0x0a / 255.0, 0x2a / 255.0);
+    cairo_paint(opaque.Cr());
+    DrawSample(opaque.Cr());
     const std::string solid = dir + "/opaque.png";
-    opaque.savePng(solid, art::Canvas::Png::Palette);
-    checkImage(opaque.surface(), solid, false);
+    opaque.SavePng(solid, art::Canvas::Png::Palette);
+    CheckImage(opaque.Surface(), solid, false);
   } catch (const std::exception& e) {
-    fault(e.what());
+    Fault(e.what());
   }
   std::printf("palette_png_check: %d fault(s)\n", faults);
   return faults == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

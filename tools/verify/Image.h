@@ -17,21 +17,21 @@ class Image {
   Image(const Image&) = delete;
   Image& operator=(const Image&) = delete;
 
-  bool ok() const { return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS; }
-  std::string error() const { return cairo_status_to_string(cairo_surface_status(surface_)); }
-  int width() const { return cairo_image_surface_get_width(surface_); }
-  int height() const { return cairo_image_surface_get_height(surface_); }
-  bool hasAlpha() const { return cairo_image_surface_get_format(surface_) == CAIRO_FORMAT_ARGB32; }
+  bool Ok() const { return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS; }
+  std::string Error() const { return cairo_status_to_string(cairo_surface_status(surface_)); }
+  int Width() const { return cairo_image_surface_get_width(surface_); }
+  int Height() const { return cairo_image_surface_get_height(surface_); }
+  bool HasAlpha() const { return cairo_image_surface_get_format(surface_) == CAIRO_FORMAT_ARGB32; }
 
   // Premultiplied ARGB, as cairo stores it.
-  std::uint32_t pixel(int x, int y) const {
+  std::uint32_t Pixel(int x, int y) const {
     const unsigned char* row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
     return reinterpret_cast<const std::uint32_t*>(row)[x];
   }
-  static int alpha(std::uint32_t p) { return static_cast<int>(p >> 24); }
-  static int red(std::uint32_t p) { return static_cast<int>((p >> 16) & 0xff); }
-  static int green(std::uint32_t p) { return static_cast<int>((p >> 8) & 0xff); }
-  static int blue(std::uint32_t p) { return static_cast<int>(p & 0xff); }
+  static int Alpha(std::uint32_t p) { return static_cast<int>(p >> 24); }
+  static int Red(std::uint32_t p) { return static_cast<int>((p >> 16) & 0xff); }
+  static int Green(std::uint32_t p) { return static_cast<int>((p >> 8) & 0xff); }
+  static int Blue(std::uint32_t p) { return static_cast<int>(p & 0xff); }
 
  private:
   cairo_surface_t* surface_;

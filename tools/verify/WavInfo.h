@@ -18,7 +18,7 @@ struct WavInfo {
   std::vector<std::int16_t> samples;
 };
 
-inline WavInfo readWav(const std::string& path) {
+inline WavInfo ReadWav(const std::string& path) {
   WavInfo w;
   std::ifstream f(path, std::ios::binary);
   if (!f) {

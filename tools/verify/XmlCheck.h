@@ -15,7 +15,7 @@ struct XmlReport {
   std::string problem;
 };
 
-inline XmlReport checkXml(const std::string& text) {
+inline XmlReport CheckXml(const std::string& text) {
   XmlReport r;
   std::vector<std::string> open;
   int roots = 0;

@@ -6,31 +6,31 @@
 
 namespace art {
 
-void drawMajorEmblem(cairo_t* cr, int index);
+void DrawMajorEmblem(cairo_t* cr, int index);
 
 namespace emblem {
-void fool(cairo_t* cr);
-void magician(cairo_t* cr);
-void highPriestess(cairo_t* cr);
-void empress(cairo_t* cr);
-void emperor(cairo_t* cr);
-void hierophant(cairo_t* cr);
-void lovers(cairo_t* cr);
-void chariot(cairo_t* cr);
-void justice(cairo_t* cr);
-void hermit(cairo_t* cr);
-void wheel(cairo_t* cr);
-void strength(cairo_t* cr);
-void hangedMan(cairo_t* cr);
-void death(cairo_t* cr);
-void temperance(cairo_t* cr);
-void devil(cairo_t* cr);
-void tower(cairo_t* cr);
-void star(cairo_t* cr);
-void moon(cairo_t* cr);
-void sun(cairo_t* cr);
-void judgement(cairo_t* cr);
-void world(cairo_t* cr);
+void Fool(cairo_t* cr);
+void Magician(cairo_t* cr);
+void HighPriestess(cairo_t* cr);
+void Empress(cairo_t* cr);
+void Emperor(cairo_t* cr);
+void Hierophant(cairo_t* cr);
+void Lovers(cairo_t* cr);
+void Chariot(cairo_t* cr);
+void Justice(cairo_t* cr);
+void Hermit(cairo_t* cr);
+void Wheel(cairo_t* cr);
+void Strength(cairo_t* cr);
+void HangedMan(cairo_t* cr);
+void Death(cairo_t* cr);
+void Temperance(cairo_t* cr);
+void Devil(cairo_t* cr);
+void Tower(cairo_t* cr);
+void Star(cairo_t* cr);
+void Moon(cairo_t* cr);
+void Sun(cairo_t* cr);
+void Judgement(cairo_t* cr);
+void World(cairo_t* cr);
 }  // namespace emblem
 
 }  // namespace art

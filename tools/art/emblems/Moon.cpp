@@ -5,21 +5,21 @@
 
 namespace art::emblem {
 
-void moon(cairo_t* cr) {
+void Moon(cairo_t* cr) {
   using namespace kit;
   // Full disc faintly behind the crescent
-  glow(cr, 0, -0.62, 0.85, pal::Moonlight, 0.35);
-  circle(cr, 0, -0.62, 0.44);
-  setColor(cr, pal::Moonlight, 0.12);
+  Glow(cr, 0, -0.62, 0.85, pal::Moonlight, 0.35);
+  Circle(cr, 0, -0.62, 0.44);
+  SetColor(cr, pal::Moonlight, 0.12);
   cairo_fill_preserve(cr);
-  goldLine(cr, kThin, 0.5);
+  GoldLine(cr, kThin, 0.5);
   cairo_save(cr);
   cairo_translate(cr, 0, -0.62);
   cairo_rotate(cr, kPi * 0.85);
-  crescent(cr, 0, 0, 0.44, 0.42, 0.88);
+  Crescent(cr, 0, 0, 0.44, 0.42, 0.88);
   cairo_restore(cr);
-  goldBody(cr);
-  rays(cr, 0, -0.62, 0.52, 0.62, 24, kThin, 0.7);
+  GoldBody(cr);
+  Rays(cr, 0, -0.62, 0.52, 0.62, 24, kThin, 0.7);
 
   // Dew
   for (int i = 0; i < 7; ++i) {
@@ -29,20 +29,20 @@ void moon(cairo_t* cr) {
     cairo_curve_to(cr, x + 0.035, y, x + 0.03, y + 0.035, x, y + 0.04);
     cairo_curve_to(cr, x - 0.03, y + 0.035, x - 0.035, y, x, y - 0.06);
     cairo_close_path(cr);
-    fillGold(cr);
+    FillGold(cr);
   }
 
   // Hills and twin towers
   cairo_move_to(cr, -1.1, 0.45);
   cairo_curve_to(cr, -0.5, 0.3, 0.5, 0.3, 1.1, 0.45);
-  goldLine(cr, kThin, 0.6);
+  GoldLine(cr, kThin, 0.6);
   for (double x : {-0.86, 0.86}) {
     cairo_rectangle(cr, x - 0.12, -0.02, 0.24, 0.72);
-    darkBody(cr, kThin * 1.5);
-    polygon(cr, {{x - 0.16, -0.02}, {x + 0.16, -0.02}, {x, -0.3}});
-    goldBody(cr);
-    archWindow(cr, x - 0.04, 0.12, 0.08, 0.14);
-    fillGold(cr);
+    DarkBody(cr, kThin * 1.5);
+    Polygon(cr, {{x - 0.16, -0.02}, {x + 0.16, -0.02}, {x, -0.3}});
+    GoldBody(cr);
+    ArchWindow(cr, x - 0.04, 0.12, 0.08, 0.14);
+    FillGold(cr);
   }
 
   // Winding road from the pool to the hills, narrowing with distance
@@ -62,15 +62,15 @@ void moon(cairo_t* cr) {
     for (int i = 1; i <= kSteps; ++i) cairo_line_to(cr, lx[i], ly[i]);
     for (int i = kSteps; i >= 0; --i) cairo_line_to(cr, rx[i], ly[i]);
     cairo_close_path(cr);
-    setColor(cr, pal::GoldPale, 0.4);
+    SetColor(cr, pal::GoldPale, 0.4);
     cairo_fill_preserve(cr);
-    goldLine(cr, kThin * 0.8, 0.8);
+    GoldLine(cr, kThin * 0.8, 0.8);
   }
 
   // Pool
   for (int i = 0; i < 3; ++i) {
-    wave(cr, -1.0, 1.0, 1.0 + i * 0.1, 0.025, 0.25);
-    tint(cr, pal::Moonlight, 0.6 - i * 0.15, kThin * 1.2);
+    Wave(cr, -1.0, 1.0, 1.0 + i * 0.1, 0.025, 0.25);
+    Tint(cr, pal::Moonlight, 0.6 - i * 0.15, kThin * 1.2);
   }
 }
 

@@ -5,10 +5,10 @@
 
 namespace art::emblem {
 
-void sun(cairo_t* cr) {
+void Sun(cairo_t* cr) {
   using namespace kit;
   const double cy = -0.35;
-  glow(cr, 0, cy, 1.25, pal::GoldPale, 0.45);
+  Glow(cr, 0, cy, 1.25, pal::GoldPale, 0.45);
 
   // Alternate straight and wavy rays
   for (int i = 0; i < 24; ++i) {
@@ -16,10 +16,10 @@ void sun(cairo_t* cr) {
     const double ca = std::cos(a), sa = std::sin(a);
     if (i % 2 == 0) {
       const double w = 0.07;
-      polygon(cr, {{0.45 * ca - w * sa, cy + 0.45 * sa + w * ca},
+      Polygon(cr, {{0.45 * ca - w * sa, cy + 0.45 * sa + w * ca},
                    {0.98 * ca, cy + 0.98 * sa},
                    {0.45 * ca + w * sa, cy + 0.45 * sa - w * ca}});
-      goldBody(cr, kThin * 0.6);
+      GoldBody(cr, kThin * 0.6);
     } else {
       for (int k = 0; k <= 24; ++k) {
         const double r = 0.48 + 0.36 * k / 24.0;
@@ -30,16 +30,16 @@ void sun(cairo_t* cr) {
         else
           cairo_line_to(cr, x, y);
       }
-      goldLine(cr, kThin * 1.3);
+      GoldLine(cr, kThin * 1.3);
     }
   }
-  circle(cr, 0, cy, 0.46);
-  goldBody(cr, kThin * 1.4);
-  circle(cr, 0, cy, 0.4);
-  tint(cr, pal::GoldDeep, 0.6, kThin * 0.8);
+  Circle(cr, 0, cy, 0.46);
+  GoldBody(cr, kThin * 1.4);
+  Circle(cr, 0, cy, 0.4);
+  Tint(cr, pal::GoldDeep, 0.6, kThin * 0.8);
 
   // Face, drawn lightly in the metal
-  setColor(cr, pal::GoldDeep);
+  SetColor(cr, pal::GoldDeep);
   cairo_set_line_width(cr, kThin * 1.1);
   for (double side : {-1.0, 1.0}) {
     cairo_move_to(cr, side * 0.22, cy - 0.04);
@@ -55,26 +55,26 @@ void sun(cairo_t* cr) {
 
   // Garden wall
   cairo_rectangle(cr, -1.2, 0.78, 2.4, 1.2);
-  darkBody(cr, kThin * 1.4);
+  DarkBody(cr, kThin * 1.4);
   for (int row = 0; row < 8; ++row) {
     const double y = 0.78 + row * 0.14;
-    segment(cr, -1.2, y, 1.2, y);
+    Segment(cr, -1.2, y, 1.2, y);
     for (int k = 0; k < 9; ++k) {
       const double x = -1.2 + k * 0.3 + (row % 2) * 0.15;
-      segment(cr, x, y, x, y + 0.14);
+      Segment(cr, x, y, x, y + 0.14);
     }
   }
-  goldLine(cr, kThin * 0.6, 0.5);
+  GoldLine(cr, kThin * 0.6, 0.5);
 
   // Sunflowers over the wall
   for (double x : {-0.7, 0.0, 0.7}) {
     const double y = x == 0.0 ? 0.6 : 0.52;
-    segment(cr, x, y, x, 0.8);
-    goldLine(cr, kThin * 1.3);
-    art::star(cr, x, y, 0.15, 0.08, 12);
-    goldBody(cr, kThin * 0.6);
-    circle(cr, x, y, 0.065);
-    darkBody(cr, kThin);
+    Segment(cr, x, y, x, 0.8);
+    GoldLine(cr, kThin * 1.3);
+    art::Star(cr, x, y, 0.15, 0.08, 12);
+    GoldBody(cr, kThin * 0.6);
+    Circle(cr, x, y, 0.065);
+    DarkBody(cr, kThin);
   }
 }
 

@@ -8,9 +8,9 @@
 
 namespace art::emblem {
 
-void tower(cairo_t* cr) {
+void Tower(cairo_t* cr) {
   using namespace kit;
-  glow(cr, -0.4, -0.8, 0.9, pal::GoldPale, 0.25);
+  Glow(cr, -0.4, -0.8, 0.9, pal::GoldPale, 0.25);
 
   // Rock and tower
   cairo_move_to(cr, -0.8, 1.25);
@@ -18,38 +18,38 @@ void tower(cairo_t* cr) {
   cairo_line_to(cr, 0.45, 0.95);
   cairo_curve_to(cr, 0.55, 0.95, 0.7, 1.0, 0.8, 1.25);
   cairo_close_path(cr);
-  darkBody(cr, kThin * 1.4);
-  polygon(cr, {{-0.3, -0.55}, {0.3, -0.55}, {0.4, 0.96}, {-0.4, 0.96}});
-  darkBody(cr);
+  DarkBody(cr, kThin * 1.4);
+  Polygon(cr, {{-0.3, -0.55}, {0.3, -0.55}, {0.4, 0.96}, {-0.4, 0.96}});
+  DarkBody(cr);
   for (int row = 0; row < 7; ++row) {
     const double y = -0.35 + row * 0.2;
-    segment(cr, -0.32 - row * 0.012, y, 0.32 + row * 0.012, y);
+    Segment(cr, -0.32 - row * 0.012, y, 0.32 + row * 0.012, y);
   }
-  goldLine(cr, kThin * 0.6, 0.35);
+  GoldLine(cr, kThin * 0.6, 0.35);
   // Battlements
   cairo_rectangle(cr, -0.38, -0.7, 0.76, 0.16);
-  darkBody(cr);
+  DarkBody(cr);
   for (int k = 0; k < 4; ++k) cairo_rectangle(cr, -0.38 + k * 0.22, -0.82, 0.1, 0.12);
-  darkBody(cr, kThin * 1.2);
+  DarkBody(cr, kThin * 1.2);
 
   // Lit windows and door
   for (const auto& [x, y] : {std::pair{-0.12, -0.25}, std::pair{0.12, -0.25}, std::pair{0.0, 0.2}}) {
-    archWindow(cr, x - 0.06, y, 0.12, 0.2);
-    fillGold(cr);
+    ArchWindow(cr, x - 0.06, y, 0.12, 0.2);
+    FillGold(cr);
   }
-  archWindow(cr, -0.1, 0.65, 0.2, 0.31);
-  fillGold(cr);
+  ArchWindow(cr, -0.1, 0.65, 0.2, 0.31);
+  FillGold(cr);
 
   // Falling crown
   cairo_save(cr);
   cairo_translate(cr, 0.52, -0.98);
   cairo_rotate(cr, 0.55);
-  drawQueenCrown(cr, 0, 0, 0.5);
+  DrawQueenCrown(cr, 0, 0, 0.5);
   cairo_restore(cr);
 
   // Lightning
-  glow(cr, -0.4, -0.95, 0.7, pal::StarWhite, 0.45);
-  polygon(cr, {{-1.1, -1.45},
+  Glow(cr, -0.4, -0.95, 0.7, pal::StarWhite, 0.45);
+  Polygon(cr, {{-1.1, -1.45},
                {-0.52, -1.1},
                {-0.66, -1.03},
                {-0.14, -0.78},
@@ -59,9 +59,9 @@ void tower(cairo_t* cr) {
                {-0.38, -0.86},
                {-0.9, -1.1},
                {-0.76, -1.16}});
-  setColor(cr, pal::StarWhite);
+  SetColor(cr, pal::StarWhite);
   cairo_fill_preserve(cr);
-  goldLine(cr, kThin * 0.8);
+  GoldLine(cr, kThin * 0.8);
 
   // Flames and sparks
   for (const auto& [x, y, s] :
@@ -71,7 +71,7 @@ void tower(cairo_t* cr) {
     cairo_curve_to(cr, x + 0.07 * s, y, x + 0.05 * s, y + 0.07 * s, x, y + 0.08 * s);
     cairo_curve_to(cr, x - 0.05 * s, y + 0.07 * s, x - 0.07 * s, y, x, y - 0.1 * s);
     cairo_close_path(cr);
-    fillGold(cr);
+    FillGold(cr);
   }
 }
 
