@@ -3,8 +3,7 @@
 # user chose. Usage: bad_files.sh TAROT ASSETS
 set -euo pipefail
 tarot="$1"; assets="$2"
-work="$(mktemp -d)"; trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib/test_setup.sh"
 
 "$tarot" --check --assets "$assets" >/dev/null || fail "--check on the shipped assets"
 

@@ -3,8 +3,7 @@
 # and exit status 2, before anything starts. Usage: bad_options.sh TAROT ASSETS
 set -euo pipefail
 tarot="$1"; assets="$2"
-work="$(mktemp -d)"; trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib/test_setup.sh"
 while IFS='|' read -r option value message; do
   [ -n "$option" ] || continue
   rc=0

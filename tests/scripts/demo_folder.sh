@@ -4,8 +4,7 @@
 # link or a folder first), and it leaves the user's settings alone. Usage: demo_folder.sh TAROT ASSETS
 set -euo pipefail
 tarot="$1"; assets="$2"
-work="$(mktemp -d)"; trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib/test_setup.sh"
 mkdir -p "$work/tmp" "$work/home/.config/tarot"
 printf 'the victim'"'"'s dotfile\n' > "$work/home/.profile"
 printf '{\n  "Idioma": 2\n}\n' > "$work/home/.config/tarot/settings.json"

@@ -4,8 +4,7 @@
 # every fault with its file. Usage: hostile_files.sh TAROT ASSETS
 set -euo pipefail
 tarot="$1"; assets="$2"
-work="$(mktemp -d)"; trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib/test_setup.sh"
 # A run that would hang (the faults below once did) fails here instead of stalling the suite.
 run() { timeout 60 "$tarot" "$@"; }
 
@@ -58,33 +57,13 @@ mv "$work/catalogue.json" "$a/ads/catalogue.json"
 # The same install runs: the start-up screen without its emblem, the menu, a spread over a broken
 # card back, a whole reading (random faces, some of them broken), and the pause screen, whose
 # damaged advert is not shown.
-cat > "$work/reading.txt" <<'EOF'
-shot $SHOT
-wait 2.5
-expect-scene MenuInicio
-tap Canvas/BotonBaraja78
-wait 1
-expect-scene MenuTiradas
-tap Canvas/Cuerpo/BotonTirada7
-wait 1
-expect-scene EscenaTiradaCartas
-shot $SHOT
-tap Canvas/Cuerpo/PanelBaraja/Carta0
-tap Canvas/Cuerpo/PanelBaraja/Carta1
-tap Canvas/Cuerpo/PanelBaraja/Carta2
-tap Canvas/Cuerpo/PanelBaraja/Carta3
-tap Canvas/Cuerpo/PanelBaraja/Carta4
-tap Canvas/Cuerpo/PanelBaraja/Carta5
-tap Canvas/Cuerpo/PanelBaraja/Carta6
-wait 3
-shot $SHOT
-tap Canvas/BarraSuperior/BotonAtras
-wait 1
-expect-scene EscenaIntermediaIntersticial
-wait 3
-expect-scene MenuInicio
-EOF
-sed -i "s#\$SHOT#$work/shot.png#" "$work/reading.txt"
+shot="shot $work/shot.png"
+{
+  printf '%s\n' "$shot" "wait 2.5" "expect-scene MenuInicio"
+  seven_card_reading "expect-scene EscenaTiradaCartas" "$shot"
+  printf '%s\n' "$shot" "tap Canvas/BarraSuperior/BotonAtras" "wait 1" "expect-scene EscenaIntermediaIntersticial" \
+    "wait 3" "expect-scene MenuInicio"
+} > "$work/reading.txt"
 run --headless --seed 1 --ads-latency 0 --script "$work/reading.txt" --assets "$a" --config-dir "$work/c" \
   --consent-region other --log "$work/log" > "$work/out" 2>&1 || { cat "$work/out"; fail "the damaged install did not get through a reading"; }
 [ "$(grep -c 'sounds/click.wav' "$work/log")" -eq 1 ] || { cat "$work/log"; fail "the broken click was not told exactly once"; }

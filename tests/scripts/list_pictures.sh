@@ -6,8 +6,7 @@
 # when a listed file that is there has another size. Usage: list_pictures.sh TAROT ASSETS
 set -euo pipefail
 tarot="$1"; assets="$2"
-work="$(mktemp -d)"; trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib/test_setup.sh"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 
 "$tarot" --assets "$assets" --list-pictures Presentacion,MenuInicio > "$work/first" || fail "the list failed"

@@ -6,32 +6,13 @@
 # Usage: share_picture.sh TAROT_BINARY ASSETS_DIR
 set -u
 bin=${1:?usage: $0 TAROT_BINARY ASSETS_DIR}
-work=$(mktemp -d /tmp/tarot-share-XXXXXX)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/lib/test_setup.sh"
 
-cat >"$work/share.txt" <<'EOS'
-wait 2.5
-tap Canvas/BotonBaraja78
-wait 1
-tap Canvas/Cuerpo/BotonTirada7
-wait 1
-tap Canvas/Cuerpo/PanelBaraja/Carta0
-tap Canvas/Cuerpo/PanelBaraja/Carta1
-tap Canvas/Cuerpo/PanelBaraja/Carta2
-tap Canvas/Cuerpo/PanelBaraja/Carta3
-tap Canvas/Cuerpo/PanelBaraja/Carta4
-tap Canvas/Cuerpo/PanelBaraja/Carta5
-tap Canvas/Cuerpo/PanelBaraja/Carta6
-wait 3
-tap Canvas/BarraSuperior/BotonCompartir
-wait 0.5
-text Canvas/AvisoCompartir/Caja/Texto
-EOS
+{
+  echo "wait 2.5"
+  seven_card_reading
+  printf '%s\n' "tap Canvas/BarraSuperior/BotonCompartir" "wait 0.5" "text Canvas/AvisoCompartir/Caja/Texto"
+} >"$work/share.txt"
 
 # Width and height from a PNG's header, or nothing when it is not a PNG.
 png_size() {
@@ -80,6 +61,4 @@ run_share temporary en_GB -u HOME --
 grep -q 'AvisoCompartir.*The picture could not be saved.' "$work/out-temporary" &&
   grep -q 'could not be shared: no pictures folder in this run' "$work/out-temporary" ||
   fail "a temporary data folder: $(grep AvisoCompartir "$work/out-temporary")"
-
-if [ "$failures" -gt 0 ]; then exit 1; fi
 echo "share picture: pass"

@@ -4,8 +4,7 @@
 # failing, when no dictionary is installed. Usage: spelling_check.sh TAROT ASSETS
 set -euo pipefail
 tarot="$1"; assets="$2"
-work="$(mktemp -d)"; trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib/test_setup.sh"
 
 "$tarot" --check --assets "$assets" >"$work/out" 2>&1 || { cat "$work/out"; fail "--check on the shipped assets"; }
 for l in es en fr; do
