@@ -7,7 +7,8 @@
 # 3. checks the site server's answers (tests/web/serve.test.mjs), then drives the site in Debian's
 #    chromium through puppeteer-core (tests/web/browser.test.mjs, and
 #    tests/web/pwa.test.mjs: installed, offline, updated, read aloud; tests/web/ondemand.test.mjs:
-#    pictures on demand on a throttled link), and the lean journeys in all three engines phones run
+#    pictures on demand on a throttled link; tests/web/reversed.test.mjs: reversed cards dealt as
+#    natively, in a Celtic Cross kept, reopened and shared), and the lean journeys in all three engines phones run
 #    (tests/web/engines.test.mjs: Blink, Gecko through firefox-esr, WebKit through WebKitWebDriver).
 # Screenshots and measurements go to TAROT_WEB_ART (default: a folder it names at the end).
 set -euo pipefail
@@ -35,7 +36,8 @@ display=()
 [ -n "${DISPLAY:-}" ] || display=(xvfb-run -a -s "-screen 0 1600x2000x24")
 if TAROT_WEB_SITE="$site" TAROT_NATIVE="$native/tarot" TAROT_ASSETS="$native/assets" TAROT_WEB_MODULES="$modules" \
    TAROT_WEB_ART="$art" "${display[@]}" node --test --test-concurrency=1 tests/web/serve.test.mjs tests/web/browser.test.mjs \
-   tests/web/pwa.test.mjs tests/web/ondemand.test.mjs tests/web/roles.test.mjs tests/web/engines.test.mjs; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+   tests/web/pwa.test.mjs tests/web/ondemand.test.mjs tests/web/roles.test.mjs tests/web/reversed.test.mjs \
+   tests/web/engines.test.mjs; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
 
 echo "web tests: screenshots and measurements in $art"
 echo "web: $passed passed, $failed failed"
