@@ -55,11 +55,16 @@ class Component {
   // nothing else is pending) the loop sleeps until an event; OnFrame still runs in every frame that
   // does run, so a step that has come to rest (a card on its slot) answers false and stays correct.
   virtual bool NeedsFrame() const { return true; }
+  // On a copy of the screen built ahead of its load (no other hook runs on it): set what the
+  // screen's start will show (a reopened reading's faces), so its pictures are prepared as shown.
+  // True when it set anything; the default sets nothing.
+  virtual bool OnPrepareAhead() { return false; }
 
  private:
   friend class SceneObject;
   friend class Scenes;
   friend struct Lifecycle;
+  friend class Preparation;
 
   void ReportException(std::string_view what, const char* detail) const;
   void ResumeSequences();

@@ -58,9 +58,12 @@ class Graphics {
   virtual void DrawText(const TextImage& text, Vec2 topLeft, float alpha) = 0;
   // Gets a picture ready to be drawn into `dst` (decoded, resampled) before it is first drawn, so
   // that frame only draws. True when that took work; a backend with nothing to prepare says false.
-  virtual bool Prepare(const PictureAsset& picture, const RectF& dst) {
+  // `soon`: the next frames show it (kept over what is on screen for a while); false: a panel shown
+  // later, if ever, which yields to what is drawn.
+  virtual bool Prepare(const PictureAsset& picture, const RectF& dst, bool soon = true) {
     (void)picture;
     (void)dst;
+    (void)soon;
     return false;
   }
   // Changes whenever text images must be rendered again (a new pixel scale).

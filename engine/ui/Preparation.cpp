@@ -1,10 +1,13 @@
 #include "engine/ui/Preparation.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/OnDemandFiles.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScenePictures.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <utility>
@@ -15,6 +18,7 @@ namespace {
 struct Item {
   Picture picture;
   RectF rect;
+  bool soon = true;  // false: a panel the screen shows later
 };
 struct State {
   std::deque<std::string> scenes;  // asked for, their pictures not looked up yet
@@ -32,15 +36,35 @@ bool OnCanvas(const RectF& r) {
   return r.w > 0 && r.h > 0 && r.x < canvas.x && r.y < canvas.y && r.x + r.w > 0 && r.y + r.h > 0;
 }
 
-std::vector<Item> PicturesOf(const std::string& name) {
+// What the named scene will draw, as its components' start will set it up; `dressed` tells whether
+// any of them did (what such a screen shows depends on the moment, so it is not kept).
+std::vector<Item> PicturesOf(const std::string& name, bool& dressed) {
+  dressed = false;
+  Scene scene(name);
+  if (!Scenes::BuildDetached(name, scene)) return {};
+  dressed = Preparation::DressAhead(scene);
   std::vector<Item> out, later;
-  for (auto& d : PicturesDrawnBy(name))
-    if (OnCanvas(d.rect)) (d.shown ? out : later).push_back({std::move(d.picture), d.rect});
+  for (auto& d : PicturesDrawnBy(scene))
+    if (OnCanvas(d.rect)) (d.shown ? out : later).push_back({std::move(d.picture), d.rect, d.shown});
+  // A picture keeps one resampled copy: one the first frame shows is not also prepared at the size of
+  // a hidden panel, which would undo it.
+  std::erase_if(later, [&](const Item& h) {
+    return std::any_of(out.begin(), out.end(), [&](const Item& s) { return s.picture == h.picture; });
+  });
   // What the first frame shows comes first: a panel shown later must not push it out of the budget.
   out.insert(out.end(), later.begin(), later.end());
   return out;
 }
 }  // namespace
+
+bool Preparation::DressAhead(Scene& scene) {
+  scene.SetLoading(true);  // what the components change on the copy runs no hook
+  bool dressed = false;
+  for (const auto& o : scene.Objects())
+    for (const auto& c : o->Components())
+      if (c->OnPrepareAhead()) dressed = true;
+  return dressed;
+}
 
 void Preparation::PrepareScene(const std::string& name) {
   // Only noted here: reading the scene file is a step's work too, and the caller is often a tap's
@@ -67,8 +91,10 @@ void Preparation::Step(Graphics& g) {
     S().scenes.pop_front();
     auto it = S().byScene.find(name);
     if (it == S().byScene.end()) {
-      it = S().byScene.emplace(name, PicturesOf(name)).first;
-      for (const Item& item : it->second) S().queue.push_back(item);
+      bool dressed = false;
+      std::vector<Item> items = PicturesOf(name, dressed);
+      for (const Item& item : items) S().queue.push_back(item);
+      if (!dressed) S().byScene.emplace(name, std::move(items));
       return;  // the file was read: that is this step's work
     }
     for (const Item& item : it->second) S().queue.push_back(item);
@@ -79,7 +105,7 @@ void Preparation::Step(Graphics& g) {
     S().queue.pop_front();
     // A file still to arrive is asked for now (that is no work here) and prepared when drawn.
     if (!OnDemandFiles::Want(item.picture->path)) continue;
-    if (g.Prepare(*item.picture, item.rect)) ++worked;
+    if (g.Prepare(*item.picture, item.rect, item.soon)) ++worked;
   }
 }
 

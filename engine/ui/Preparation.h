@@ -7,12 +7,15 @@
 // Only what lies on the canvas is prepared: a scrolling list's rows below the screen are drawn
 // later, if ever, and preparing them would push what the first frame shows out of the picture
 // budget. A hint only: what is not ready yet is prepared when drawn.
+// What a screen's start sets (a reopened reading's faces) is set on the copy by its components'
+// OnPrepareAhead, so those pictures are prepared too.
 #include "engine/core/Signal.h"
 #include "engine/ui/Graphics.h"
 
 #include <string>
 
 namespace engine {
+class Scene;
 class Preparation {
  public:
   static constexpr int kPicturesPerStep = 3;
@@ -30,5 +33,8 @@ class Preparation {
   // work is pending.
   static void Step(Graphics& g);
   static void Reset();
+  // Lets each component of a scene built apart set what its start will show (OnPrepareAhead); the
+  // copy runs no hook meanwhile. True when any did.
+  static bool DressAhead(Scene& scene);
 };
 }  // namespace engine

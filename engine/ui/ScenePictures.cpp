@@ -9,9 +9,13 @@
 
 namespace engine {
 std::vector<DrawnPicture> PicturesDrawnBy(const std::string& name) {
-  std::vector<DrawnPicture> out;
   Scene scene(name);
-  if (!Scenes::BuildDetached(name, scene)) return out;
+  if (!Scenes::BuildDetached(name, scene)) return {};
+  return PicturesDrawnBy(scene);
+}
+
+std::vector<DrawnPicture> PicturesDrawnBy(const Scene& scene) {
+  std::vector<DrawnPicture> out;
   for (const auto& o : scene.Objects()) {
     auto* image = o->Get<Image>();
     auto* rect = o->Get<LayoutRect>();

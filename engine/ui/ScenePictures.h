@@ -16,4 +16,7 @@ struct DrawnPicture {
 };
 // Each picture once per size drawn, in file order; nothing for an unknown or faulty scene.
 std::vector<DrawnPicture> PicturesDrawnBy(const std::string& scene);
+class Scene;
+// The same for a scene already built (apart from the active one).
+std::vector<DrawnPicture> PicturesDrawnBy(const Scene& scene);
 }  // namespace engine

@@ -1,8 +1,10 @@
 #include "engine/ui/ScrollView.h"
 
 #include "engine/core/Registry.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Motion.h"
+#include "engine/ui/Preparation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +21,39 @@ void ScrollView::SetOffset(float offset) {
   const float before = offset_;
   offset_ = std::clamp(offset, 0.0f, MaxOffset());
   if (content_) content_->SetAnchoredPosition({content_->AnchoredPosition().x, -offset_});
-  if (offset_ != before) scrolled_.Emit(offset_);
+  if (offset_ != before) {
+    PrepareNearby(offset_ > before ? 1 : -1);
+    scrolled_.Emit(offset_);
+  }
+}
+
+void ScrollView::PrepareNearby(int direction) {
+  auto* view = GetComponent<LayoutRect>();
+  if (!content_ || !view) return;
+  const RectF v = view->WorldRect();
+  const float margin = v.h * kAheadShare;
+  std::vector<const Image*> now;
+  std::vector<const SceneObject*> pending{&content_->Object()};
+  while (!pending.empty()) {
+    const SceneObject* o = pending.back();
+    pending.pop_back();
+    if (!o->ActiveSelf()) continue;
+    for (const SceneObject* c : o->Children()) pending.push_back(c);
+    const auto* image = o->Get<Image>();
+    const auto* rect = o->Get<LayoutRect>();
+    if (!image || !rect || !image->Enabled() || !image->GetPicture()) continue;
+    const RectF r = rect->WorldRect();
+    const float top = r.y, bottom = r.y + r.h;
+    // In the viewport it is drawn anyway; beyond the margin it is not near yet.
+    const bool inView = bottom > v.y && top < v.y + v.h;
+    if (inView || bottom <= v.y - margin || top >= v.y + v.h + margin) continue;
+    // What lies behind the way the content moves was just drawn, or is going away.
+    if ((direction > 0 && bottom <= v.y) || (direction < 0 && top >= v.y + v.h)) continue;
+    now.push_back(image);
+    if (std::find(nearby_.begin(), nearby_.end(), image) == nearby_.end())
+      Preparation::PreparePicture(image->Shown(), r);
+  }
+  nearby_ = std::move(now);
 }
 
 void ScrollView::BeginDrag() {

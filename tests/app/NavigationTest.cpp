@@ -10,8 +10,10 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Settings.h"
+#include "engine/ui/Drawing.h"
 #include "engine/ui/Preparation.h"
 
+#include <algorithm>
 #include <set>
 
 using namespace engine;
@@ -292,6 +294,43 @@ TEST_F(AppTest, AMoveGetsTheNextScreensPicturesReadyWhileItWaitsForTheClip) {
   EXPECT_TRUE(paths.count("ui/button.png"));
   Wait(0.5);
   EXPECT_EQ(SceneName(), "MenuTiradas");
+}
+
+// The faces a reading turns and those of its reopening are ready before they are drawn: each face
+// drawn was prepared at the size it is drawn at (what the frame would otherwise decode and resample).
+TEST_F(AppTest, EveryFaceTurnedOrReopenedWasPreparedAtTheSizeItIsDrawn) {
+  LaunchToMenu();
+  auto faces_drawn_were_prepared = [&](const char* screen) {
+    while (engine::Preparation::Pending()) engine::Preparation::Step(graphics_);
+    graphics_.pictures.clear();
+    engine::DrawEverything(graphics_, engine::Rgba{0, 0, 0, 255});
+    int faces = 0;
+    for (const auto& d : graphics_.pictures) {
+      if (d.path.rfind("cards/", 0) != 0 || d.path == "cards/back.png") continue;
+      ++faces;
+      EXPECT_TRUE(
+          std::any_of(graphics_.prepared.begin(), graphics_.prepared.end(),
+                      [&](const auto& p) { return p.path == d.path && p.rect.w == d.rect.w && p.rect.h == d.rect.h; }))
+          << screen << ": " << d.path << " at " << d.rect.w << "x" << d.rect.h;
+    }
+    return faces;
+  };
+  ReadSpread(1, 2);
+  Wait(3);
+  EXPECT_EQ(faces_drawn_were_prepared("the reading"), 7);
+  engine::Scenes::LoadImmediately("MenuInicio");
+  Frames(1);
+  Tap("Canvas/BotonDiario");
+  Wait(0.5);
+  ASSERT_EQ(SceneName(), "EscenaDiario");
+  Frames(1);
+  graphics_.prepared.clear();
+  Tap("Canvas/Cuerpo/Panel/Vista/Contenido/Fila0");
+  while (engine::Preparation::Pending()) engine::Preparation::Step(graphics_);
+  Wait(0.5);
+  ASSERT_EQ(SceneName(), "EscenaLecturaGuardada");
+  Frames(1);
+  EXPECT_EQ(faces_drawn_were_prepared("the reopened reading"), 7);
 }
 
 TEST_F(AppTest, TheStartUpScreenOpensTheScreenAskedForAndBackLeadsToTheMainMenu) {

@@ -31,10 +31,10 @@ class FakeGraphics final : public engine::Graphics {
   void DrawText(const engine::TextImage&, engine::Vec2, float) override { ++textDraws; }
   int TextGeneration() const override { return 0; }
   // Preparing takes work the first time for each path and size, as a decoding backend's would.
-  bool Prepare(const engine::PictureAsset& p, const engine::RectF& r) override {
+  bool Prepare(const engine::PictureAsset& p, const engine::RectF& r, bool soon) override {
     for (const auto& d : prepared)
       if (d.path == p.path && d.rect.w == r.w && d.rect.h == r.h) return false;
-    prepared.push_back({p.path, r, {}});
+    prepared.push_back({p.path, r, {}, 0, soon});
     return true;
   }
 
@@ -43,6 +43,7 @@ class FakeGraphics final : public engine::Graphics {
     engine::RectF rect;
     engine::Rgba tint;
     int quarterTurns = 0;
+    bool soon = true;  // prepared: for the next frames, or for a panel shown later
   };
   std::vector<Drawn> pictures, prepared;
   std::vector<engine::RectF> clips;

@@ -11,21 +11,36 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
-void LogicaEscenaCartaDelDia::OnCreate() {
+namespace {
+// The journal's entry being opened, else today's card (drawn and kept the first time it is asked for).
+CartaDelDia Elegir(bool& del_diario) {
   std::optional<CartaDelDia> elegida;
-  if (DiarioLecturas::entrada_abierta != 0) {
-    elegida = CartaDelDia::DelDiario(DiarioLecturas::entrada_abierta);
-    DiarioLecturas::entrada_abierta = 0;
-    if (elegida && barra) barra->escena_atras = "EscenaDiario";
-  }
-  if (!elegida) elegida = CartaDelDia::DeHoy(RelojPared::Ahora());
-  carta = elegida->carta;
+  if (DiarioLecturas::entrada_abierta != 0) elegida = CartaDelDia::DelDiario(DiarioLecturas::entrada_abierta);
+  del_diario = elegida.has_value();
+  return elegida ? *elegida : CartaDelDia::DeHoy(RelojPared::Ahora());
+}
+}  // namespace
+
+void LogicaEscenaCartaDelDia::OnCreate() {
+  bool del_diario = false;
+  const CartaDelDia elegida = Elegir(del_diario);
+  DiarioLecturas::entrada_abierta = 0;  // taken: the next screen that looks finds none
+  if (del_diario && barra) barra->escena_atras = "EscenaDiario";
+  carta = elegida.carta;
   if (!CartasTarot::baraja) return;
   const auto& c = (*CartasTarot::baraja)[static_cast<std::size_t>(carta)];
   if (cara) cara->SetPicture(c.GetSprite());
   if (nombre) nombre->SetText(c.GetNombre());
-  if (fecha) fecha->SetText(FechaLocal::FormatearDia(elegida->cuando, TextosPropios::IdiomaActual()));
+  if (fecha) fecha->SetText(FechaLocal::FormatearDia(elegida.cuando, TextosPropios::IdiomaActual()));
   if (texto) texto->SetText(c.GetTextoCarta());
+}
+
+bool LogicaEscenaCartaDelDia::OnPrepareAhead() {
+  bool del_diario = false;
+  const int elegida = Elegir(del_diario).carta;
+  if (cara && CartasTarot::baraja && elegida >= 0 && elegida < static_cast<int>(CartasTarot::baraja->size()))
+    cara->SetPicture((*CartasTarot::baraja)[static_cast<std::size_t>(elegida)].GetSprite());
+  return true;
 }
 
 void LogicaEscenaCartaDelDia::Registrar() {

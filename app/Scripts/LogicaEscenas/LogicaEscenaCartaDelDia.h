@@ -24,6 +24,8 @@ class LogicaEscenaCartaDelDia : public engine::Component {
  protected:
   // The text is in place before the content panel measures it in the first frame.
   void OnCreate() override;
+  // The face of the card OnCreate will choose, on the copy prepared while the move waits.
+  bool OnPrepareAhead() override;
 
  private:
   int carta = -1;

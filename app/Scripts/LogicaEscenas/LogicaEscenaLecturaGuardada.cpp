@@ -20,23 +20,33 @@ void LogicaEscenaLecturaGuardada::OnCreate() {
   cuando = entrada ? entrada->when : 0;
   id = entrada ? entrada->id : 0;
   if (!tirada) return;
-  const std::size_t disposicion = Tiradas::De(tirada->numero_cartas, tirada->tipo_tirada).disposicion;
+  PonerCaras(*tirada);
+  if (texto_interpretacion)
+    texto_interpretacion->SetText(PreguntaTirada::Bloque(tirada->pregunta) +
+                                  InterpretacionTirada::Componer(tirada->numero_cartas, tirada->tipo_tirada,
+                                                                 tirada->indices, tirada->invertidas));
+}
+
+void LogicaEscenaLecturaGuardada::PonerCaras(const TiradaGuardada& t) {
+  const std::size_t disposicion = Tiradas::De(t.numero_cartas, t.tipo_tirada).disposicion;
   for (std::size_t i = 0; i < tiradas.size(); ++i)
     if (tiradas[i]) tiradas[i]->SetActive(i == disposicion);
   const std::vector<engine::Image*>* conjuntos[] = {&caras_2_cartas, &caras_3_cartas, &caras_7_cartas,
                                                     &caras_10_cartas};
   const auto& caras = *conjuntos[std::min(disposicion, std::size(conjuntos) - 1)];
-  for (std::size_t k = 0; k < caras.size() && k < tirada->indices.size(); ++k) {
-    const int c = tirada->indices[k];
+  for (std::size_t k = 0; k < caras.size() && k < t.indices.size(); ++k) {
+    const int c = t.indices[k];
     if (caras[k] && CartasTarot::baraja && c >= 0) {
       caras[k]->SetPicture((*CartasTarot::baraja)[static_cast<std::size_t>(c)].GetSprite());
-      if (tirada->invertidas[k]) caras[k]->SetQuarterTurns(caras[k]->QuarterTurns() + 2);
+      if (t.invertidas[k]) caras[k]->SetQuarterTurns(caras[k]->QuarterTurns() + 2);
     }
   }
-  if (texto_interpretacion)
-    texto_interpretacion->SetText(PreguntaTirada::Bloque(tirada->pregunta) +
-                                  InterpretacionTirada::Componer(tirada->numero_cartas, tirada->tipo_tirada,
-                                                                 tirada->indices, tirada->invertidas));
+}
+
+bool LogicaEscenaLecturaGuardada::OnPrepareAhead() {
+  auto entrada = DiarioLecturas::Diario().Get(DiarioLecturas::entrada_abierta);
+  if (auto t = entrada ? TiradaGuardada::Desde(*entrada) : std::nullopt) PonerCaras(*t);
+  return true;
 }
 
 void LogicaEscenaLecturaGuardada::OnStart() {

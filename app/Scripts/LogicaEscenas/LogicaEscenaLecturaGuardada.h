@@ -38,8 +38,11 @@ class LogicaEscenaLecturaGuardada : public engine::Component {
   void OnCreate() override;
   // After the top bar has set itself up (it hides titles it does not know).
   void OnStart() override;
+  // The entry's faces on the copy prepared while the move waits, as OnCreate lays them.
+  bool OnPrepareAhead() override;
 
  private:
+  void PonerCaras(const TiradaGuardada& t);
   std::optional<TiradaGuardada> tirada;
   std::int64_t cuando = 0;
   std::int64_t id = 0;

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/LayoutRect.h"
+#include "engine/ui/Preparation.h"
 
 #include <algorithm>
 
@@ -31,7 +32,8 @@ void LogicaEscenaTiradaCartas::OnStart() {
   for (std::size_t i = 0; i < tiradas.size(); ++i)
     if (tiradas[i]) tiradas[i]->SetActive(i == disposicion);
   // The spread's cards are drawn now, in position order, so that where faces arrive over a network
-  // each is asked for while the person is still tapping and is there when its card lands.
+  // each is asked for while the person is still tapping and is there when its card lands; each face
+  // is also prepared at its slot's size, so the frame a card turns in only draws.
   cartas_previstas.clear();
   CartasInvertidas::actuales.fill(false);
   for (std::int32_t k = 0; k < DatosGenerales::GetNumeroCartasTirada(); ++k) {
@@ -41,8 +43,12 @@ void LogicaEscenaTiradaCartas::OnStart() {
     cartas_previstas.push_back(a);
     CartasInvertidas::actuales[static_cast<std::size_t>(k)] = CartasInvertidas::Sortear();
     if (CartasTarot::baraja && a < static_cast<std::int32_t>(CartasTarot::baraja->size()))
-      if (const engine::Picture& cara = (*CartasTarot::baraja)[static_cast<std::size_t>(a)].GetSprite())
+      if (const engine::Picture& cara = (*CartasTarot::baraja)[static_cast<std::size_t>(a)].GetSprite()) {
         engine::OnDemandFiles::Want(cara->path);
+        const auto posicion = static_cast<std::size_t>(k);
+        if (posicion < array_objetivos.size() && array_objetivos[posicion])
+          engine::Preparation::PreparePicture(cara, array_objetivos[posicion]->WorldRect());
+      }
   }
 }
 

@@ -51,7 +51,8 @@ SdlGraphics::~SdlGraphics() {
 void SdlGraphics::Free(Tex& t) {
   if (t.texture) SDL_DestroyTexture(t.texture);
   if (t.scaled) SDL_DestroyTexture(t.scaled);
-  t.texture = t.scaled = nullptr;
+  if (t.other) SDL_DestroyTexture(t.other);
+  t.texture = t.scaled = t.other = nullptr;
   t.rowColors.clear();
   t.rowColors.shrink_to_fit();
 }
@@ -60,6 +61,7 @@ std::size_t SdlGraphics::Tex::Bytes() const {
   std::size_t b = rowColors.size() * sizeof(Uint32);
   if (texture) b += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
   if (scaled) b += static_cast<std::size_t>(scaledW) * static_cast<std::size_t>(scaledH) * 4;
+  if (other) b += static_cast<std::size_t>(otherW) * static_cast<std::size_t>(otherH) * 4;
   return b;
 }
 
@@ -124,13 +126,17 @@ void SdlGraphics::EndFrame() {
       SDL_DestroyTexture(t.scaled);
       t.scaled = nullptr;
     }
+    if (t.other && frame_ - t.otherUsed > 2) {
+      SDL_DestroyTexture(t.other);
+      t.other = nullptr;
+    }
     // Shown only through a resampled copy lately: the picture itself is only needed for another size.
-    const bool shownResampled = t.scaled || !t.rowColors.empty();
+    const bool shownResampled = t.scaled || t.other || !t.rowColors.empty();
     if (t.texture && shownResampled && !t.Alternating() && frame_ - t.drawnDirect > 2 && frame_ - t.lastUsed > 2) {
       SDL_DestroyTexture(t.texture);
       t.texture = nullptr;
     }
-    if (!t.texture && !t.scaled && t.rowColors.empty()) {
+    if (!t.texture && !t.scaled && !t.other && t.rowColors.empty()) {
       it = textures_.erase(it);
       continue;
     }
@@ -436,6 +442,12 @@ SDL_Texture* SdlGraphics::Ready(const std::string& path, Tex& t, int pw, int ph,
       return nullptr;
     }
   }
+  if (resample && t.other && t.otherW == pw && t.otherH == ph) {
+    std::swap(t.scaled, t.other);
+    std::swap(t.scaledW, t.otherW);
+    std::swap(t.scaledH, t.otherH);
+    std::swap(t.scaledUsed, t.otherUsed);
+  }
   if (resample && t.scaled && t.scaledW == pw && t.scaledH == ph) {
     t.scaledUsed = frame_;
     return t.scaled;
@@ -444,7 +456,17 @@ SDL_Texture* SdlGraphics::Ready(const std::string& path, Tex& t, int pw, int ph,
   if (!t.texture && !Decode(path, t)) return nullptr;
   t.lastUsed = frame_;
   if (resample && t.resamplable) {
-    if (t.scaled) SDL_DestroyTexture(t.scaled);
+    // A copy of another size drawn just now stays beside the new one: one picture at two sizes in the
+    // same frames (a face large over its own slot) would otherwise be resampled twice a frame.
+    if (t.scaled && frame_ - t.scaledUsed <= 2) {
+      if (t.other) SDL_DestroyTexture(t.other);
+      t.other = t.scaled;
+      t.otherW = t.scaledW;
+      t.otherH = t.scaledH;
+      t.otherUsed = t.scaledUsed;
+    } else if (t.scaled) {
+      SDL_DestroyTexture(t.scaled);
+    }
     t.scaled = Resampled(t.texture, t.w, t.h, pw, ph);
     t.resampledBefore = t.resampledAt;
     t.resampledAt = frame_;
@@ -464,8 +486,17 @@ SDL_Texture* SdlGraphics::Ready(const std::string& path, Tex& t, int pw, int ph,
   return t.texture;
 }
 
-bool SdlGraphics::Prepare(const PictureAsset& picture, const RectF& dst) {
+bool SdlGraphics::Prepare(const PictureAsset& picture, const RectF& dst, bool soon) {
   const long long before = work_;
+  const SDL_FRect d = ToPixels(dst);
+  if (auto it = textures_.find(picture.path); !soon && it != textures_.end()) {
+    // Kept at another size for what is drawn: a later panel's size would only replace that copy.
+    const Tex& kept = it->second;
+    const int pw = static_cast<int>(d.w), ph = static_cast<int>(d.h);
+    if (kept.scaled && (kept.scaledW != pw || kept.scaledH != ph) &&
+        !(kept.other && kept.otherW == pw && kept.otherH == ph))
+      return false;
+  }
   // Prepared pictures rank just below what the last frame drew (which they leave as it was).
   long long used = frame_ - 1, scaledUsed = frame_ - 1;
   if (auto it = textures_.find(picture.path); it != textures_.end()) {
@@ -481,12 +512,11 @@ bool SdlGraphics::Prepare(const PictureAsset& picture, const RectF& dst) {
   Tex* t = Entry(picture.path);
   if (!t) return work_ != before;
   // SDL's software renderer works in whole pixels, truncating the size.
-  const SDL_FRect d = ToPixels(dst);
   bool rows = false;
   Ready(picture.path, *t, static_cast<int>(d.w), static_cast<int>(d.h), true, rows);
   t->lastUsed = used;
   t->scaledUsed = scaledUsed;
-  t->preparedAhead = frame_;
+  if (soon) t->preparedAhead = frame_;
   if (work_ != before) {
     // They count against the budget at once (a run may prepare several screens between drawings);
     // the one just prepared stays.

@@ -54,7 +54,7 @@ class SdlGraphics final : public Graphics {
   float LineHeight(const FontKey& font) override;
   std::shared_ptr<TextImage> RenderText(const FontKey& font, std::string_view text, Rgba color) override;
   void DrawText(const TextImage& text, Vec2 topLeft, float alpha) override;
-  bool Prepare(const PictureAsset& picture, const RectF& dst) override;
+  bool Prepare(const PictureAsset& picture, const RectF& dst, bool soon = true) override;
   int TextGeneration() const override { return generation_; }
 
   std::size_t DecodedPictures() const { return textures_.size(); }
@@ -74,14 +74,16 @@ class SdlGraphics final : public Graphics {
   struct Tex {
     SDL_Texture* texture = nullptr;  // at the picture's own size
     SDL_Texture* scaled = nullptr;
-    int w = 0, h = 0, scaledW = 0, scaledH = 0;
+    // A second resampled copy, of the size drawn before `scaled`'s, kept while it is drawn too.
+    SDL_Texture* other = nullptr;
+    int w = 0, h = 0, scaledW = 0, scaledH = 0, otherW = 0, otherH = 0;
     bool opaque = false;       // every pixel fully opaque: drawn without blending at full alpha
     bool resamplable = false;  // texture pixels readable (software renderer, output format)
     // Every row one colour (a vertical gradient): drawn scaled as one fill per run of equal rows,
     // the resampled colours kept for one height instead of a whole resampled copy.
     bool uniformRows = false;
     std::vector<Uint32> rowColors;
-    long long lastUsed = 0, scaledUsed = 0;
+    long long lastUsed = 0, scaledUsed = 0, otherUsed = 0;
     // Prepared for the next screen in this frame and not drawn since: kept over the current
     // screen's pictures for kAheadFrames drawn frames, so what the move is waiting for stays.
     long long preparedAhead = -1;
@@ -89,7 +91,7 @@ class SdlGraphics final : public Graphics {
     long long resampledAt = -100, resampledBefore = -100;  // two sizes in turn keep it instead
     bool Alternating() const { return resampledAt - resampledBefore <= 2; }
     std::size_t Bytes() const;
-    long long LastDrawn() const { return std::max(lastUsed, scaledUsed); }
+    long long LastDrawn() const { return std::max({lastUsed, scaledUsed, otherUsed}); }
     // The frame the budget ranks it at.
     long long Rank(long long frame) const;
   };

@@ -127,6 +127,29 @@ TEST_F(SdlPictureCacheTest, WhatIsPreparedAheadKeepsWithinTheBudgetAndTheRestIsD
   Frame({button, topbar});
   EXPECT_EQ(Decoded(), "110") << "both on screen, over the budget";
 }
+
+// A face shown large over its own small copy (a closer look) is drawn at two sizes each frame: each
+// size is resampled once, not once a frame; and a panel shown later does not replace what is drawn.
+TEST_F(SdlPictureCacheTest, APictureDrawnAtTwoSizesAtOnceIsResampledOnceForEachAndAHiddenPanelWaits) {
+  Make(SdlGraphics::kPictureBudget);
+  const RectF small{0, 0, 440, 110}, large{0, 200, 1000, 250}, hidden{0, 600, 600, 150};
+  auto both = [&] {
+    graphics_->BeginFrame();
+    graphics_->DrawPicture(PictureAsset{button.first}, small, Rgba{255, 255, 255, 255});
+    graphics_->DrawPicture(PictureAsset{button.first}, large, Rgba{255, 255, 255, 255});
+    graphics_->EndFrame();
+  };
+  both();
+  const long long first = graphics_->WorkInDraw();
+  EXPECT_GE(first, 3) << "decoded, and each size resampled";
+  for (int frame = 0; frame < 5; ++frame) both();
+  EXPECT_EQ(graphics_->WorkInDraw(), first) << "the frames after only draw";
+  EXPECT_FALSE(graphics_->Prepare(PictureAsset{button.first}, hidden, false)) << "kept at the sizes on screen";
+  EXPECT_FALSE(graphics_->Prepare(PictureAsset{button.first}, large, false)) << "ready at a size it is drawn at";
+  both();
+  EXPECT_EQ(graphics_->WorkInDraw(), first) << "neither copy was replaced";
+  EXPECT_TRUE(graphics_->Prepare(PictureAsset{topbar.first}, hidden, false)) << "a picture not on screen is prepared";
+}
 }  // namespace
 
 namespace {
