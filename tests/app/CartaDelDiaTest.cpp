@@ -87,8 +87,10 @@ TEST_F(CartaDelDiaTest, TheSameCardAllDayAcrossRestartsAndANewOneAfterMidnightEa
   Wait(0.5);
   Frames(1);
   EXPECT_EQ(TextAt("Canvas/Cuerpo/Panel/Vista/Contenido/Fila1/Titulo"), "Carta del día");
-  EXPECT_EQ(TextAt("Canvas/Cuerpo/Panel/Vista/Contenido/Fila1/Cartas"),
-            (*CartasTarot::baraja)[static_cast<std::size_t>(manana)].GetNombre());
+  std::string nombre = (*CartasTarot::baraja)[static_cast<std::size_t>(manana)].GetNombre();
+  for (std::size_t i = nombre.find(' '); i != std::string::npos; i = nombre.find(' ', i))
+    nombre.replace(i, 1, "\u00a0");  // a row keeps a name whole
+  EXPECT_EQ(TextAt("Canvas/Cuerpo/Panel/Vista/Contenido/Fila1/Cartas"), nombre);
   Tap("Canvas/Cuerpo/Panel/Vista/Contenido/Fila1");
   Wait(0.5);
   EXPECT_EQ(SceneName(), "EscenaCartaDelDia");

@@ -44,6 +44,12 @@ std::string Esperada(int idioma, int spread, const std::vector<int>& cartas) {
   return out;
 }
 
+// A card's name as a row shows it: its spaces unbroken.
+std::string Entero(std::string n) {
+  for (std::size_t i = n.find(' '); i != std::string::npos; i = n.find(' ', i)) n.replace(i, 1, "\u00a0");
+  return n;
+}
+
 journal::Entry Lectura(std::int64_t cuando, int spread, std::vector<int> cartas) {
   journal::Entry e;
   e.when = cuando;
@@ -188,7 +194,7 @@ TEST_F(DiarioTest, RowsShowNewestFirstTheDateInTheLanguagesFormTheSpreadAndTheCa
     EXPECT_EQ(TextAt(std::string(kFila0) + "/Titulo"), c.titulo);
     const auto& b = *CartasTarot::baraja;
     EXPECT_EQ(TextAt(std::string(kFila0) + "/Cartas"),
-              b[0].GetNombre() + " · " + b[21].GetNombre() + " · " + b[77].GetNombre());
+              Entero(b[0].GetNombre()) + " · " + Entero(b[21].GetNombre()) + " · " + Entero(b[77].GetNombre()));
     EXPECT_EQ(TextAt("Canvas/Cuerpo/Panel/Vista/Contenido/Fila1/Fecha"), c.fecha_antigua);
     EXPECT_FALSE(Object("Canvas/Cuerpo/Panel/Vista/Contenido/Fila2")->ActiveSelf())
         << "rows beyond the entries are hidden";
@@ -287,7 +293,7 @@ TEST_F(DiarioTest, DeletingOneOrAllAsksFirstAndCancellingKeepsEverything) {
   EXPECT_TRUE(diario.Get(antigua) && diario.Get(reciente));
   EXPECT_EQ(Lista()->Entradas(), 2);
   EXPECT_EQ(TextAt("Canvas/Cuerpo/Panel/Vista/Contenido/Fila1/Cartas"),
-            (*CartasTarot::baraja)[1].GetNombre() + " · " + (*CartasTarot::baraja)[2].GetNombre());
+            Entero((*CartasTarot::baraja)[1].GetNombre()) + " · " + Entero((*CartasTarot::baraja)[2].GetNombre()));
   EXPECT_FALSE(Object("Canvas/Cuerpo/Panel/Vista/Contenido/Fila2")->ActiveSelf());
   // All, after its own question with the count.
   Tap("Canvas/Cuerpo/BotonBorrarTodo");

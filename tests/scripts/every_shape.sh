@@ -4,10 +4,9 @@
 # a wide landscape (a square, 16:10 and 4:3 either way, a tablet upright and turned). At each the
 # run walks the screens (the start-up screen, the menu, options, the Arcana text and scrolled, the
 # gallery and its closer look, the spread menu, a 7-card spread half drawn and read, the pause
-# screen with its advert, the journal) and checks each from the scene tree (check-layout: text
-# below 14 points, a touch area below 44, text outside its frame, objects off the canvas or their
-# frame, overlapping controls). The journal's rows are not checked yet: at 390 points or less a
-# 7-card row's card names, at 14 points, run past the row's fixed height.
+# screen with its advert, the journal, whose 7-card row shows the names that fit it) and checks
+# each from the scene tree (check-layout: text below 14 points, a touch area below 44, text outside
+# its frame, objects off the canvas or their frame, overlapping controls).
 # Screenshots of every step stay in TAROT_SHAPE_SHOTS when it is set.
 # Usage: every_shape.sh TAROT_BINARY ASSETS_DIR
 set -u
@@ -85,6 +84,7 @@ expect-scene MenuInicio
 tap Canvas/BotonDiario
 wait 0.6
 shot $out/13-journal.png
+check-layout
 EOF2
 }
 

@@ -10,6 +10,7 @@
 #include "Scripts/Textos/Plural.h"
 #include "Scripts/Textos/TextosPropios.h"
 #include "engine/core/Registry.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/ScrollView.h"
@@ -18,14 +19,35 @@
 #include <cmath>
 
 namespace {
-std::string NombresCartas(const std::vector<int>& cartas) {
+// A card's name with no-break spaces: a row wraps between names, never after "EL" or "LE SEPT".
+std::string NombreEntero(std::string nombre) {
   std::string out;
+  for (char c : nombre) out += c == ' ' ? std::string("\u00a0") : std::string(1, c);
+  return out;
+}
+
+std::vector<std::string> NombresCartas(const std::vector<int>& cartas) {
+  std::vector<std::string> out;
   for (int c : cartas) {
     if (!CartasTarot::baraja || c < 0 || c >= static_cast<int>(CartasTarot::baraja->size())) continue;
-    if (!out.empty()) out += " · ";
-    out += (*CartasTarot::baraja)[static_cast<std::size_t>(c)].GetNombre();
+    out.push_back(NombreEntero((*CartasTarot::baraja)[static_cast<std::size_t>(c)].GetNombre()));
   }
   return out;
+}
+
+// As many names as the label's frame shows at its width, whole, and the count of the rest ("y 3
+// más"): seven long names at 14 points on a narrow phone would run past the row's fixed height.
+void PonerCartas(engine::Label& etiqueta, const std::vector<std::string>& nombres, std::int32_t idioma) {
+  const auto* rect = etiqueta.GetComponent<engine::LayoutRect>();
+  for (std::size_t k = nombres.size(); k > 0; --k) {
+    std::string texto;
+    for (std::size_t i = 0; i < k; ++i) texto += (i ? " · " : "") + nombres[i];
+    if (k < nombres.size())
+      texto += " · " + Plural::Texto("diario_mas_cartas", static_cast<std::int64_t>(nombres.size() - k), idioma);
+    etiqueta.SetText(std::move(texto));
+    if (k == 1 || !rect || etiqueta.PreferredHeight() <= rect->Size().y) return;
+  }
+  etiqueta.SetText({});
 }
 
 void PonerTexto(engine::SceneObject& fila, const char* hijo, std::string texto) {
@@ -35,6 +57,21 @@ void PonerTexto(engine::SceneObject& fila, const char* hijo, std::string texto) 
 }  // namespace
 
 void LogicaEscenaDiario::OnCreate() { sonido_boton = Herramientas::BuscarSonidoBoton(); }
+
+void LogicaEscenaDiario::OnFrame() {
+  // A resized window or another screen: the rows fit their names again at the new width or the
+  // new least text size.
+  if (AnchoFilas() == ancho_relleno && engine::Canvas::MinTextSize() == minimo_relleno) return;
+  posicion_de_fila.assign(filas.size(), -1);
+  Colocar();
+}
+
+float LogicaEscenaDiario::AnchoFilas() const {
+  engine::SceneObject* fila = filas.empty() ? nullptr : filas.front();
+  engine::SceneObject* cartas = fila ? fila->Child("Cartas") : nullptr;
+  auto* rect = cartas ? cartas->Get<engine::LayoutRect>() : nullptr;
+  return rect ? rect->Size().x : 0.0f;
+}
 
 void LogicaEscenaDiario::OnStart() {
   if (vista) vista->Scrolled().Connect(Life(), [this](float) { Colocar(); });
@@ -62,6 +99,8 @@ void LogicaEscenaDiario::Recargar() {
 
 void LogicaEscenaDiario::Colocar() {
   if (filas.empty()) return;
+  ancho_relleno = AnchoFilas();
+  minimo_relleno = engine::Canvas::MinTextSize();
   const auto n = static_cast<std::int64_t>(filas.size());
   const float desplazamiento = vista ? vista->Offset() : 0.0f;
   const auto primera = static_cast<std::int64_t>(std::floor(desplazamiento / alto_fila));
@@ -100,7 +139,7 @@ void LogicaEscenaDiario::Rellenar(engine::SceneObject& fila, std::int64_t p) {
   const journal::Entry* e = EntradaEn(p);
   const std::int32_t idioma = TextosPropios::IdiomaActual();
   std::string titulo(TextosPropios::Texto("diario_entrada_danada", idioma));
-  std::string cartas;
+  std::vector<std::string> cartas;
   if (e && e->kind == journal::Kind::DailyCard && e->cards.size() == 1) {
     titulo = TextosPropios::Texto("titulo_carta_del_dia", idioma);
     cartas = NombresCartas(e->cards);
@@ -110,7 +149,8 @@ void LogicaEscenaDiario::Rellenar(engine::SceneObject& fila, std::int64_t p) {
   }
   PonerTexto(fila, "Fecha", e ? FechaLocal::Formatear(e->when, idioma) : std::string());
   PonerTexto(fila, "Titulo", titulo);
-  PonerTexto(fila, "Cartas", cartas);
+  if (engine::SceneObject* o = fila.Child("Cartas"))
+    if (auto* l = o->Get<engine::Label>()) PonerCartas(*l, cartas, idioma);
 }
 
 std::int64_t LogicaEscenaDiario::PosicionDeFila(int fila) const {

@@ -4,7 +4,8 @@
 // view is moved to the place coming into view and only then gets new texts, so scrolling through
 // thousands of entries costs the same as through ten. A tap on a row reopens it; its delete button
 // and the "delete all" button ask first. Export writes the journal to a file the user keeps, import
-// merges the newest such file back; what came of either shows in the notice line.
+// merges the newest such file back; what came of either shows in the notice line. A row shows as
+// many card names as fit it whole, and counts the rest.
 #include "engine/core/Component.h"
 #include "services/journal/Journal.h"
 
@@ -48,8 +49,11 @@ class LogicaEscenaDiario : public engine::Component {
  protected:
   void OnCreate() override;
   void OnStart() override;
+  void OnFrame() override;
+  bool NeedsFrame() const override { return false; }
 
  private:
+  float AnchoFilas() const;
   void Recargar();
   void Colocar();
   void Rellenar(engine::SceneObject& fila, std::int64_t posicion);
@@ -61,4 +65,6 @@ class LogicaEscenaDiario : public engine::Component {
   std::vector<journal::Entry> ventana;         // the entries around the view, read in one query
   std::int64_t ventana_desde = 0;
   std::int64_t pendiente = -1;  // the entry id a confirmation is about; 0 for all
+  float ancho_relleno = -1;     // the names' width the rows were filled at
+  float minimo_relleno = -1;    // and the least text size then
 };

@@ -71,6 +71,8 @@ constexpr Fila kTabla[] = {
       "Effacer cette entrée du journal\u202f?"}},
     {"boton_borrar", {"Borrar", "Delete", "Effacer"}},
     {"boton_cancelar", {"Cancelar", "Cancel", "Annuler"}},
+    {"diario_mas_cartas_uno", {"y {n} más", "and {n} more", "et {n} autre"}},
+    {"diario_mas_cartas_varios", {"y {n} más", "and {n} more", "et {n} autres"}},
     {"diario_entrada_danada", {"Entrada dañada", "Damaged entry", "Entrée illisible"}},
     // {archivo} stands for the name the old file was saved under (a name, never a folder).
     {"diario_aviso_ilegible",
