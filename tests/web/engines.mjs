@@ -34,31 +34,39 @@ export function missing(engine) {
 export async function openEngine(engine, modules, { size = { width: 390, height: 844 }, ratio = 3, languages = ["es-ES"] } = {}) {
   if (engine === "webkit") return openWebKit(size, ratio, languages);
   let browser, page;
-  if (engine === "chromium") {
-    browser = await launchChromium(modules, [`--lang=${languages[0]}`]);
-    page = await browser.browser.newPage();
-    await page.emulate({ viewport: { ...size, deviceScaleFactor: ratio, isMobile: true, hasTouch: true },
-                         userAgent: "Mozilla/5.0 (Linux; Android 14; Pixel 8) Mobile" });
-    await page.evaluateOnNewDocument((l) => {
-      Object.defineProperty(navigator, "languages", { get: () => l });
-      Object.defineProperty(navigator, "language", { get: () => l[0] });
-    }, languages);
-  } else {
-    const puppeteer = require(join(modules, "node_modules", "puppeteer-core"));
-    const profile = mkdtempSync(join(tmpdir(), "tarot-firefox-"));
-    const b = await puppeteer.launch({
-      browser: "firefox", executablePath: FIREFOX, headless: true, userDataDir: profile, protocolTimeout: 60000,
-      extraPrefsFirefox: {
-        "layout.css.devPixelsPerPx": String(ratio), "intl.accept_languages": languages.join(","),
-        "dom.w3c_touch_events.enabled": 1, "browser.sessionstore.resume_from_crash": false,
-        // The program draws without WebGL here, as on a phone whose graphics driver the browser
-        // refuses: the path that must fill a high-density canvas too.
-        "webgl.disabled": true,
-      },
-    });
-    browser = { browser: b, async close() { await b.close().catch(() => {}); rmSync(profile, { recursive: true, force: true }); } };
-    page = (await b.pages())[0] || (await b.newPage());
-    await page.setViewport(size);
+  // A browser whose set-up fails is closed here: left open, it would keep the test run from ending.
+  try {
+    if (engine === "chromium") {
+      browser = await launchChromium(modules, [`--lang=${languages[0]}`]);
+      page = await browser.browser.newPage();
+      await page.emulate({ viewport: { ...size, deviceScaleFactor: ratio, isMobile: true, hasTouch: true },
+                           userAgent: "Mozilla/5.0 (Linux; Android 14; Pixel 8) Mobile" });
+      await page.evaluateOnNewDocument((l) => {
+        Object.defineProperty(navigator, "languages", { get: () => l });
+        Object.defineProperty(navigator, "language", { get: () => l[0] });
+      }, languages);
+    } else {
+      const puppeteer = require(join(modules, "node_modules", "puppeteer-core"));
+      const profile = mkdtempSync(join(tmpdir(), "tarot-firefox-"));
+      const b = await puppeteer.launch({
+        browser: "firefox", executablePath: FIREFOX, headless: true, userDataDir: profile, protocolTimeout: 60000,
+        extraPrefsFirefox: {
+          "layout.css.devPixelsPerPx": String(ratio), "intl.accept_languages": languages.join(","),
+          "dom.w3c_touch_events.enabled": 1, "browser.sessionstore.resume_from_crash": false,
+          // The program draws without WebGL here, as on a phone whose graphics driver the browser
+          // refuses: the path that must fill a high-density canvas too.
+          "webgl.disabled": true,
+        },
+      });
+      browser = { browser: b, async close() { await b.close().catch(() => {}); rmSync(profile, { recursive: true, force: true }); } };
+      page = (await b.pages())[0] || (await b.newPage());
+      // Firefox ESR 140 (Debian 12 without its updates) has no screen orientation override; the
+      // viewport and ratio, sent with it, are set all the same.
+      await page.setViewport(size).catch((e) => { if (!/setScreenOrientationOverride/.test(e.message)) throw e; });
+    }
+  } catch (e) {
+    await browser?.close();
+    throw e;
   }
   return {
     engine, ratio, viewport: size, browser,
