@@ -200,9 +200,12 @@ Button* Neighbour(const std::vector<Button*>& order, Button* from, bool forward)
   return at == order.begin() ? order.back() : *std::prev(at);
 }
 
+// Where the control is drawn: a picture turned across is ringed across.
 RectF RectOf(const Button& b) {
   auto* r = b.Object().Get<LayoutRect>();
-  return r ? r->WorldRect() : RectF{};
+  if (!r) return {};
+  const auto* img = b.Object().Get<Image>();
+  return img ? DrawnRect(r->WorldRect(), img->QuarterTurns()) : r->WorldRect();
 }
 
 // Scrolls the view holding `b` just enough to show it whole.

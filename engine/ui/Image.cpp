@@ -70,4 +70,9 @@ void Image::Register() {
               })
       .Field("catchesTaps", &Image::catchesTaps_);
 }
+
+RectF DrawnRect(const RectF& r, int quarterTurns) {
+  if (quarterTurns % 2 == 0) return r;
+  return {r.x + (r.w - r.h) / 2, r.y + (r.h - r.w) / 2, r.h, r.w};
+}
 }  // namespace engine

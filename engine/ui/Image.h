@@ -18,7 +18,7 @@ class Image : public Component {
   Rgba Tint() const { return tint_; }
   void SetTint(Rgba t);
   // Quarter turns clockwise about the rectangle's centre (a card laid across, or upside down); the
-  // rectangle stays as laid out, while taps are caught where the picture is drawn (Input::TouchArea).
+  // rectangle stays as laid out, while taps are caught and the focus ring drawn where the picture is (DrawnRect).
   int QuarterTurns() const { return quarterTurns_; }
   void SetQuarterTurns(int turns);
   bool CatchesTaps() const { return catchesTaps_; }
@@ -32,6 +32,9 @@ class Image : public Component {
   bool catchesTaps_ = true;
   int quarterTurns_ = 0;  // 0 to 3
 };
+// The rectangle a picture turned by `quarterTurns` covers when drawn into `r`: across it for an odd
+// number of turns, about the same centre.
+RectF DrawnRect(const RectF& r, int quarterTurns);
 // A picture field in a scene file: a path inside the assets folder, checked to exist (locally, or
 // in the index of files that arrive on demand).
 Picture ReadPicture(const Json& v, LoadContext& ctx);

@@ -116,9 +116,7 @@ RectF Input::TouchArea(const SceneObject& o) {
   const auto* rect = o.Get<LayoutRect>();
   if (!rect) return {};
   RectF r = rect->WorldRect();
-  // A picture turned across is drawn, and so tapped, in its rectangle turned about the centre.
-  if (const auto* img = o.Get<Image>(); img && img->QuarterTurns() % 2 == 1)
-    r = {r.x + (r.w - r.h) / 2, r.y + (r.h - r.w) / 2, r.h, r.w};
+  if (const auto* img = o.Get<Image>()) r = DrawnRect(r, img->QuarterTurns());
   if (!o.Get<Button>()) return r;
   const float least = Canvas::kMinControlPoints / Canvas::PointsPerUnit();
   if (r.w < least) r = {r.x - (least - r.w) / 2, r.y, least, r.h};

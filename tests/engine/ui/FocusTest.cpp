@@ -131,6 +131,23 @@ TEST_F(FocusTest, TheRingIsDrawnAroundTheFocusedButtonAndGoesWithItsScreen) {
   EXPECT_EQ(fills().size(), scene);
 }
 
+TEST_F(FocusTest, APictureTurnedAcrossIsRingedWhereItIsDrawn) {
+  // A 200 x 150 button at (400, 400) turned a quarter is drawn 150 x 200 about its centre (500, 475).
+  AddSceneJson("T", R"({"objects": [{"name": "Logic", "components": [{"type": "Pressed"}]}, )" +
+                        ButtonJson("Across", 400, 400, 1, R"(, "quarterTurns": 1)") + "]}");
+  Load("T");
+  graphics_.fills.clear();
+  Key(Focus::Key::Next);
+  DrawEverything(graphics_, {0, 0, 0, 255});
+  ASSERT_GE(graphics_.fills.size(), 4u);
+  const RectF top = graphics_.fills[graphics_.fills.size() - 4], left = graphics_.fills[graphics_.fills.size() - 2];
+  constexpr float out = 18;  // the ring's gap and line
+  EXPECT_FLOAT_EQ(top.x, 425 - out);
+  EXPECT_FLOAT_EQ(top.y, 375 - out);
+  EXPECT_FLOAT_EQ(top.w, 150 + 2 * out);
+  EXPECT_FLOAT_EQ(left.h, 200 + 2 * out - 16) << "the sides span the drawn height between top and bottom";
+}
+
 TEST_F(FocusTest, KeysDoNothingUnderAnOverlay) {
   struct Sheet final : Overlay {
     void Draw(Graphics&) override {}
