@@ -14,7 +14,9 @@
 #include "engine/platform/posix/PosixFolders.h"
 #include "engine/platform/web/BrowserMotion.h"
 #include "engine/platform/web/BrowserPage.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutCheck.h"
 #include "engine/ui/LayoutRect.h"
 
 #include <emscripten.h>
@@ -159,6 +161,17 @@ EMSCRIPTEN_KEEPALIVE const char* tarot_rect(const char* path) {
   engine::SceneObject* o = path ? engine::FindObjectByPath(path) : nullptr;
   engine::LayoutRect* r = o ? o->Get<engine::LayoutRect>() : nullptr;
   engine::gAnswer = r && o->ActiveInHierarchy() ? engine::RectWords(r->WorldRect()) : std::string();
+  return engine::gAnswer.c_str();
+}
+// The canvas's size in units, "W H".
+EMSCRIPTEN_KEEPALIVE const char* tarot_canvas() {
+  engine::gAnswer = std::to_string(engine::Canvas::Size().x) + " " + std::to_string(engine::Canvas::Size().y);
+  return engine::gAnswer.c_str();
+}
+// What the automation script's `check-layout` line finds on the screen shown, a line each.
+EMSCRIPTEN_KEEPALIVE const char* tarot_layout() {
+  engine::gAnswer.clear();
+  for (const std::string& p : engine::LayoutProblems()) engine::gAnswer += p + "\n";
   return engine::gAnswer.c_str();
 }
 }
