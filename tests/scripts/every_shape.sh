@@ -4,9 +4,10 @@
 # a wide landscape (a square, 16:10 and 4:3 either way, a tablet upright and turned). At each the
 # run walks the screens (the start-up screen, the menu, options, the Arcana text and scrolled, the
 # gallery and its closer look, the spread menu, a 7-card spread half drawn and read, the pause
-# screen with its advert, the journal, whose 7-card row shows the names that fit it) and checks
-# each from the scene tree (check-layout: text below 14 points, a touch area below 44, text outside
-# its frame, objects off the canvas or their frame, overlapping controls).
+# screen with its advert, the journal, whose 7-card row shows the names that fit it, a saved
+# reading, the card of the day, About) and checks each from the scene tree (check-layout: text
+# below 14 points, a touch area below 44, text outside its frame, objects off the canvas or
+# their frame, overlapping controls).
 # Screenshots of every step stay in TAROT_SHAPE_SHOTS when it is set.
 # Usage: every_shape.sh TAROT_BINARY ASSETS_DIR
 set -u
@@ -84,6 +85,26 @@ expect-scene MenuInicio
 tap Canvas/BotonDiario
 wait 0.6
 shot $out/13-journal.png
+check-layout
+tap Canvas/Cuerpo/Panel/Vista/Contenido/Fila0
+wait 1
+shot $out/14-saved-reading.png
+check-layout
+key back
+wait 1
+key back
+wait 1
+tap Canvas/BotonCartaDelDia
+wait 1.5
+shot $out/15-card-of-the-day.png
+check-layout
+key back
+wait 1
+tap Canvas/BotonOpciones
+wait 0.6
+tap Canvas/BarraSuperior/BotonAcercaDe
+wait 1
+shot $out/16-about.png
 check-layout
 EOF2
 }
