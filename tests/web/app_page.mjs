@@ -1,10 +1,12 @@
 // The app in a page, as the browser tests drive it: the site's server, the program's answers
 // (the automation entry points of engine/platform/web), the screen shown, and taps on objects.
 import assert from "node:assert/strict";
+import { before, after } from "node:test";
 import { spawn, spawnSync } from "node:child_process";
 import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { root, sleep } from "./setting.mjs";
+import { launch } from "./browser.mjs";
+import { PHONE, root, sleep } from "./setting.mjs";
 
 // scripts/web/serve.py on `site`; port 0 picks a free one. Resolves once it listens.
 export async function serveSite(site, portFile, port = 0) {
@@ -15,6 +17,29 @@ export async function serveSite(site, portFile, port = 0) {
   assert.ok(existsSync(portFile), "the site server did not start");
   const listening = Number(readFileSync(portFile, "utf8").trim());
   return { server, port: listening, base: `http://127.0.0.1:${listening}` };
+}
+
+// The built site served and a browser started for a test file's tests: before they run, and
+// ended after them with the file's work folder. Its fields are set once `before` has run.
+export function siteInBrowser(site, modules, work) {
+  const app = { server: null, base: "", browser: null };
+  before(async () => {
+    ({ server: app.server, base: app.base } = await serveSite(site, join(work, "port")));
+    app.browser = await launch(modules);
+  });
+  after(async () => {
+    if (app.browser) await app.browser.close();
+    if (app.server) app.server.kill();
+    rmSync(work, { recursive: true, force: true });
+  });
+  return app;
+}
+
+// A new page as a phone shows it: PHONE's screen and an Android browser's name.
+export async function phonePage(browser) {
+  const page = await browser.browser.newPage();
+  await page.emulate({ viewport: PHONE, userAgent: "Mozilla/5.0 (Linux; Android 14; Pixel 8) Mobile" });
+  return page;
 }
 
 // A program's answer as text: `tarot_scene` and the like without an argument, `tarot_text` and

@@ -5,14 +5,13 @@
 // go, the face (compared with the face's). No service worker runs here (the worker's tests are
 // pwa.test.mjs): each picture is the page's own request, seen and held by the test.
 //   TAROT_WEB_SITE, TAROT_WEB_MODULES, TAROT_WEB_ART as for browser.test.mjs
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { launch } from "./browser.mjs";
-import { PHONE, artFolder, need, sleep } from "./setting.mjs";
-import { objectRect, serveSite, tapPath as tapPathOf, waitScene as waitSceneOf } from "./app_page.mjs";
+import { artFolder, need, sleep } from "./setting.mjs";
+import { objectRect, phonePage, siteInBrowser, tapPath as tapPathOf, waitScene as waitSceneOf } from "./app_page.mjs";
 import { cellColours, cellDistance, decodePng, readPng } from "./png.mjs";
 
 const site = need("TAROT_WEB_SITE"), modules = need("TAROT_WEB_MODULES");
@@ -21,16 +20,8 @@ const work = mkdtempSync(join(tmpdir(), "tarot-ondemand-"));
 const FACE = /\/assets\/cards\/\d\d\.png$/;
 const HELD = 2;  // the position whose face the test holds back
 
-let server, browser, base, page;
-before(async () => {
-  ({ server, base } = await serveSite(site, join(work, "port")));
-  browser = await launch(modules);
-});
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.kill();
-  rmSync(work, { recursive: true, force: true });
-});
+const app = siteInBrowser(site, modules, work);
+let page;
 
 const waitScene = (name, timeout = 30000) => waitSceneOf(page, name, timeout);
 // An object's rectangle in the page's CSS pixels.
@@ -44,9 +35,8 @@ async function distanceTo(slot, file) {
 }
 
 test("on a slow link the first frame needs no card face, and a reading shows each card's back until its face is there, also after a failed fetch", async () => {
-  page = await browser.browser.newPage();
+  page = await phonePage(app.browser);
   page.on("pageerror", (e) => console.error("page error:", e.message));
-  await page.emulate({ viewport: PHONE, userAgent: "Mozilla/5.0 (Linux; Android 14; Pixel 8) Mobile" });
   const cdp = await page.createCDPSession();
   await cdp.send("Network.enable");
   // A first visit before any worker runs: every picture comes over the throttled link, none from a
@@ -66,7 +56,7 @@ test("on a slow link the first frame needs no card face, and a reading shows eac
     } else if (r.url() === dropped) held = r;
     else r.continue();
   });
-  await page.goto(`${base}/?seed=7&consent-region=other`, { waitUntil: "load", timeout: 120000 });
+  await page.goto(`${app.base}/?seed=7&consent-region=other`, { waitUntil: "load", timeout: 120000 });
   await page.waitForFunction(() => window.tarotPage && window.tarotPage.marks.firstFrame, { timeout: 120000, polling: 50 });
   // What the page asked for before its first frame, by the page's own clock.
   const before = await page.evaluate(() => performance.getEntriesByType("resource")

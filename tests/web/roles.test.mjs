@@ -3,18 +3,18 @@
 // pressed), the language buttons saying which is pressed, a long text's headings apart from its
 // paragraphs, the gallery's cards the items of one list and their names not in capitals.
 //   TAROT_WEB_SITE, TAROT_WEB_MODULES, TAROT_WEB_ART as for browser.test.mjs
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { mkdtempSync, rmSync } from "node:fs";
+import { mkdtempSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { launch } from "./browser.mjs";
-import { PHONE, need, sleep } from "./setting.mjs";
-import { serveSite, waitScene as waitSceneOf } from "./app_page.mjs";
+import { need, sleep } from "./setting.mjs";
+import { phonePage, siteInBrowser, waitScene as waitSceneOf } from "./app_page.mjs";
 
 const site = need("TAROT_WEB_SITE"), modules = need("TAROT_WEB_MODULES");
 const work = mkdtempSync(join(tmpdir(), "tarot-roles-"));
-let browser, server, base, page;
+const app = siteInBrowser(site, modules, work);
+let page;
 
 // What the region holds: headings, paragraphs, and each button with its role and state.
 const region = () => page.evaluate(() => {
@@ -43,24 +43,14 @@ const press = (label) => page.evaluate((l) => {
 }, label);
 const button = (r, label) => r.buttons.find((b) => b.label === label);
 
-before(async () => {
-  ({ server, base } = await serveSite(site, join(work, "port")));
-  browser = await launch(modules);
-});
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.kill();
-  rmSync(work, { recursive: true, force: true });
-});
 
 test("switches say whether they are on, screens and long texts have headings, the gallery is a list", async () => {
-  page = await browser.browser.newPage();
-  await page.emulate({ viewport: PHONE, userAgent: "Mozilla/5.0 (Linux; Android 14; Pixel 8) Mobile" });
+  page = await phonePage(app.browser);
   await page.evaluateOnNewDocument(() => {
     Object.defineProperty(navigator, "languages", { get: () => ["en-GB"] });
     Object.defineProperty(navigator, "language", { get: () => "en-GB" });
   });
-  await page.goto(`${base}/?seed=7&consent-region=other`, { waitUntil: "load" });
+  await page.goto(`${app.base}/?seed=7&consent-region=other`, { waitUntil: "load" });
   await waitSceneOf(page, "MenuInicio", 60000);
 
   await waitRegion((r) => r.buttons.some((b) => b.label === "Options"), "offered the options");
