@@ -8,6 +8,7 @@
 #include "Scripts/Diario/DiarioLecturas.h"
 #include "Scripts/Diario/RelojPared.h"
 #include "Scripts/Tiradas.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/Label.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <numeric>
 #include <sstream>
 
@@ -139,14 +141,16 @@ TEST_F(DiarioExportarTest, AnExportImportedIntoANewJournalReopensEveryReadingByt
   EXPECT_FALSE(Object("Canvas/Cuerpo/BotonExportar")->ActiveSelf()) << "nothing to export yet";
   Tap("Canvas/Cuerpo/BotonImportar");
   const std::string n = std::to_string(antes.size());
-  EXPECT_EQ(TextAt("Canvas/Cuerpo/Aviso"), "De " + archivo.string() + ": entradas nuevas: " + n + "; ya guardadas: 0.");
+  EXPECT_EQ(TextAt("Canvas/Cuerpo/Aviso"),
+            "De " + archivo.filename().string() + ": entradas nuevas: " + n + "; ya guardadas: 0.");
   EXPECT_TRUE(Object("Canvas/Cuerpo/BotonExportar")->ActiveSelf());
   EXPECT_EQ(Reabiertas(), antes) << "byte for byte";
 
   // Again: nothing is added twice.
   AbrirDiario();
   Tap("Canvas/Cuerpo/BotonImportar");
-  EXPECT_EQ(TextAt("Canvas/Cuerpo/Aviso"), "De " + archivo.string() + ": entradas nuevas: 0; ya guardadas: " + n + ".");
+  EXPECT_EQ(TextAt("Canvas/Cuerpo/Aviso"),
+            "De " + archivo.filename().string() + ": entradas nuevas: 0; ya guardadas: " + n + ".");
   EXPECT_EQ(DiarioLecturas::Diario().Count(), static_cast<std::int64_t>(antes.size()));
 }
 
@@ -172,17 +176,25 @@ TEST_F(DiarioExportarTest, ADamagedOrForeignFileIsRefusedAndTheJournalStaysAsItW
        R"( "spread": 0, "cards": [5, 5]}]})",
        "entry 1 is not a reading of this app"},
   };
+  auto registro = std::make_shared<CaptureSink>();
+  Log::AddSink(registro);
   AbrirDiario();
   for (const auto& c : casos) {
     SCOPED_TRACE(c.que);
+    registro->Clear();
     // Newer by its name than any export before it: the one the button takes.
     const fs::path archivo = documentos_ / (std::string("tarot-journal-2099") + std::to_string(&c - casos) + ".json");
     std::ofstream(archivo, std::ios::binary) << c.texto;
     Tap("Canvas/Cuerpo/BotonImportar");
-    EXPECT_EQ(TextAt("Canvas/Cuerpo/Aviso"), "No se importó " + archivo.string() +
-                                                 ": no es una exportación del diario o está "
-                                                 "dañado (" +
-                                                 c.motivo + "). El diario sigue como estaba.");
+    // The file's name and plain words on the screen; the program's reason, with the folder, in the log.
+    EXPECT_EQ(TextAt("Canvas/Cuerpo/Aviso"), "No se ha importado " + archivo.filename().string() +
+                                                 ": no es una exportación del diario o está dañado. El diario "
+                                                 "sigue como estaba.");
+    const auto lineas = registro->Entries();
+    EXPECT_TRUE(std::any_of(lineas.begin(), lineas.end(), [&](const LogEntry& l) {
+      return l.message.find(c.motivo) != std::string::npos &&
+             l.message.find(archivo.filename().string()) != std::string::npos;
+    })) << c.motivo;
     EXPECT_EQ(DiarioLecturas::Diario().All(), antes);
   }
   // No export at all in the folder.
@@ -190,4 +202,5 @@ TEST_F(DiarioExportarTest, ADamagedOrForeignFileIsRefusedAndTheJournalStaysAsItW
   fs::create_directories(documentos_);
   Tap("Canvas/Cuerpo/BotonImportar");
   EXPECT_EQ(TextAt("Canvas/Cuerpo/Aviso"), "No hay ninguna exportación del diario en " + documentos_.string() + ".");
+  Log::RemoveSink(registro);
 }

@@ -372,9 +372,9 @@ TEST_F(DiarioTest, AJournalThatCannotBeUsedIsToldOnItsScreenAndReadingsGoOn) {
   const auto apartado = carpeta_datos_ / "journal.db.kept-2";
   EXPECT_TRUE(std::filesystem::exists(apartado));
   EXPECT_EQ(TextAt("Canvas/Cuerpo/Aviso"),
-            "El diario no se podía leer: se ha guardado aparte como " + apartado.string() +
-                ", pero no se ha podido empezar uno nuevo (carpeta " + carpeta_datos_.string() +
-                "); las lecturas de esta sesión no se guardarán.");
+            "El diario no se ha podido leer: se ha guardado aparte como journal.db.kept-2, pero no se ha podido "
+            "empezar uno nuevo; las lecturas de esta sesión no se guardarán.")
+      << "the file's name, no folder";
   EXPECT_FALSE(std::filesystem::exists(carpeta_datos_ / "journal.db")) << "no empty journal left";
   EXPECT_FALSE(Object("Canvas/Cuerpo/Vacio")->ActiveSelf());
 }

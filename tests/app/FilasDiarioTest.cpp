@@ -1,6 +1,6 @@
 // A journal row on a narrow phone: every card name whole (never split after its article), as many
-// as the row's frame holds, the rest counted; and the
-// "larger text" option reaches the journal's rows and the card of the day.
+// as the row's frame holds, the rest counted; and the "larger text" option reaches the journal's
+// rows, the card of the day, a reopened reading and the gallery's closer look.
 #include "AppTest.h"
 
 #include "Scripts/CartasTarot.h"
@@ -91,35 +91,55 @@ TEST_F(FilasDiarioTest, ASevenCardRowShowsWholeNamesThatFitAndCountsTheRestInEac
   }
 }
 
-TEST_F(FilasDiarioTest, LargerTextReachesTheJournalRowsAndTheCardOfTheDay) {
-  const char* etiquetas[][2] = {
-      {"Canvas/BotonDiario", "Canvas/Cuerpo/Panel/Vista/Contenido/Fila0/Fecha"},
-      {"Canvas/BotonDiario", "Canvas/Cuerpo/Panel/Vista/Contenido/Fila0/Titulo"},
-      {"Canvas/BotonDiario", kCartas},
-      {"Canvas/BotonCartaDelDia", "Canvas/Cuerpo/Panel/Vista/Contenido/Texto"},
-      {"Canvas/BotonCartaDelDia", "Canvas/Cuerpo/Fecha"},
+TEST_F(FilasDiarioTest, LargerTextReachesTheJournalTheCardOfTheDayAReopenedReadingAndTheGallery) {
+  const char* fila = "Canvas/Cuerpo/Panel/Vista/Contenido/Fila1";  // the reading; the card of the day is newer
+  const struct {
+    std::vector<std::string> pasos;
+    std::string etiqueta;
+  } casos[] = {
+      {{"Canvas/BotonDiario"}, std::string(fila) + "/Fecha"},
+      {{"Canvas/BotonDiario"}, std::string(fila) + "/Titulo"},
+      {{"Canvas/BotonDiario"}, std::string(fila) + "/Cartas"},
+      {{"Canvas/BotonCartaDelDia"}, "Canvas/Cuerpo/Panel/Vista/Contenido/Texto"},
+      {{"Canvas/BotonCartaDelDia"}, "Canvas/Cuerpo/Fecha"},
+      {{"Canvas/BotonDiario", fila}, "Canvas/Cuerpo/PanelInterpretacion/Vista/Contenido/TextoInterpretacion"},
+      {{"Canvas/BotonArcanos", "Canvas/BarraSuperior/BotonGaleria", "Canvas/Cuerpo/Rejilla/Contenido/Carta0"},
+       "Canvas/Detalle/Cuerpo/Caja/Vista/Contenido/Texto"},
   };
   LaunchToMenu();
-  // The card of the day is kept in the journal, so the journal has a row to look at.
+  journal::Entry e;
+  e.when = 1'700'000'000;
+  e.deck = 1;
+  e.spread = 1;  // three cards
+  e.cards = {3, 30, 60};
+  ASSERT_TRUE(DiarioLecturas::Diario().Add(e, nullptr));
+  // The card of the day is kept in the journal too.
   Tap("Canvas/BotonCartaDelDia");
   Wait(1);
   Back();
   Wait(0.5);
   Frames(1);
-  auto tamano = [this](const char* boton, const char* etiqueta) {
-    Tap(boton);
-    Wait(1);
-    Frames(1);
-    const float s = LabelAt(etiqueta)->Font().size;
-    Back();
-    Wait(0.5);
-    Frames(1);
+  auto tamano = [this](const std::vector<std::string>& pasos, const std::string& etiqueta) {
+    for (const auto& p : pasos) {
+      Tap(p);
+      Wait(1);
+      Frames(1);
+    }
+    Label* l = LabelAt(etiqueta);
+    EXPECT_NE(l, nullptr) << etiqueta;
+    const float s = l ? l->Font().size : 0;
+    for (int i = 0; i < 3 && SceneName() != "MenuInicio"; ++i) {
+      Back();
+      Wait(1);
+      Frames(1);
+    }
+    EXPECT_EQ(SceneName(), "MenuInicio");
     return s;
   };
   std::vector<float> normal;
-  for (const auto& [boton, etiqueta] : etiquetas) normal.push_back(tamano(boton, etiqueta));
+  for (const auto& c : casos) normal.push_back(tamano(c.pasos, c.etiqueta));
   PreferenciasComodidad::SetTextoGrande(true);
-  for (std::size_t i = 0; i < std::size(etiquetas); ++i)
-    EXPECT_FLOAT_EQ(tamano(etiquetas[i][0], etiquetas[i][1]), normal[i] * PreferenciasComodidad::kEscalaTextoGrande)
-        << etiquetas[i][1];
+  for (std::size_t i = 0; i < std::size(casos); ++i)
+    EXPECT_FLOAT_EQ(tamano(casos[i].pasos, casos[i].etiqueta), normal[i] * PreferenciasComodidad::kEscalaTextoGrande)
+        << casos[i].etiqueta;
 }

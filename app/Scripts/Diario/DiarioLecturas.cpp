@@ -126,7 +126,7 @@ bool SePuedeMostrar(const journal::Entry& e) {
 std::string DiarioLecturas::Exportar() {
   auto error = [](const std::string& motivo) {
     engine::Log::Error("The journal could not be exported: " + motivo);
-    return Plantilla::Rellenar(TextosPropios::Texto("diario_error_exportar"), {{"motivo", motivo}});
+    return std::string(TextosPropios::Texto("diario_error_exportar"));
   };
   engine::Sharing* s = engine::Sharing::Current();
   if (!s) return error("no file support in this run");
@@ -170,17 +170,19 @@ std::string DiarioLecturas::ImportarUltima() {
   const auto disco = engine::OpenFileStore();
   std::string problema;
   const auto texto = engine::ReadCapped(*disco, ultima, journal::Exchange::kMaxBytes, &problema);
-  if (!texto)
+  if (!texto) {
+    engine::Log::Error("The journal export " + ultima.string() + " was not imported: " + problema);
     return Plantilla::Rellenar(TextosPropios::Texto("diario_importar_rechazado"),
-                               {{"archivo", ultima.string()}, {"motivo", problema}});
-  return Importar(*texto, ultima.string());
+                               {{"archivo", ultima.filename().string()}});
+  }
+  engine::Log::Info("Importing the journal export " + ultima.string() + ".");
+  return Importar(*texto, ultima.filename().string());
 }
 
 std::string DiarioLecturas::Importar(const std::string& texto, const std::string& nombre) {
   auto rechazado = [&](const std::string& motivo) {
     engine::Log::Error("The journal export " + nombre + " was not imported: " + motivo);
-    return Plantilla::Rellenar(TextosPropios::Texto("diario_importar_rechazado"),
-                               {{"archivo", nombre}, {"motivo", motivo}});
+    return Plantilla::Rellenar(TextosPropios::Texto("diario_importar_rechazado"), {{"archivo", nombre}});
   };
   std::string motivo;
   auto entradas = journal::Exchange::Read(texto, &motivo);
@@ -213,7 +215,7 @@ std::string DiarioLecturas::Aviso(std::int32_t idioma) {
         {{"archivo", apertura.keptAside.filename().string()}}));
   else if (apertura.state == journal::OpenState::Unavailable && !apertura.keptAside.empty())
     agregar(Plantilla::Rellenar(TextosPropios::Texto("diario_apartado_sin_nuevo", idioma),
-                                {{"archivo", apertura.keptAside.string()}, {"carpeta", carpeta_diario.string()}}));
+                                {{"archivo", apertura.keptAside.filename().string()}}));
   else if (apertura.state == journal::OpenState::Unavailable)
     agregar(std::string(TextosPropios::Texto("diario_no_disponible", idioma)));
   if (!Reintentar()) agregar(std::string(TextosPropios::Texto("diario_lectura_en_espera", idioma)));

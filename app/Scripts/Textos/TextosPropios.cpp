@@ -148,14 +148,14 @@ constexpr Fila kTabla[] = {
      {"No se ha podido guardar la imagen.", "The picture could not be saved.", "L’image n’a pas pu être enregistrée."}},
 
     // -- Journal kept safe, export and import --
-    // {archivo} stands for the kept file's path, {carpeta} for the journal's folder.
+    // {archivo} stands for the kept file's name (its folder goes to the log).
     {"diario_apartado_sin_nuevo",
-     {"El diario no se podía leer: se ha guardado aparte como {archivo}, pero no se ha podido empezar uno nuevo "
-      "(carpeta {carpeta}); las lecturas de esta sesión no se guardarán.",
-      "The journal could not be read: it was saved separately as {archivo}, but a new one could not be started "
-      "(folder {carpeta}); this session’s readings will not be saved.",
+     {"El diario no se ha podido leer: se ha guardado aparte como {archivo}, pero no se ha podido empezar uno nuevo; "
+      "las lecturas de esta sesión no se guardarán.",
+      "The journal could not be read: it was saved separately as {archivo}, but a new one could not be started; "
+      "this session’s readings will not be saved.",
       "Le journal était illisible\u202f: il a été conservé à part sous le nom {archivo}, mais un nouveau journal n’a "
-      "pas pu être créé (dossier {carpeta})\u202f; les tirages de cette session ne seront pas enregistrés."}},
+      "pas pu être créé\u202f; les tirages de cette session ne seront pas enregistrés."}},
     {"diario_lectura_en_espera",
      {"Otra copia de la aplicación está usando el diario: la última lectura se guardará en cuanto quede libre.",
       "Another copy of the app is using the journal: the last reading will be saved as soon as it is free.",
@@ -171,27 +171,26 @@ constexpr Fila kTabla[] = {
     {"diario_exportado_descarga",
      {"El diario se ha descargado como {archivo}.", "The journal was downloaded as {archivo}.",
       "Le journal a été téléchargé sous le nom {archivo}."}},
-    // {motivo} stands for what went wrong.
+    // What went wrong goes to the log: it is the program's reason, in English.
     {"diario_error_exportar",
-     {"No se pudo exportar el diario ({motivo}).", "The journal could not be exported ({motivo}).",
-      "Le journal n’a pas pu être exporté ({motivo})."}},
-    // {archivo} stands for the imported file, {nuevas} and {repetidas} for numbers of entries.
+     {"No se ha podido exportar el diario.", "The journal could not be exported.",
+      "Le journal n’a pas pu être exporté."}},
+    // {archivo} stands for the imported file's name, {nuevas} and {repetidas} for numbers of entries.
     {"diario_importado",
      {"De {archivo}: entradas nuevas: {nuevas}; ya guardadas: {repetidas}.",
       "From {archivo}: new entries: {nuevas}; already saved: {repetidas}.",
       "Depuis {archivo}\u202f: nouvelles entrées\u202f: {nuevas}\u202f; déjà enregistrées\u202f: {repetidas}."}},
     {"diario_importar_rechazado",
-     {"No se importó {archivo}: no es una exportación del diario o está dañado ({motivo}). El diario sigue como "
-      "estaba.",
-      "{archivo} was not imported: it is not a journal export or it is damaged ({motivo}). Your journal is "
-      "unchanged.",
-      "{archivo} n’a pas été importé\u202f: ce n’est pas un export du journal ou il est illisible ({motivo}). Le "
-      "journal n’a pas été modifié."}},
+     {"No se ha importado {archivo}: no es una exportación del diario o está dañado. El diario sigue como estaba.",
+      "{archivo} was not imported: it is not a journal export or it is damaged. Your journal is unchanged.",
+      "{archivo} n’a pas été importé\u202f: ce n’est pas un export du journal ou il est illisible. Le journal n’a "
+      "pas été modifié."}},
     {"diario_importar_ninguno",
      {"No hay ninguna exportación del diario en {carpeta}.", "There is no journal export in {carpeta}.",
       "Aucun export du journal dans {carpeta}."}},
     {"diario_error_importar",
-     {"No se pudo importar; el diario sigue como estaba.", "Nothing could be imported; your journal is unchanged.",
+     {"No se ha podido importar nada; el diario sigue como estaba.",
+      "Nothing could be imported; your journal is unchanged.",
       "Importation impossible\u202f: le journal n’a pas été modifié."}},
 
     // -- About screen and keyboard --
@@ -220,7 +219,8 @@ constexpr Fila kTabla[] = {
       "Titres et noms\u00a0: EB Garamond, de Georg Duffner et Octavio Pardo, sous SIL Open Font License 1.1.\n"
       "Textes\u00a0: DejaVu Sans, du projet DejaVu, dérivée de Bitstream Vera de Bitstream, sous la licence de "
       "Bitstream Vera\u00a0; les modifications de DejaVu sont dans le domaine public."}},
-    {"acerca_titulo_datos", {"Dónde se guardan tus datos", "Where your data is kept", "Où sont gardées vos données"}},
+    {"acerca_titulo_datos",
+     {"Dónde se guardan tus datos", "Where your data is kept", "Où sont enregistrées vos données"}},
     // {ruta} stands for a folder.
     {"acerca_ajustes", {"Ajustes: {ruta}", "Settings: {ruta}", "Réglages\u00a0: {ruta}"}},
     {"acerca_diario", {"Diario: {ruta}", "Journal: {ruta}", "Journal\u00a0: {ruta}"}},
