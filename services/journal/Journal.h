@@ -1,7 +1,8 @@
 #pragma once
-// The journal of readings: one SQLite file in WAL mode, one transaction per save, a schema version
-// with migrations (Schema.h). It stores what identifies a reading (when, deck, spread, card indices
-// in position order), never its text, so a reading reopens in whatever language is current.
+// The journal of readings: one SQLite file in WAL mode, one transaction per save (its log written
+// into the file and emptied after it, Sql.h), a schema version with migrations (Schema.h). It stores what identifies a
+// reading (when, deck, spread, card indices in position order), never its text, so a reading reopens in whatever
+// language is current.
 //
 // Opening never leaves the app without a journal because of the file: one that SQLite cannot read,
 // that fails its check or that a newer version of the app wrote is moved aside (kept, not

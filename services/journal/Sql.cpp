@@ -62,6 +62,7 @@ bool Connection::Open(const std::string& file, bool create, std::string* error) 
     return false;
   }
   sqlite3_extended_result_codes(db_, 0);
+  checkpoints_ = true;  // SQLite's own default
   // A second copy of the app may hold the file for a moment.
   sqlite3_busy_timeout(db_, 2000);
   return true;
@@ -72,7 +73,12 @@ void Connection::WaitWhenBusy(int milliseconds) {
 }
 
 void Connection::CheckpointOnClose(bool on) {
+  checkpoints_ = on;
   if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, on ? 0 : 1, nullptr);
+}
+
+void Connection::EmptyLog() {
+  if (db_ && checkpoints_) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 void Connection::Close() {
@@ -123,6 +129,7 @@ bool Transaction::Commit(std::string* error) {
   }
   done_ = true;
   if (c_.Exec("COMMIT", error)) {
+    c_.EmptyLog();
     engine::FilesChanged::Notify();  // the browser copies the database out to its storage
     return true;
   }

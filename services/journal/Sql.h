@@ -45,9 +45,14 @@ class Connection {
   bool Open(const std::string& file, bool create, std::string* error);
   // How long a statement waits for another connection's lock before it fails with SQLITE_BUSY.
   void WaitWhenBusy(int milliseconds);
-  // Whether closing the last connection copies the write-ahead log into the file. Off while a file
-  // is being checked: a log that does not belong to it must not be written into it.
+  // Whether the write-ahead log is copied into the file: after every commit (and emptied, so the
+  // log never grows with the saves and a browser, which keeps these files in its storage, has only
+  // the pages that changed to copy out), and when the last connection closes. Off while a file is
+  // being checked: a log that does not belong to it must not be written into it.
   void CheckpointOnClose(bool on);
+  // The log copied into the file and emptied, when checkpoints are on; at best: a reader of another
+  // copy of the app that holds the log keeps it for the next commit.
+  void EmptyLog();
   void Close();
   bool IsOpen() const { return db_ != nullptr; }
   sqlite3* Handle() const { return db_; }
@@ -63,6 +68,7 @@ class Connection {
 
  private:
   sqlite3* db_ = nullptr;
+  bool checkpoints_ = true;
 };
 
 // A transaction that rolls back unless committed.

@@ -251,6 +251,33 @@ TEST(Journal, AProcessKilledDuringASaveLosesNoFinishedSave) {
   EXPECT_FALSE(std::filesystem::exists(dir.Path() / "journal.db.kept-1"));
 }
 
+// Every save's pages go into the file and the log is emptied, so the log never grows with the
+// saves (a browser copies out what changed after each one); a reader of another copy that holds
+// the log only delays that to the next save, and no save fails for it.
+TEST(Journal, TheLogIsEmptiedAfterEverySaveAndAReaderOnlyDelaysIt) {
+  ScratchDir dir;
+  const auto file = dir.Path() / "journal.db";
+  auto logSize = [&] { return std::filesystem::file_size(dir.Path() / "journal.db-wal"); };
+  Journal j;
+  ASSERT_EQ(j.Open(file).state, OpenState::Created);
+  for (int i = 0; i < 60; ++i) {
+    ASSERT_TRUE(j.Add(Reading(i, 2, {i % 78, 1, 2, 3, 4, 5, 6}), nullptr));
+    ASSERT_EQ(logSize(), 0u) << "after save " << i;
+  }
+  {
+    journal::Connection reader;
+    ASSERT_TRUE(reader.Open(file.string(), false, nullptr));
+    ASSERT_TRUE(reader.Exec("BEGIN", nullptr));
+    ASSERT_EQ(reader.QueryInt("SELECT count(*) FROM readings", -1), 60);
+    ASSERT_TRUE(j.Add(Reading(100, 0, {1, 2}), nullptr)) << "a reader does not stop a save";
+    EXPECT_GT(logSize(), 0u) << "the log the reader holds stays";
+    ASSERT_TRUE(reader.Exec("COMMIT", nullptr));
+  }
+  ASSERT_TRUE(j.Add(Reading(101, 0, {3, 4}), nullptr));
+  EXPECT_EQ(logSize(), 0u);
+  EXPECT_EQ(j.Count(), 62);
+}
+
 TEST(Journal, ThousandsOfEntriesPageNewestFirst) {
   ScratchDir dir;
   Journal j;

@@ -1,5 +1,5 @@
 // Files in the browser: the POSIX store on emscripten's file system, whose home folder is kept in
-// IndexedDB (page_glue.js mounts it and loads it before the program starts). Every write that
+// IndexedDB (storage_glue.js loads it before the program starts). Every write that
 // reached its file is copied out at once, not on a timer.
 #include "engine/core/FilesChanged.h"
 #include "engine/platform/Platform.h"

@@ -1,5 +1,5 @@
 // A browser names none of the user's folders, and runs no program to ask. Settings and the journal
-// live under the home folder that page_glue.js keeps in IndexedDB.
+// live under the home folder that storage_glue.js keeps in IndexedDB.
 #include "engine/platform/Platform.h"
 #include "engine/platform/posix/PosixFolders.h"
 

@@ -1,46 +1,8 @@
-// Glue between the page and the program, run before the program (emcc --pre-js): the home folder
-// kept in IndexedDB, the browser's Back as the back key (while the app has a use for it), and
-// writing what waits when the page goes away. (Sound is web/BrowserSound.cpp's.)
+// Glue between the page and the program, run before the program (emcc --pre-js): the browser's
+// Back as the back key (while the app has a use for it), and writing what waits when the page goes
+// away. (Sound is web/BrowserSound.cpp's, the files kept in IndexedDB storage_glue.js's.)
 (function () {
   if (typeof process === "object" && process.versions && process.versions.node) return;  // node: real files
-  var home = "/home/web_user";
-  var mounted = false, syncing = false, again = false;
-
-  function storageProblem(what, err) {
-    console.warn("storage: " + what + ": " + err);
-    if (Module.tarotStorageProblem) Module.tarotStorageProblem(what);
-  }
-
-  Module.preRun = [].concat(Module.preRun || []);
-  Module.preRun.push(function () {
-    try {
-      FS.mkdirTree(home);
-      FS.mount(IDBFS, {}, home);
-      mounted = true;
-    } catch (e) {
-      storageProblem("cannot keep files in this browser", e);
-      return;
-    }
-    // The saved files are loaded before the program reads its settings.
-    addRunDependency("tarot-storage");
-    FS.syncfs(true, function (err) {
-      if (err) storageProblem("cannot read the saved files", err);
-      removeRunDependency("tarot-storage");
-    });
-  });
-
-  // After every write that reached its file; writes during a copy are copied right after it.
-  Module.tarotSyncStorage = function () {
-    if (!mounted) return;
-    if (syncing) { again = true; return; }
-    syncing = true;
-    FS.syncfs(false, function (err) {
-      syncing = false;
-      if (err) storageProblem("cannot save", err);
-      if (again) { again = false; Module.tarotSyncStorage(); }
-      else if (Module.tarotStorageSynced) Module.tarotStorageSynced();
-    });
-  };
 
   // Back. While the app has a use for the back key (a screen with a back arrow, a card shown large,
   // a form), one history entry of our own stands in front of the page: Back takes the page off it,
