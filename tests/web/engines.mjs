@@ -114,7 +114,9 @@ async function openWebKit(size, ratio, languages) {
   for (let i = 0; i < 50 && !session; ++i) {
     try {
       session = await call("POST", "/session", { capabilities: { alwaysMatch: { browserName: "MiniBrowser",
-        "webkitgtk:browserOptions": { binary: MINIBROWSER.find(existsSync), args: ["--automation"] } } } });
+        "webkitgtk:browserOptions": { binary: MINIBROWSER.find(existsSync),
+        // As an iPhone's WebKit: sound starts only inside a person's gesture.
+        args: ["--automation", "--media-playback-requires-user-gesture=true", "--autoplay-policy=deny"] } } } });
     } catch (e) {
       if (!/fetch failed|ECONNREFUSED/.test(String(e.cause || e))) throw e;
       await sleep(100);

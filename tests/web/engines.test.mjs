@@ -134,8 +134,15 @@ for (const engine of engines) {
         });
         if (ratio === 1) return;
 
-        await t.test("a reading deals the native app's cards", async () => {
+        await t.test("a reading deals the native app's cards; sound runs from the first tap", async () => {
+          const audio = () => p.evaluate(() => (window.Module && Module.tarotAudio && Module.tarotAudio.context
+            ? Module.tarotAudio.context.state : "none"));
+          assert.equal(await audio(), "none", "the audio started before any gesture");
           await tapPath(p, "Canvas/BotonBaraja22");
+          // The engine starts audio only inside a gesture (WebKit's rule): the first tap's own.
+          // Firefox here has no sound output: its contexts never run, autoplay allowed or not.
+          if (engine !== "firefox")
+            await until(p, "the audio does not run after the first tap", async () => (await audio()) === "running" || audio(), 3000);
           await sceneIs(p, "MenuTiradas");
           await sleep(300);
           await tapPath(p, "Canvas/Cuerpo/BotonTirada3");

@@ -14,7 +14,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { launch } from "./browser.mjs";
 import { PHONE, artFolder, need, root, sleep } from "./setting.mjs";
-import { ask as askApp, serveSite, tapPath as tapPathOf, waitScene as waitSceneOf } from "./app_page.mjs";
+import { ask as askApp, objectRect, serveSite, tapPath as tapPathOf, waitScene as waitSceneOf } from "./app_page.mjs";
 import { decodePng } from "./png.mjs";
 
 const builtSite = need("TAROT_WEB_SITE"), modules = need("TAROT_WEB_MODULES");
@@ -58,9 +58,12 @@ async function stopServer() {
 const base = () => `http://127.0.0.1:${port}`;
 
 // --- the page -----------------------------------------------------------------------------------
-async function openPage(path, media = []) {
+// `insets`: the phone's unsafe edges in page points (a notch, the home indicator), as the browser
+// hands them to env(safe-area-inset-*).
+async function openPage(path, media = [], insets = null) {
   page = await browser.browser.newPage();
   await page.emulateMediaFeatures(media);
+  if (insets) await (await page.createCDPSession()).send("Emulation.setSafeAreaInsetsOverride", { insets });
   page.on("pageerror", (e) => console.error("page error:", e.message));
   await page.emulate({ viewport: PHONE, userAgent: "Mozilla/5.0 (Linux; Android 14; Pixel 8) Mobile" });
   await page.emulateTimezone("Europe/Madrid");
@@ -112,16 +115,38 @@ const workerReady = () => page.evaluate(async () => {
   return r.active.state;
 });
 // Asks the worker to look for a new build, as a launch does; the new worker's state once it has
-// settled ("installed": it waits; "redundant": its install failed), or "none".
+// settled ("installed": it waits; "redundant": its install failed). Only called with a new build
+// served: it follows the browser's own events, never a clock, so a loaded machine only makes it
+// slower (a lookup that finds nothing new ends in the protocol's timeout, a failure).
 const nextBuild = () => page.evaluate(async () => {
   const r = await navigator.serviceWorker.getRegistration();
   const found = new Promise((done) => r.addEventListener("updatefound", () => done(r.installing), { once: true }));
-  await r.update().catch(() => {});
-  const w = await Promise.race([found, new Promise((done) => setTimeout(() => done(null), 10000))]);
-  if (!w) return "none";
+  try {
+    await r.update();
+  } catch (e) {
+    return "the lookup failed: " + e;
+  }
+  const w = r.installing || (await found);
   while (w.state === "installing") await new Promise((done) => w.addEventListener("statechange", done, { once: true }));
   return w.state;
 });
+// Resolves once the build that waited has taken over: the registration's versions as the browser
+// reports them (its DevTools protocol, from a page outside the site) have none waiting or taking
+// over, and one active.
+async function nextBuildActive() {
+  const watcher = await browser.browser.newPage();
+  const cdp = await watcher.target().createCDPSession();
+  const states = new Map();
+  await new Promise((done) => {
+    cdp.on("ServiceWorker.workerVersionUpdated", ({ versions }) => {
+      for (const v of versions) states.set(v.versionId, v.status);
+      const all = [...states.values()];
+      if (all.includes("activated") && !all.some((s) => s === "installed" || s === "activating" || s === "installing")) done();
+    });
+    cdp.send("ServiceWorker.enable");
+  });
+  await watcher.close();
+}
 
 before(async () => {
   show(copySite("site-a"));
@@ -241,7 +266,56 @@ test("offline: with the server stopped the app relaunches and reads, and the liv
   await startServer();  // the same port: the same origin
 });
 
-test("an update installs in the background, runs from the next launch, and never mixes builds", async () => {
+test("on a phone with a notch and a home indicator, nothing of the app lies under them", async () => {
+  const insets = { top: 59, bottom: 34, left: 0, right: 0 };  // an iPhone 15 held upright
+  const safe = { top: insets.top, bottom: PHONE.height - insets.bottom, left: insets.left, right: PHONE.width - insets.right };
+  await openPage("/?seed=7&consent-region=other", [], insets);
+  try {
+    await safeAreaKept(safe);
+  } finally {
+    await closePage();  // no page of this build is left open for the update that follows
+  }
+});
+// The canvas, the menu's and the spread menu's controls inside `safe` (page points), and nothing drawn
+// outside it.
+async function safeAreaKept(safe) {
+  const within = async (what, r) => {
+    const fits = r.y >= safe.top - 0.5 && r.y + r.height <= safe.bottom + 0.5 && r.x >= safe.left - 0.5 && r.x + r.width <= safe.right + 0.5;
+    assert.ok(fits, `${what} at ${JSON.stringify(r)} is outside the safe area ${JSON.stringify(safe)}`);
+  };
+  const canvas = await page.evaluate(() => { const r = Module.canvas.getBoundingClientRect(); return { x: r.x, y: r.y, width: r.width, height: r.height }; });
+  assert.deepEqual(canvas, { x: safe.left, y: safe.top, width: safe.right - safe.left, height: safe.bottom - safe.top },
+                   "the canvas does not take the safe area");
+  // What the screens draw, seen from outside: the unsafe bands hold the page's background only.
+  const bands = async (name) => {
+    const file = join(art, `pwa-safe-area-${name}.png`);
+    await page.screenshot({ path: file });
+    const png = decodePng(readFileSync(file)), ratio = png.width / PHONE.width;
+    let drawn = 0;
+    for (let y = 0; y < png.height; ++y) {
+      if (y >= safe.top * ratio && y < safe.bottom * ratio) continue;
+      for (let x = 0; x < png.width; ++x) {
+        const i = 4 * (y * png.width + x), [r, g, b] = png.pixels.subarray(i, i + 3);
+        if (Math.abs(r - 0x0d) + Math.abs(g - 0x0a) + Math.abs(b - 0x2a) > 6) ++drawn;
+      }
+    }
+    assert.equal(drawn, 0, `${name}: ${drawn} pixels drawn under the notch or the home indicator`);
+  };
+  await waitScene("MenuInicio", 10000);
+  await sleep(500);
+  for (const path of ["Canvas/BotonBaraja78", "Canvas/BotonArcanos", "Canvas/BotonDiario", "Canvas/BotonOpciones", "Canvas/BotonCartaDelDia"])
+    await within(path, await objectRect(page, path));
+  await bands("menu");
+  await tapPath("Canvas/BotonBaraja78");
+  await waitScene("MenuTiradas");
+  await sleep(500);
+  for (const path of ["Canvas/BarraSuperior", "Canvas/BarraSuperior/BotonAtras", "Canvas/Cuerpo/BotonTiradaCruzCelta"])
+    await within(path, await objectRect(page, path));
+  await bands("spreads");
+}
+
+// Bounded: a wait on the browser's events that never ends fails here.
+test("an update installs in the background, runs from the next launch, and never mixes builds", { timeout: 240000 }, async () => {
   const siteA = join(work, "site-a"), siteB = copySite("site-b"), siteC = copySite("site-c");
   appendFileSync(join(siteB, "tarot.js"), NEXT_BUILD);
   const a = versionOf(siteA), b = stamp(siteB);
@@ -274,7 +348,7 @@ test("an update installs in the background, runs from the next launch, and never
   assert.deepEqual((await page.evaluate(() => caches.keys())).sort(), [`tarot-${a}`, `tarot-${b}`].sort());
   await closePage();
 
-  await sleep(500);  // the last page of the old build is gone: the next build takes over
+  await nextBuildActive();  // the last page of the old build is gone: the next build takes over
   await openPage("/?seed=7");
   await waitScene("MenuInicio", 10000);
   assert.equal(await page.evaluate(() => window.tarotPage.version), b, "the next launch still runs the old build");

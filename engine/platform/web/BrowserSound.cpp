@@ -1,8 +1,10 @@
 // Sound in a browser: each one-shot is a Web Audio buffer source, decoded once from the clip's file
 // and mixed by the browser itself. Nothing of the page runs while a sound plays (no script processor,
 // no worklet, no program code), and a still screen runs none: once nothing has played for a second
-// the audio context is suspended, and the next sound resumes it. The context is made at the first
-// sound (after a tap, so the browser lets it run) and unlocked at the first gesture, as WebKit asks.
+// the audio context is suspended, and the next sound resumes it. The context is made and started
+// inside the person's first touch, click or key (WebKit starts one only there; the program's own
+// sound for that tap comes a frame later, outside it), and started again by every gesture that
+// finds it suspended, so the first tap already sounds.
 #include "engine/core/Log.h"
 #include "engine/platform/headless/RecordingAudio.h"
 #include "engine/platform/sdl/SdlSystem.h"
@@ -14,24 +16,41 @@
 namespace engine {
 namespace {
 // clang-format off
-EM_JS(int, PagePlaySound, (const char* file, double volume), {
-  if (typeof window !== "object") return 0;
-  var audio = Module.tarotAudio;
-  if (!audio) {
-    var Context = window.AudioContext || window.webkitAudioContext;
-    if (!Context) return 0;
-    try {
-      audio = Module.tarotAudio = { context: new Context(), clips: {}, playing: 0, quiet: 0 };
-    } catch (e) {
-      return 0;
+EM_JS(void, PageReadyAudio, (), {
+  if (typeof window !== "object" || Module.tarotAudio) return;
+  var Context = window.AudioContext || window.webkitAudioContext;
+  if (!Context) return;
+  var audio = Module.tarotAudio = { context: null, clips: {}, playing: 0, quiet: 0 };
+  audio.make = function () {
+    if (!audio.context) {
+      try {
+        audio.context = new Context();
+      } catch (e) {
+        return null;
+      }
     }
-    var unlock = function () {
-      if (audio.context.state !== "running" && audio.playing > 0) audio.context.resume();
-    };
-    ["pointerdown", "touchend", "keydown"].forEach(function (type) {
-      window.addEventListener(type, unlock, { capture: true, passive: true });
-    });
-  }
+    return audio.context;
+  };
+  audio.rest = function () {
+    clearTimeout(audio.quiet);
+    audio.quiet = setTimeout(function () {
+      if (audio.playing === 0 && audio.context.state === "running") audio.context.suspend();
+    }, 1000);
+  };
+  var wake = function () {
+    var context = audio.make();
+    if (!context || context.state === "running") return;
+    context.resume();
+    if (audio.playing === 0) audio.rest();
+  };
+  ["pointerdown", "pointerup", "touchend", "keydown"].forEach(function (type) {
+    window.addEventListener(type, wake, { capture: true, passive: true });
+  });
+});
+
+EM_JS(int, PagePlaySound, (const char* file, double volume), {
+  var audio = Module.tarotAudio;
+  if (!audio || !audio.make()) return 0;
   var context = audio.context;
   var path = UTF8ToString(file);
   var play = function (clip) {
@@ -44,11 +63,7 @@ EM_JS(int, PagePlaySound, (const char* file, double volume), {
     source.onended = function () {
       source.disconnect();
       gain.disconnect();
-      if (--audio.playing > 0) return;
-      clearTimeout(audio.quiet);
-      audio.quiet = setTimeout(function () {
-        if (audio.playing === 0 && context.state === "running") context.suspend();
-      }, 1000);
+      if (--audio.playing === 0) audio.rest();
     };
     audio.playing++;
     clearTimeout(audio.quiet);
@@ -85,7 +100,7 @@ EM_JS(int, PagePlaySound, (const char* file, double volume), {
 
 class BrowserAudio final : public AudioDevice {
  public:
-  explicit BrowserAudio(std::filesystem::path assets) : assets_(std::move(assets)) {}
+  explicit BrowserAudio(std::filesystem::path assets) : assets_(std::move(assets)) { PageReadyAudio(); }
   void PlayOneShot(const ClipAsset& clip, float volume) override {
     if (PagePlaySound((assets_ / clip.path).c_str(), static_cast<double>(volume)) < 0)
       Log::Error("cannot load sound " + clip.path + "; it stays silent");
