@@ -80,16 +80,16 @@ std::unique_ptr<SdlScreen> SdlScreen::Window(const std::string& title, const std
     SDL_SetWindowMinimumSize(s->window_, WindowPlacement::kMinWidth, WindowPlacement::kMinHeight);
     if (!icon.empty()) SetIcon(s->window_, assets / icon);
     SDL_ShowWindow(s->window_);
-    // Now that the window manager has framed it, a new place takes the real frame into account.
-    WindowFrame frame;
-    if (!requested && !(saved && at == *saved) &&
-        SDL_GetWindowBordersSize(s->window_, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0) {
-      const WindowRect fitted = WindowPlacement::Place(displays, 0, std::nullopt, std::nullopt, frame);
-      if (!(fitted == at)) {
-        SDL_SetWindowSize(s->window_, fitted.w, fitted.h);
-        SDL_SetWindowPosition(s->window_, fitted.x, fitted.y);
-      }
+    // Once the window manager has framed the window, a default place is fitted again with the
+    // frame, and a remembered one is asked for again: asked before the frame was known, the
+    // window manager put the frame's corner there, so the window would creep at every start.
+    if (!requested) {
+      if (saved && at == *saved)
+        s->wanted_ = at;
+      else
+        s->unframed_ = displays;
     }
+    s->FitToFrame();
   };
   open(SDL_WINDOW_ALLOW_HIGHDPI);
   if (s->window_)
@@ -196,6 +196,24 @@ void SdlScreen::RememberPlace() {
   SDL_GetWindowPosition(window_, &r.x, &r.y);
   SDL_GetWindowSize(window_, &r.w, &r.h);
   memory_->Remember(r);
+}
+
+void SdlScreen::FitToFrame() {
+  WindowFrame frame;
+  if (!window_ || (!unframed_ && !wanted_) ||
+      SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0 ||
+      frame.top + frame.left + frame.bottom + frame.right == 0)
+    return;
+  const WindowRect wanted =
+      unframed_ ? WindowPlacement::Place(*unframed_, 0, std::nullopt, std::nullopt, frame) : *wanted_;
+  unframed_.reset();
+  wanted_.reset();
+  WindowRect now;
+  SDL_GetWindowPosition(window_, &now.x, &now.y);
+  SDL_GetWindowSize(window_, &now.w, &now.h);
+  if (wanted == now) return;
+  SDL_SetWindowSize(window_, wanted.w, wanted.h);
+  SDL_SetWindowPosition(window_, wanted.x, wanted.y);
 }
 
 void SdlScreen::SavePlace() {

@@ -4,6 +4,7 @@
 // (engine/ui/Canvas.h): the window's size in points, or the offscreen frame's.
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/WindowPlacement.h"
 #include "engine/platform/sdl/SdlGraphics.h"
 
 #include <SDL.h>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class WindowMemory;
@@ -45,6 +47,11 @@ class SdlScreen final : public Screen {
   // on the command line); SavePlace writes it (also when the screen goes).
   void RememberPlace();
   void SavePlace();
+  // A window opened at the default place is fitted to the work area with its frame, and one
+  // opened at its remembered place is put there again, once the window manager has framed it
+  // (often only after it is shown: the loop asks again on its window's events). Once only: after
+  // that the place is the user's.
+  void FitToFrame();
   void ToggleFullscreen();
 
  private:
@@ -54,7 +61,9 @@ class SdlScreen final : public Screen {
 
   SDL_Window* window_ = nullptr;
   WindowMemory* memory_ = nullptr;
-  SDL_Surface* surface_ = nullptr;  // headless
+  std::optional<std::vector<DisplayArea>> unframed_;  // the screens, while a default place awaits its frame
+  std::optional<WindowRect> wanted_;                  // a remembered place, while it awaits its frame
+  SDL_Surface* surface_ = nullptr;                    // headless
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlGraphics> graphics_;
 };

@@ -141,6 +141,7 @@ void SdlWindowLoop::Handle(const SDL_Event& e) {
       running_ = false;
       break;
     case SDL_WINDOWEVENT:
+      screen_.FitToFrame();
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
         screen_.OutputSizeChanged();
         screen_.RememberPlace();
