@@ -108,7 +108,10 @@ const plain = (t) => t.replace(/<color=#[0-9a-fA-F]{6}([0-9a-fA-F]{2})?>|<\/colo
 // As read aloud: paragraph by paragraph, a middle dot a comma, case aside (names in capitals are
 // read in small letters).
 const spoken = (t) => t.split(/\n\n/).map((p) => plain(p).replaceAll(" \u00b7 ", ", ").toLowerCase()).filter((p) => p);
-const lower = (r) => ({ ...r, texts: r.texts.map((t) => t.toLowerCase()), buttons: r.buttons.map((b) => b.toLowerCase()) });
+// Compared as heard: case aside, and a no-break space (which keeps a card's name whole on a journal
+// row) is a space.
+const heard = (t) => t.toLowerCase().replace(/\u00a0/g, " ");
+const lower = (r) => ({ ...r, texts: r.texts.map(heard), buttons: r.buttons.map(heard) });
 const workerReady = () => page.evaluate(async () => {
   const r = await navigator.serviceWorker.ready;
   if (r.active.state === "activating") await new Promise((done) => r.active.addEventListener("statechange", done, { once: true }));
