@@ -67,6 +67,9 @@ test("reversed cards: a seed deals the native app's cards and orientations; kept
                                { timeout: 10000, polling: 100 }, NOTICE);
     const said = await ask(page, "tarot_text", NOTICE);
     await tapPath(page, "Canvas/AvisoCompartir/Velo");
+    // Gone before anything else: a Back while it is still up would close it, not the screen.
+    await page.waitForFunction((p) => Module.UTF8ToString(Module.ccall("tarot_rect", "number", ["string"], [p])) === "",
+                               { timeout: 10000, polling: 100 }, NOTICE);
     return said;
   }
   try {
