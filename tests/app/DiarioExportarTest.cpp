@@ -130,7 +130,10 @@ TEST_F(DiarioExportarTest, AnExportImportedIntoANewJournalReopensEveryReadingByt
   AbrirDiario();
   Tap("Canvas/Cuerpo/BotonExportar");
   const fs::path archivo = documentos_ / "tarot-journal-20261224-2315.json";
-  EXPECT_EQ(TextAt("Canvas/Cuerpo/Aviso"), "Se ha exportado el diario a " + archivo.string() + ".");
+  EXPECT_EQ(TextAt("Canvas/Cuerpo/Aviso"),
+            "Se ha exportado el diario como tarot-journal-20261224-2315.json en la "
+            "carpeta " +
+                documentos_.filename().string() + ".");
   ASSERT_TRUE(fs::exists(archivo));
 
   // Another journal, empty: the import brings every entry, which reopens exactly as before.
@@ -201,6 +204,7 @@ TEST_F(DiarioExportarTest, ADamagedOrForeignFileIsRefusedAndTheJournalStaysAsItW
   fs::remove_all(documentos_);
   fs::create_directories(documentos_);
   Tap("Canvas/Cuerpo/BotonImportar");
-  EXPECT_EQ(TextAt("Canvas/Cuerpo/Aviso"), "No hay ninguna exportación del diario en " + documentos_.string() + ".");
+  EXPECT_EQ(TextAt("Canvas/Cuerpo/Aviso"),
+            "No hay ninguna exportación del diario en la carpeta " + documentos_.filename().string() + ".");
   Log::RemoveSink(registro);
 }

@@ -148,13 +148,18 @@ std::string DiarioLecturas::Exportar() {
                     archivo->string() + ".");
   if (!archivo->is_absolute())
     return Plantilla::Rellenar(TextosPropios::Texto("diario_exportado_descarga"), {{"archivo", archivo->string()}});
-  return Plantilla::Rellenar(TextosPropios::Texto("diario_exportado"), {{"ruta", archivo->string()}});
+  // The person is told the file and its folder by name; the whole path is in the log above.
+  return Plantilla::Rellenar(
+      TextosPropios::Texto("diario_exportado"),
+      {{"archivo", archivo->filename().string()}, {"carpeta", archivo->parent_path().filename().string()}});
 }
 
 std::string DiarioLecturas::ImportarUltima() {
   engine::Sharing* s = engine::Sharing::Current();
   const auto carpeta = s ? CarpetaExportaciones(*s) : std::nullopt;
-  const std::string nombre_carpeta = carpeta ? carpeta->string() : std::string("-");
+  // The folder's own name, as its file manager shows it (a trailing separator names nothing).
+  const std::string nombre_carpeta =
+      carpeta ? (carpeta->has_filename() ? *carpeta : carpeta->parent_path()).filename().string() : std::string("-");
   std::filesystem::path ultima;
   std::error_code ec;
   if (carpeta)

@@ -163,10 +163,11 @@ constexpr Fila kTabla[] = {
       "libre."}},
     {"boton_exportar", {"Exportar", "Export", "Exporter"}},
     {"boton_importar", {"Importar", "Import", "Importer"}},
-    // {ruta} stands for the exported file's path.
+    // {archivo} stands for the exported file's name, {carpeta} for its folder's own name (no path).
     {"diario_exportado",
-     {"Se ha exportado el diario a {ruta}.", "The journal was exported to {ruta}.",
-      "Le journal a été exporté dans {ruta}."}},
+     {"Se ha exportado el diario como {archivo} en la carpeta {carpeta}.",
+      "The journal was exported as {archivo} to the {carpeta} folder.",
+      "Le journal a été exporté sous le nom {archivo} dans le dossier {carpeta}."}},
     // {archivo} stands for the downloaded file's name.
     {"diario_exportado_descarga",
      {"El diario se ha descargado como {archivo}.", "The journal was downloaded as {archivo}.",
@@ -185,9 +186,10 @@ constexpr Fila kTabla[] = {
       "{archivo} was not imported: it is not a journal export or it is damaged. Your journal is unchanged.",
       "{archivo} n’a pas été importé\u202f: ce n’est pas un export du journal ou il est illisible. Le journal n’a "
       "pas été modifié."}},
+    // {carpeta} stands for the folder's own name (no path).
     {"diario_importar_ninguno",
-     {"No hay ninguna exportación del diario en {carpeta}.", "There is no journal export in {carpeta}.",
-      "Aucun export du journal dans {carpeta}."}},
+     {"No hay ninguna exportación del diario en la carpeta {carpeta}.",
+      "There is no journal export in the {carpeta} folder.", "Aucun export du journal dans le dossier {carpeta}."}},
     {"diario_error_importar",
      {"No se ha podido importar nada; el diario sigue como estaba.",
       "Nothing could be imported; your journal is unchanged.",
