@@ -10,6 +10,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace engine {
@@ -19,7 +20,11 @@ std::unique_ptr<SdlScreen> SdlScreen::Offscreen(const std::optional<WindowSize>&
   std::unique_ptr<SdlScreen> s(new SdlScreen);
   const int w = size ? std::clamp(size->width, 90, 4000) : static_cast<int>(Canvas::kShortSide);
   const int h = size ? std::clamp(size->height, 90, 4000) : static_cast<int>(Canvas::kPortraitLong);
-  s->surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  // Black from the start without a pass over it: calloc takes a large block as zeroed pages from the
+  // system and clears only a small one, where SDL would clear all 8 MB before the first frame does.
+  s->pixels_.reset(std::calloc(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 4));
+  if (s->pixels_)
+    s->surface_ = SDL_CreateRGBSurfaceWithFormatFrom(s->pixels_.get(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
   if (s->surface_) s->renderer_ = SDL_CreateSoftwareRenderer(s->surface_);
   if (!s->Start(assets, fonts, problem)) return nullptr;
   return s;

@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -63,7 +64,11 @@ class SdlScreen final : public Screen {
   WindowMemory* memory_ = nullptr;
   std::optional<std::vector<DisplayArea>> unframed_;  // the screens, while a default place awaits its frame
   std::optional<WindowRect> wanted_;                  // a remembered place, while it awaits its frame
-  SDL_Surface* surface_ = nullptr;                    // headless
+  struct FreePixels {
+    void operator()(void* p) const { std::free(p); }
+  };
+  std::unique_ptr<void, FreePixels> pixels_;  // headless: the surface's pixels, freed after it
+  SDL_Surface* surface_ = nullptr;            // headless
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlGraphics> graphics_;
 };
