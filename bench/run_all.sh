@@ -250,6 +250,13 @@ for tag in every shots; do
 done
 row "5. peak RSS, whole session with the advert, every frame drawn" "$(mib "$M1") MiB" "<= 45 MiB" "$(verdict "$(mib "$M1")" 45)"
 row "   peak RSS, the same drawn at the shots only" "$(mib "$M2") MiB" "<= 45 MiB" "$(verdict "$(mib "$M2")" 45)"
+# The same over every screen a user meets (every_screen.txt: the closer look, journal, a reopened
+# reading, card of the day, Arcana, the gallery scrolled), every frame drawn.
+ME=$(TAROT_STATS="$OUT/stats-screens.txt" /usr/bin/time -v "$TAROT" --headless --draw-every-frame --seed 11 \
+  --ads-latency 0.1 --script "$OUT/every_screen.txt" --config-dir "$(fresh)" 2>&1 >/dev/null |
+  awk '/Maximum resident set size/ { print $NF }')
+row "   peak RSS, every screen (every_screen.txt), every frame drawn" "$(mib "${ME:-0}") MiB" "<= 45 MiB" \
+  "$([ -n "$ME" ] && verdict "$(mib "$ME")" 45 || echo MISS)"
 row "   pictures decoded at once, at most (cards among them)" \
   "$(awk '/^decoded_pictures_peak/ { print $2 }' "$OUT/stats-every.txt") ($(awk '/decoded_card_pictures_peak/ { print $2 }' "$OUT/stats-every.txt"))" "(figure)" ""
 
