@@ -54,11 +54,14 @@ export async function waitScene(page, name, timeout = 15000) {
   });
 }
 
-// Canvas units to page points: the canvas takes the element's shape, its short side 1080 units
-// (engine/ui/Canvas.h).
+// Canvas units to page points: the canvas takes the element's shape, at the size in units the
+// program says (a short side of 1080, or more on a square or a tablet: engine/ui/Canvas.h).
 export async function toPage(page, p) {
-  const box = await page.evaluate(() => { const r = Module.canvas.getBoundingClientRect(); return { x: r.x, y: r.y, w: r.width, h: r.height }; });
-  const scale = Math.min(box.w, box.h) / 1080;
+  const box = await page.evaluate(() => {
+    const r = Module.canvas.getBoundingClientRect();
+    return { x: r.x, y: r.y, w: r.width, units: Number(Module.UTF8ToString(Module.ccall("tarot_canvas", "number", [], [])).split(" ")[0]) };
+  });
+  const scale = box.w / box.units;
   return { x: box.x + p.x * scale, y: box.y + p.y * scale };
 }
 

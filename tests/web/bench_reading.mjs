@@ -56,8 +56,11 @@ try {
   };
   const tap = async (path) => {
     const r = await rect(path);
-    const box = await page.evaluate(() => { const b = Module.canvas.getBoundingClientRect(); return { x: b.x, y: b.y, w: b.width, h: b.height }; });
-    const s = Math.min(box.w, box.h) / 1080;  // the canvas takes the page's shape
+    const box = await page.evaluate(() => {
+      const b = Module.canvas.getBoundingClientRect();
+      return { x: b.x, y: b.y, w: b.width, units: Number(Module.UTF8ToString(Module.ccall("tarot_canvas", "number", [], [])).split(" ")[0]) };
+    });
+    const s = box.w / box.units;  // the canvas takes the page's shape, at the size in units the program says
     await page.touchscreen.tap(box.x + (r.x + r.w / 2) * s, box.y + (r.y + r.h / 2) * s);
   };
   await scene("MenuInicio");

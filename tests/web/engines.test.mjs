@@ -45,10 +45,12 @@ async function until(p, what, check, timeout = 15000) {
 }
 const sceneIs = (p, name) => until(p, `expected the screen ${name}`, async () =>
   (await p.evaluate(() => Boolean(window.Module && Module._tarot_scene))) && (await ask(p, "tarot_scene")) === name || ask(p, "tarot_scene"));
-// The canvas in page points: it takes the element's shape, its short side 1080 units.
+// The canvas in page points: it takes the element's shape, at the size in units the program says
+// (a short side of 1080, or more on a square or a tablet, or a page a download bar has shortened).
 const canvasBox = (p) => p.evaluate(() => {
   const r = Module.canvas.getBoundingClientRect();
-  return { x: r.x, y: r.y, w: r.width, h: r.height, scale: Math.min(r.width, r.height) / 1080 };
+  const units = Number(Module.UTF8ToString(Module.ccall("tarot_canvas", "number", [], [])).split(" ")[0]);
+  return { x: r.x, y: r.y, w: r.width, h: r.height, scale: r.width / units };
 });
 async function tapPath(p, path) {
   const r = await ask(p, "tarot_rect", path);
