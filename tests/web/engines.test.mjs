@@ -4,7 +4,8 @@
 // native app's frame). At the high ratio, lean journeys with trusted touch and the browser's own
 // Back: a reading dealing the native app's cards; a card shown large in the gallery, then Back
 // three times with no tap between (the closer look, the gallery, the Arcana screen) to the main
-// menu, and one more Back leaves.
+// menu, and one more Back leaves. Then, per engine, offline after a first visit cut short, and the
+// canvas kept inside a notch and a home indicator.
 //   TAROT_WEB_SITE, TAROT_NATIVE, TAROT_ASSETS, TAROT_WEB_MODULES, TAROT_WEB_ART as for
 //   browser.test.mjs; TAROT_WEB_ENGINES limits the engines (comma-separated).
 import { test, before, after } from "node:test";
@@ -278,6 +279,47 @@ for (const engine of engines) {
     } finally {
       await p.close();
       ({ server } = await serveSite(site, join(art, "engines-port"), port));
+    }
+  });
+}
+
+// A notch and a home indicator: the page keeps the canvas, and so every control, inside the safe
+// area whatever the engine. Firefox and WebKitGTK offer no way to emulate the insets
+// env(safe-area-inset-*) hands a phone's page, so the test gives the page's own variables that
+// env() feeds (app/web/index.html) an iPhone's values, as a rotation would change them.
+for (const engine of engines) {
+  test(`${engine}: nothing lies under a notch or a home indicator`, async () => {
+    const p = await openEngine(engine, modules, { size: { width: PHONE.width, height: PHONE.height }, ratio: HIGH[engine], languages: ["es-ES"] });
+    try {
+      await open(p, `/?seed=${SEED}&consent-region=other`);
+      await sceneIs(p, "MenuInicio");
+      const insets = { top: 59, right: 0, bottom: 34, left: 0 };
+      await p.evaluate((i) => {
+        const style = document.createElement("style");
+        style.textContent = `body { ${Object.entries(i).map(([k, v]) => `--${k}: ${v}px !important;`).join(" ")} }`;
+        document.head.appendChild(style);
+        window.dispatchEvent(new Event("resize"));
+      }, insets);
+      // The page's own size: WebKitGTK's window keeps a least width of its own.
+      const page = await p.evaluate(() => ({ w: innerWidth, h: innerHeight }));
+      const safe = { x: insets.left, y: insets.top, w: page.w - insets.left - insets.right, h: page.h - insets.top - insets.bottom };
+      await until(p, "the canvas does not keep to the safe area", async () => {
+        const b = await canvasBox(p);
+        return [b.x - safe.x, b.y - safe.y, b.w - safe.w, b.h - safe.h].every((d) => Math.abs(d) < 0.5) || JSON.stringify(b);
+      });
+      // The program has taken the new shape: its controls lie inside, and a tap still finds them.
+      await sleep(500);
+      const box = await canvasBox(p);
+      for (const path of ["Canvas/BotonBaraja22", "Canvas/BotonOpciones"]) {
+        const [x, y, w, h] = (await ask(p, "tarot_rect", path)).split(" ").map(Number);
+        const top = box.y + y * box.scale, bottom = box.y + (y + h) * box.scale;
+        assert.ok(top >= safe.y - 0.5 && bottom <= safe.y + safe.h + 0.5, `${engine}: ${path} at ${top}..${bottom} leaves the safe area`);
+      }
+      await tapPath(p, "Canvas/BotonOpciones");
+      await sceneIs(p, "EscenaOpciones");
+      await p.screenshot(join(art, `engines-${engine}-safe-area.png`));
+    } finally {
+      await p.close();
     }
   });
 }
