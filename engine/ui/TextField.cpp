@@ -103,6 +103,17 @@ void TextField::Type(std::string_view utf8) {
   if (f->onChange) f->onChange(f->text_);
 }
 
+void TextField::ReplaceText(std::string_view utf8) {
+  TextField* f = editing_;
+  if (!f) return;
+  const std::string before = f->text_;
+  f->text_.clear();
+  f->Append(utf8);
+  if (f->text_ == before) return;
+  f->Show();
+  if (f->onChange) f->onChange(f->text_);
+}
+
 void TextField::Erase() {
   TextField* f = editing_;
   if (!f || f->text_.empty()) return;

@@ -24,6 +24,7 @@ class TextField : public Component {
   const std::string& Text() const { return text_; }
   void SetText(std::string_view text);
   void SetPlaceholder(std::string text);
+  const std::string& Placeholder() const { return placeholder_; }
   // A locked field shows its text and takes no editing.
   void SetLocked(bool locked);
   bool Locked() const { return locked_; }
@@ -38,6 +39,9 @@ class TextField : public Component {
   // From the platform, on the main thread: text the person entered, and the erase key.
   static void Type(std::string_view utf8);
   static void Erase();
+  // From a page's own text field, which edits by itself (its caret, an input method's composing):
+  // its whole text, kept under the same rules as typed text.
+  static void ReplaceText(std::string_view utf8);
   static void EndEditing();
   // The platform's switch for its text input (set by the backend; none headless).
   static inline std::function<void(bool)> platformTextInput;

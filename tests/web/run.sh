@@ -9,7 +9,8 @@
 #    tests/web/pwa.test.mjs: installed, offline, updated, read aloud; tests/web/ondemand.test.mjs:
 #    pictures on demand on a throttled link; tests/web/reversed.test.mjs: reversed cards dealt as
 #    natively, in a Celtic Cross kept, reopened and shared; tests/web/storage.test.mjs: the journal's
-#    saves in the browser's storage), and the lean journeys in all three engines phones run
+#    saves in the browser's storage; tests/web/field.test.mjs: the question typed in the page's own
+#    text field), and the lean journeys in all three engines phones run
 #    (tests/web/engines.test.mjs: Blink, Gecko through firefox-esr, WebKit through WebKitWebDriver),
 #    and the layout check on a turned phone, a tablet and a laptop window in the same three
 #    (tests/web/shapes.test.mjs).
@@ -40,7 +41,8 @@ display=()
 if TAROT_WEB_SITE="$site" TAROT_NATIVE="$native/tarot" TAROT_ASSETS="$native/assets" TAROT_WEB_MODULES="$modules" \
    TAROT_WEB_ART="$art" "${display[@]}" node --test --test-concurrency=1 tests/web/serve.test.mjs tests/web/browser.test.mjs \
    tests/web/pwa.test.mjs tests/web/ondemand.test.mjs tests/web/roles.test.mjs tests/web/reversed.test.mjs \
-   tests/web/storage.test.mjs tests/web/engines.test.mjs tests/web/shapes.test.mjs; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+   tests/web/storage.test.mjs tests/web/field.test.mjs \
+   tests/web/engines.test.mjs tests/web/shapes.test.mjs; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
 
 echo "web tests: screenshots and measurements in $art"
 echo "web: $passed passed, $failed failed"

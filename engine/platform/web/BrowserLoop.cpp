@@ -15,7 +15,7 @@
 namespace engine {
 namespace {
 struct BrowserLoop {
-  BrowserLoop(Session& s, SdlScreen& screen) : session(s), loop(s, screen) {}
+  BrowserLoop(Session& s, SdlScreen& screen) : session(s), loop(s, screen) { BrowserPage::WatchFields(); }
   Session& session;
   SdlWindowLoop loop;
   bool paused = false;
@@ -44,6 +44,7 @@ void Pass(void* arg) {
   auto& b = *static_cast<BrowserLoop*>(arg);
   BrowserPage::CountPass();
   b.loop.RunOnce(false);
+  BrowserPage::TellFields();
   const bool still = !b.session.WantsFrame() && !b.session.Stale();
   // The first frame on the canvas, whatever follows it (the start-up screen waits while drawn).
   if (!b.shown && b.session.Measures().FramesDrawn() > 0) {

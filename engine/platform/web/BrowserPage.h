@@ -15,6 +15,11 @@ class BrowserPage {
   // Whether the back key would do anything now goes to the page when it changed, so the browser's
   // Back stays in the app where it acts and leaves the page where it does not (BrowserBack.cpp).
   static void TellBack();
+  // The text fields on screen go to the page when they changed (each pass): the page lays a real
+  // text field over each, which brings up a phone's keyboard and is read by a screen reader, and
+  // edits the engine's field through it (BrowserFields.cpp, field_glue.js).
+  static void TellFields();
+  static void WatchFields();
   // How the page's calls wake the paused loop.
   static void SetWake(void (*wake)());
   static void Wake();

@@ -12,6 +12,7 @@ set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/platform/Host.cpp
 target_link_options(engine_platform INTERFACE "--pre-js=${ENGINE_PLATFORM_DIR}/page_glue.js"
                     "--pre-js=${ENGINE_PLATFORM_DIR}/screen_glue.js"
                     "--pre-js=${ENGINE_PLATFORM_DIR}/storage_glue.js"
+                    "--pre-js=${ENGINE_PLATFORM_DIR}/field_glue.js"
                     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${ENGINE_PLATFORM_DIR}/library_funcs.json")
 set_property(TARGET engine_platform APPEND PROPERTY INTERFACE_LINK_DEPENDS ${ENGINE_PLATFORM_DIR}/page_glue.js
-             ${ENGINE_PLATFORM_DIR}/screen_glue.js ${ENGINE_PLATFORM_DIR}/storage_glue.js)
+             ${ENGINE_PLATFORM_DIR}/screen_glue.js ${ENGINE_PLATFORM_DIR}/storage_glue.js ${ENGINE_PLATFORM_DIR}/field_glue.js)

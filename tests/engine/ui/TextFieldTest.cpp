@@ -115,3 +115,22 @@ TEST_F(TextFieldTest, TheLabelShowsTypedMarkupAsTypedAndACaretWhileEditing) {
   EXPECT_NE(Scenes::Find("A")->Get<Label>()->Text().back(), '|');
   EXPECT_EQ(Field("A").Text(), "<color=#ff0000>red</color>") << "the text itself is as typed";
 }
+
+// A page's own field sends its whole text at each change (the person may edit in the middle, an
+// input method replaces what it composed): the same rules hold, and a change is told once.
+TEST_F(TextFieldTest, AWholeTextFromThePageReplacesTheTextUnderTheSameRules) {
+  std::vector<std::string> told;
+  Field("B").onChange = [&](const std::string& t) { told.push_back(t); };
+  TextField::ReplaceText("ignored");
+  EXPECT_EQ(Field("B").Text(), "") << "no field is being edited";
+  TapOn(450);
+  TextField::ReplaceText("n");
+  TextField::ReplaceText("\xC3\xB1o");     // the composed ñ replaces the n before it
+  TextField::ReplaceText("\xC3\xB1o");     // the same text again: no change told
+  TextField::ReplaceText("a\tb\ncdefgh");  // a pasted tab and line break, past the limit of 5
+  EXPECT_EQ(Field("B").Text(), "abcde");
+  EXPECT_EQ(told, (std::vector<std::string>{"n", "\xC3\xB1o", "abcde"}));
+  TextField::ReplaceText("");
+  EXPECT_EQ(Field("B").Text(), "");
+  EXPECT_EQ(Scenes::Find("B")->Get<Label>()->Text(), "|") << "still editing, the caret alone";
+}

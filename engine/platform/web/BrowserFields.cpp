@@ -1,0 +1,108 @@
+// The engine's text fields as real text fields of the page (field_glue.js): the page lays one over
+// each field on screen, and what the person types there (a phone's keyboard, an input method, dead
+// keys) comes back as the field's whole text. Editing starts when the page's field takes the focus
+// and ends when it loses it; a field that starts editing in the engine (the keyboard ring) gives
+// the page's field the focus.
+#include "engine/core/SafeJson.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/web/BrowserPage.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/LayoutRect.h"
+#include "engine/ui/Overlay.h"
+#include "engine/ui/TextField.h"
+
+#include <emscripten.h>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+// clang-format off
+EM_JS(void, PageFieldsChanged, (const char* json), {
+  if (Module.tarotFieldsChanged) Module.tarotFieldsChanged(UTF8ToString(json));
+});
+EM_JS(void, PageFieldFocus, (int index), {
+  if (Module.tarotFieldFocus) Module.tarotFieldFocus(index);
+});
+// clang-format on
+
+std::vector<TextField*> gFields;  // the fields the page shows now, by index
+std::string gSent;
+std::string gKept;  // the last text handed back; the page copies it at once
+
+// The editable fields that can be seen, with the part of them that shows (scroll views clip).
+// None while an overlay (a form, an advert) covers the screen.
+Json Describe(std::vector<TextField*>& fields) {
+  Json list = Json::array();
+  if (Overlays::Top()) return list;
+  ForEachVisible([&](SceneObject& o, const RectF* clip) {
+    auto* f = o.Get<TextField>();
+    auto* r = o.Get<LayoutRect>();
+    if (!f || !r || !f->Alive() || !f->Enabled() || f->Locked()) return;
+    RectF box = r->WorldRect();
+    if (clip) box = box.Intersect(*clip);
+    if (box.w < 1 || box.h < 1) return;
+    fields.push_back(f);
+    list.push_back(Json{{"x", box.x},
+                        {"y", box.y},
+                        {"w", box.w},
+                        {"h", box.h},
+                        {"text", f->Text()},
+                        {"name", f->Placeholder()},
+                        {"editing", f->IsEditing()}});
+  });
+  return list;
+}
+
+int IndexOf(const TextField* f) {
+  for (std::size_t i = 0; i < gFields.size(); ++i)
+    if (gFields[i] == f) return static_cast<int>(i);
+  return -1;
+}
+}  // namespace
+
+void BrowserPage::TellFields() {
+  std::vector<TextField*> fields;
+  const std::string text = Describe(fields).dump(-1, ' ', false, Json::error_handler_t::replace);
+  gFields = std::move(fields);
+  if (text == gSent) return;
+  gSent = text;
+  PageFieldsChanged(gSent.c_str());
+}
+
+void BrowserPage::WatchFields() {
+  // In place of the window's text input: the page's field has the keys while it has the focus.
+  TextField::platformTextInput = [](bool on) {
+    if (!on) {
+      PageFieldFocus(-1);
+      return;
+    }
+    TellFields();
+    PageFieldFocus(IndexOf(TextField::Editing()));
+  };
+}
+}  // namespace engine
+
+extern "C" {
+// The page's field `index` of the last list took the focus.
+EMSCRIPTEN_KEEPALIVE void tarot_field_edit(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= engine::gFields.size()) return;
+  engine::TextField* f = engine::gFields[static_cast<std::size_t>(index)];
+  if (!f->IsEditing()) f->Edit();
+  engine::BrowserPage::Wake();
+}
+// The page's field now holds `utf8`; answers the text the engine's field keeps of it.
+EMSCRIPTEN_KEEPALIVE const char* tarot_field_set(const char* utf8) {
+  engine::TextField::ReplaceText(utf8 ? utf8 : "");
+  engine::TextField* f = engine::TextField::Editing();
+  engine::gKept = f ? f->Text() : std::string();
+  engine::BrowserPage::Wake();
+  return engine::gKept.c_str();
+}
+// The page's field lost the focus (the person tapped elsewhere, pressed Enter or Escape).
+EMSCRIPTEN_KEEPALIVE void tarot_field_end() {
+  engine::TextField::EndEditing();
+  engine::BrowserPage::Wake();
+}
+}
