@@ -39,6 +39,7 @@ std::string Exchange::Write(const std::vector<Entry>& entries, std::int64_t expo
     if (!e.question.empty()) j["question"] = e.question;
     if (!e.note.empty()) j["note"] = e.note;
     if (!e.reversed.empty()) j["reversed"] = e.reversed;
+    if (e.byHand) j["byHand"] = true;
     list.push_back(std::move(j));
   }
   const engine::Json doc = {
@@ -103,6 +104,10 @@ std::optional<std::vector<Entry>> Exchange::Read(std::string_view text, std::str
           return fail(where + "reversed cards that do not match");
         e.reversed.push_back(r.get<int>());
       }
+    }
+    if (auto it = j.find("byHand"); it != j.end()) {
+      if (!it->is_boolean()) return fail(where + "a byHand that is not true or false");
+      e.byHand = it->get<bool>();
     }
     out.push_back(std::move(e));
   }

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kColumns =
-    "SELECT readings.id, taken_at, kind, deck, spread, cards, day, question, note, reversed FROM readings"
+    "SELECT readings.id, taken_at, kind, deck, spread, cards, day, question, note, reversed, by_hand FROM readings"
     " LEFT JOIN reading_extras ON reading_extras.id = readings.id ";
 
 Entry Read(const Statement& s) {
@@ -34,6 +34,7 @@ Entry Read(const Statement& s) {
   // A list that does not read, or not one flag per card, counts as no card reversed.
   e.reversed = Journal::ParseCards(s.IsNull(9) ? std::string() : s.Text(9)).value_or(std::vector<int>{});
   if (e.reversed.size() != e.cards.size()) e.reversed.clear();
+  e.byHand = !s.IsNull(10) && s.Int(10) == 1;
   return e;
 }
 
@@ -207,12 +208,14 @@ bool Journal::Insert(const Entry& e, std::string* error) {
     if (error) *error = db_.LastMessage();
     return false;
   }
-  if (e.question.empty() && e.note.empty() && e.reversed.empty()) return true;
-  Statement x(db_.Handle(), "INSERT INTO reading_extras (id, question, note, reversed) VALUES (?, ?, ?, ?)");
+  if (e.question.empty() && e.note.empty() && e.reversed.empty() && !e.byHand) return true;
+  Statement x(db_.Handle(),
+              "INSERT INTO reading_extras (id, question, note, reversed, by_hand) VALUES (?, ?, ?, ?, ?)");
   x.Bind(1, sqlite3_last_insert_rowid(db_.Handle()))
       .Bind(2, e.question)
       .Bind(3, e.note)
-      .Bind(4, e.reversed.empty() ? std::string() : CardsText(e.reversed));
+      .Bind(4, e.reversed.empty() ? std::string() : CardsText(e.reversed))
+      .Bind(5, std::int64_t{e.byHand ? 1 : 0});
   x.Step();
   if (x.Failed()) {
     if (error) *error = db_.LastMessage();

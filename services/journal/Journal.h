@@ -32,6 +32,7 @@ struct Entry {
   std::string question;       // what the person asked before the cards were drawn (UTF-8), or empty
   std::string note;           // a note written later on the reading's page, or empty
   std::vector<int> reversed;  // 1 for each card in position order that lies reversed; empty: none
+  bool byHand = false;        // entered card by card from the person's own deck, not drawn here
   friend bool operator==(const Entry&, const Entry&) = default;
 };
 

@@ -26,6 +26,8 @@ const char* Schema::Step(int to) {
              " question TEXT NOT NULL DEFAULT '',"
              " note TEXT NOT NULL DEFAULT '',"
              " reversed TEXT NOT NULL DEFAULT '');";
+    case 4:
+      return "ALTER TABLE reading_extras ADD COLUMN by_hand INTEGER NOT NULL DEFAULT 0;";
     default:
       return nullptr;
   }

@@ -11,7 +11,7 @@ namespace journal {
 class Connection;
 
 struct Schema {
-  static constexpr int kVersion = 3;
+  static constexpr int kVersion = 4;
   // The statements that take a file from version `to - 1` to version `to` (1 to kVersion).
   static const char* Step(int to);
   // Brings the file to kVersion; false with the reason in *error.

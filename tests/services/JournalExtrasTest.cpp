@@ -66,3 +66,44 @@ TEST(JournalExtras, QuestionNoteAndOrientationsSurviveAReopenAndGoWithTheirReadi
   EXPECT_EQ(j.Get(*id3)->question, "");
   EXPECT_EQ(j.Get(*id3)->note, "");
 }
+
+// A journal the previous version wrote (its readings' extras without the by-hand mark) opens with
+// its words intact and its readings not by hand, and keeps the mark of a reading entered by hand.
+TEST(JournalExtras, AFileOfTheVersionBeforeTheMarkKeepsItsWordsAndTakesTheMark) {
+  ScratchDir dir;
+  const auto file = dir.Path() / "journal.db";
+  {
+    journal::Connection c;
+    std::string error;
+    ASSERT_TRUE(c.Open(file.string(), true, &error)) << error;
+    ASSERT_TRUE(
+        c.Exec("PRAGMA journal_mode = WAL;"
+               "CREATE TABLE readings (id INTEGER PRIMARY KEY, taken_at INTEGER NOT NULL, deck INTEGER NOT NULL,"
+               " spread INTEGER NOT NULL, cards TEXT NOT NULL, kind INTEGER NOT NULL DEFAULT 0, day TEXT);"
+               "CREATE INDEX readings_newest ON readings (taken_at DESC, id DESC);"
+               "CREATE UNIQUE INDEX daily_card_once ON readings (day) WHERE kind = 1;"
+               "CREATE TABLE reading_extras (id INTEGER PRIMARY KEY, question TEXT NOT NULL DEFAULT '',"
+               " note TEXT NOT NULL DEFAULT '', reversed TEXT NOT NULL DEFAULT '');"
+               "INSERT INTO readings (id, taken_at, deck, spread, cards) VALUES (1, 100, 1, 1, '4,9,21');"
+               "INSERT INTO reading_extras (id, question, reversed) VALUES (1, 'Why?', '0,1,0');"
+               "PRAGMA user_version = 3;",
+               &error))
+        << error;
+  }
+  Journal j;
+  ASSERT_EQ(j.Open(file).state, journal::OpenState::Opened);
+  auto old = j.Get(1);
+  ASSERT_TRUE(old);
+  EXPECT_EQ(old->question, "Why?");
+  EXPECT_EQ(old->reversed, (std::vector<int>{0, 1, 0}));
+  EXPECT_FALSE(old->byHand);
+  Entry hand = Lectura(200, {7, 8});
+  hand.byHand = true;
+  const auto id = j.Add(hand, nullptr);
+  ASSERT_TRUE(id);
+  j.Close();
+  ASSERT_EQ(j.Open(file).state, journal::OpenState::Opened);
+  EXPECT_TRUE(j.Get(*id)->byHand);
+  EXPECT_EQ(j.Get(*id)->cards, (std::vector<int>{7, 8}));
+  EXPECT_FALSE(j.Get(1)->byHand);
+}

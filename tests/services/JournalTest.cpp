@@ -633,12 +633,15 @@ TEST(JournalExport, AnExportMergedIntoANewJournalHoldsTheSameEntriesAndMergingAg
   asked.question = "¿Qué viene ahora? \"quoted\"\nsecond line";
   asked.note = "Écrit plus tard.";
   asked.reversed = {0, 1, 0};
+  Entry byHand = Reading(400, 1, {4, 5, 6});  // its mark the only thing beside the cards
+  byHand.byHand = true;
   ASSERT_TRUE(from.AddAll({Reading(100, 0, {3, 17}), Reading(300, 2, {0, 1, 2, 3, 4, 5, 77}),
-                           Reading(300, 4, {5, 6, 7, 8, 9, 10, 11}), asked},
+                           Reading(300, 4, {5, 6, 7, 8, 9, 10, 11}), asked, byHand},
                           nullptr));
   ASSERT_TRUE(from.KeepDailyCard(daily, nullptr));
   const auto kept = from.All();
-  ASSERT_EQ(kept.size(), 5u);
+  ASSERT_EQ(kept.size(), 6u);
+  EXPECT_TRUE(kept[4].byHand && !kept[3].byHand) << "the mark is kept, and only where it was set";
   EXPECT_EQ(kept.front().when, 100) << "oldest first";
 
   const std::string text = journal::Exchange::Write(kept, 9999);
@@ -649,7 +652,7 @@ TEST(JournalExport, AnExportMergedIntoANewJournalHoldsTheSameEntriesAndMergingAg
   ASSERT_EQ(into.Open(dir.Path() / "b" / "journal.db").state, OpenState::Created);
   auto merged = into.Merge(*read, &why);
   ASSERT_TRUE(merged) << why;
-  EXPECT_EQ(merged->added, 5);
+  EXPECT_EQ(merged->added, 6);
   EXPECT_EQ(merged->already, 0);
   auto strip = [](std::vector<Entry> v) {
     for (auto& e : v) e.id = 0;
@@ -662,7 +665,7 @@ TEST(JournalExport, AnExportMergedIntoANewJournalHoldsTheSameEntriesAndMergingAg
   merged = into.Merge(*read, &why);
   ASSERT_TRUE(merged) << why;
   EXPECT_EQ(merged->added, 0);
-  EXPECT_EQ(merged->already, 5);
+  EXPECT_EQ(merged->already, 6);
   Entry otherDay = daily;
   otherDay.kind = Kind::DailyCard;
   otherDay.cards = {40};  // the same day's card drawn elsewhere: the kept one stays
@@ -670,7 +673,7 @@ TEST(JournalExport, AnExportMergedIntoANewJournalHoldsTheSameEntriesAndMergingAg
   ASSERT_TRUE(merged) << why;
   EXPECT_EQ(merged->added, 1);
   EXPECT_EQ(merged->already, 2);
-  EXPECT_EQ(into.Count(), 6);
+  EXPECT_EQ(into.Count(), 7);
   EXPECT_EQ(into.DailyCard("2026-12-24")->cards, std::vector<int>{12});
 }
 
@@ -712,6 +715,9 @@ TEST(JournalExport, AFileThatIsNoExportOrIsDamagedIsRefusedSayingWhy) {
       {R"({"format": "tarot-journal", "version": 1, "entries": [{"kind": "reading", "when": 1, "deck": 0,)"
        R"( "spread": 0, "cards": [1, 2], "reversed": [1]}]})",
        "reversed"},
+      {R"({"format": "tarot-journal", "version": 1, "entries": [{"kind": "reading", "when": 1, "deck": 0,)"
+       R"( "spread": 0, "cards": [1, 2], "byHand": 1}]})",
+       "byHand"},
   };
   for (const auto& c : cases) {
     why.clear();
