@@ -3,6 +3,7 @@
 #include "Scripts/BarraSuperior.h"
 #include "Scripts/BotonCompartir.h"
 #include "Scripts/BotonEscena.h"
+#include "Scripts/CartasPropias.h"
 #include "Scripts/CartasTarot.h"
 #include "Scripts/Comodidad/OpcionesComodidad.h"
 #include "Scripts/Comodidad/PistaTirada.h"
@@ -10,6 +11,7 @@
 #include "Scripts/Comodidad/TextoAmpliable.h"
 #include "Scripts/Diario/NotaLectura.h"
 #include "Scripts/EfectoCarta.h"
+#include "Scripts/EleccionCartasPropias.h"
 #include "Scripts/InterpretacionTirada.h"
 #include "Scripts/LogicaEscenas/LogicaEscenaAcercaDe.h"
 #include "Scripts/LogicaEscenas/LogicaEscenaCartaDelDia.h"
@@ -90,6 +92,8 @@ void RegisterComponents() {
   PreguntaTirada::Registrar();
   NotaLectura::Registrar();
   BotonCompartir::Registrar();
+  CartasPropias::Registrar();
+  EleccionCartasPropias::Registrar();
   PistaTirada::Registrar();
   TextoAmpliable::Registrar();
   OpcionesComodidad::Registrar();

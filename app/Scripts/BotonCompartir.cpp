@@ -1,6 +1,7 @@
 #include "Scripts/BotonCompartir.h"
 
 #include "Scripts/BarraSuperior.h"
+#include "Scripts/CartasPropias.h"
 #include "Scripts/CartasTarot.h"
 #include "Scripts/Diario/CompartirLectura.h"
 #include "Scripts/Diario/FechaLocal.h"
@@ -36,6 +37,7 @@ void BotonCompartir::BotonCompartirLectura() {
     t.indices = DatosGenerales::array_indices_tirada;
     t.pregunta = PreguntaTirada::Actual();
     t.invertidas = CartasInvertidas::actuales;
+    t.a_mano = CartasPropias::ActualAMano();
   }
   const Tirada& tirada = Tiradas::De(t.numero_cartas, t.tipo_tirada);
   const int n = tirada.cartas;
@@ -57,7 +59,8 @@ void BotonCompartir::BotonCompartirLectura() {
   // An answer that comes later is shown only while this button's screen is still there.
   activo = this;
   const std::string mensaje = CompartirLectura::Compartir(
-      tirada.nombre.Actual(), FechaLocal::Formatear(cuando, TextosPropios::IdiomaActual()), caras,
+      CartasPropias::ConMarca(tirada.nombre.Actual(), t.a_mano),
+      FechaLocal::Formatear(cuando, TextosPropios::IdiomaActual()), caras,
       PreguntaTirada::Bloque(t.pregunta) +
           InterpretacionTirada::Componer(t.numero_cartas, t.tipo_tirada, t.indices, t.invertidas),
       cuando, [yo = this](const std::string& despues) {

@@ -1,5 +1,6 @@
 #include "Scripts/PreguntaTirada.h"
 
+#include "Scripts/CartasPropias.h"
 #include "Scripts/Textos/TextosPropios.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
@@ -25,7 +26,14 @@ void PreguntaTirada::OnStart() {
   campo->maxCodePoints = kMaximo;
   campo->SetPlaceholder(std::string(TextosPropios::Texto("pregunta_marcador")));
   campo->onChange = [](const std::string& texto) { actual = texto; };
+  // Back from picking one's own cards: the question asked before.
+  if (auto antes = CartasPropias::TomarPregunta()) {
+    campo->SetText(*antes);
+    actual = campo->Text();
+  }
 }
+
+bool PreguntaTirada::Abierta() { return abierta && abierta->campo && !abierta->campo->Locked(); }
 
 void PreguntaTirada::Cerrar() {
   if (!abierta || !abierta->campo) return;

@@ -19,6 +19,8 @@ class PreguntaTirada : public engine::Component {
   // The question of the reading under way (empty: none asked).
   static const std::string& Actual() { return actual; }
   static void Cerrar();
+  // Whether the question can still be typed: on the spread screen, before its first card.
+  static bool Abierta();
   // The block that goes above the interpretation: the question in its own colour, with any text
   // that the labels would take for colour markup shown as typed. Empty for no question.
   static std::string Bloque(const std::string& pregunta);

@@ -7,6 +7,7 @@
 #include "Scripts/Diario/CompartirLectura.h"
 #include "Scripts/Diario/DiarioLecturas.h"
 #include "Scripts/Diario/RelojPared.h"
+#include "Scripts/LogicaEscenas/LogicaEscenaGaleria.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/Label.h"
@@ -210,4 +211,29 @@ TEST_F(CompartirTest, ThePictureLaysTheCrossingCardAcrossAndReversedCardsUpsideD
   Frames(2);
   comprobar("reopened reading");
   CartasInvertidas::Activar(false);
+}
+
+// A reading entered from one's own deck is shared as a drawn one, its title saying how it was made.
+TEST_F(CompartirTest, AReadingEnteredByHandIsSharedWithItsMark) {
+  falso_.pictures = carpeta_datos_;
+  LaunchToMenu();
+  Tap("Canvas/BotonBaraja22");
+  Wait(0.5);
+  Frames(1);
+  Tap("Canvas/Cuerpo/BotonTirada3");
+  Wait(0.5);
+  Frames(1);
+  Tap("Canvas/Cuerpo/BotonCartasPropias");
+  Wait(0.5);
+  Frames(1);
+  ASSERT_EQ(SceneName(), "EscenaGaleria");
+  for (int carta : {17, 0, 9}) Scenes::Find("Logica")->Get<LogicaEscenaGaleria>()->BotonCarta(carta);
+  Wait(0.5);
+  ASSERT_EQ(SceneName(), "EscenaTiradaCartas");
+  Wait(4);
+  Frames(1);
+  Share();
+  EXPECT_EQ(falso_.copied,
+            CompartirLectura::TextoPlano("Tirada de 3 cartas · anotada a mano", LabelAt(kTexto)->Text()));
+  EXPECT_NE(falso_.copied.find("LA ESTRELLA"), std::string::npos) << "the card picked first";
 }

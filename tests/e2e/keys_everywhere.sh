@@ -24,8 +24,8 @@ STEPS=(
   # A reading: the 22-card deck, the 2-card spread, Return twice on the first card.
   "k Tab" "k Return" "w 1" "e MenuTiradas"
   "k Tab" "k Tab" "k Return" "w 1" "e EscenaTiradaCartas"
-  # Past the back button and the question's line to the first card.
-  "k Tab" "k Tab" "k Tab" "k Return Return" "w 1" "s one-drawn"
+  # Past the back button, the question's line and "With my own cards" to the first card.
+  "k Tab" "k Tab" "k Tab" "k Tab" "k Return Return" "w 1" "s one-drawn"
   "k Tab" "k Return" "w 3.5" "s reading"
   # The closer look at a drawn card, and back to it.
   "k Tab" "k Tab" "k Tab" "k Return" "w 0.5" "s closer"
@@ -97,7 +97,7 @@ WANT="$(printf '%s\n' "${STEPS[@]}" | grep -c '^s [^ ]* [0-9]' || true)"
 # In the reference, the first card was drawn once: the hint still asks for one more.
 printf 'wait 2.5\nkey tab\nkey enter\nwait 3\nkey tab\nkey enter\nwait 1\nkey tab\nkey tab\nkey enter\nwait 1\n%s\n' \
   'key tab' >"$WORK/ref-twice.txt"
-printf 'key tab\nkey tab\nkey enter\nkey enter\nwait 1\ntext Canvas/Cuerpo/Pista\n' >>"$WORK/ref-twice.txt"
+printf 'key tab\nkey tab\nkey tab\nkey enter\nkey enter\nwait 1\ntext Canvas/Cuerpo/Pista\n' >>"$WORK/ref-twice.txt"
 mkdir -p "$WORK/ref-twice"
 headless "$WORK/ref-twice" "$WORK/ref-twice.txt" --seed $SEED --consent-region eea
 ONE_LEFT="$(sed -n 's/^Canvas\/Cuerpo\/Pista = //p' "$ART/ref-twice.out")"

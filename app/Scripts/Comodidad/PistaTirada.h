@@ -16,11 +16,10 @@ class PistaTirada : public engine::Component {
   // The hint for `elegidas` of `total` cards chosen, in `idioma`.
   static std::string Texto(std::int32_t total, std::int32_t elegidas, std::int32_t idioma);
   static void Registrar();
+  // Says it again now (cards dealt without a press: a reading from one's own deck).
+  void Mostrar();
 
  protected:
   void OnEnable() override;
   void OnStart() override { Mostrar(); }
-
- private:
-  void Mostrar();
 };

@@ -1,5 +1,6 @@
 #include "Scripts/Diario/TiradaGuardada.h"
 
+#include "Scripts/CartasPropias.h"
 #include "Scripts/PreguntaTirada.h"
 #include "Scripts/Tiradas.h"
 #include "engine/ui/TextField.h"
@@ -20,6 +21,7 @@ journal::Entry TiradaGuardada::EntradaDeLaTiradaActual(std::int64_t cuando) {
   const int n = DatosGenerales::GetNumeroCartasTirada();
   for (int k = 0; k < n; ++k) e.cards.push_back(DatosGenerales::array_indices_tirada[static_cast<std::size_t>(k)]);
   e.question = PreguntaTirada::Actual();
+  e.byHand = CartasPropias::ActualAMano();
   // Kept only when a card lies reversed, so a reading without the option is stored as before.
   bool alguna = false;
   for (int k = 0; k < n; ++k) alguna = alguna || CartasInvertidas::actuales[static_cast<std::size_t>(k)];
@@ -47,6 +49,7 @@ std::optional<TiradaGuardada> TiradaGuardada::Desde(const journal::Entry& entrad
   if (engine::CodePoints(entrada.question) > PreguntaTirada::kMaximo) return std::nullopt;
   t.pregunta = entrada.question;
   t.nota = entrada.note;
+  t.a_mano = entrada.byHand;
   if (!entrada.reversed.empty() && entrada.reversed.size() != entrada.cards.size()) return std::nullopt;
   for (std::size_t k = 0; k < entrada.reversed.size(); ++k) {
     if (entrada.reversed[k] != 0 && entrada.reversed[k] != 1) return std::nullopt;

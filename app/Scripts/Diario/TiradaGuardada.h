@@ -23,6 +23,7 @@ struct TiradaGuardada {
   std::string pregunta;  // asked before the cards were drawn; empty: none
   std::string nota;      // written later on the reading's page; empty: none
   CartasInvertidas::Orientaciones invertidas{};
+  bool a_mano = false;  // entered card by card from the person's own deck
 
   std::int32_t NumeroCartas() const;
   static std::int32_t CodigoTirada(NumeroCartasTirada numero, TipoTirada tipo);

@@ -1,6 +1,7 @@
 #include "Scripts/LogicaEscenas/LogicaEscenaDiario.h"
 
 #include "Scripts/BarraSuperior.h"
+#include "Scripts/CartasPropias.h"
 #include "Scripts/CartasTarot.h"
 #include "Scripts/Diario/DiarioLecturas.h"
 #include "Scripts/Diario/FechaLocal.h"
@@ -144,7 +145,7 @@ void LogicaEscenaDiario::Rellenar(engine::SceneObject& fila, std::int64_t p) {
     titulo = TextosPropios::Texto("titulo_carta_del_dia", idioma);
     cartas = NombresCartas(e->cards);
   } else if (auto t = e ? TiradaGuardada::Desde(*e) : std::nullopt) {
-    titulo = BarraSuperior::TituloDeTirada(t->numero_cartas, t->tipo_tirada);
+    titulo = CartasPropias::ConMarca(BarraSuperior::TituloDeTirada(t->numero_cartas, t->tipo_tirada), t->a_mano);
     cartas = NombresCartas(e->cards);
   }
   PonerTexto(fila, "Fecha", e ? FechaLocal::Formatear(e->when, idioma) : std::string());

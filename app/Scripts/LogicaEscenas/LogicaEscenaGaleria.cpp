@@ -1,6 +1,7 @@
 #include "Scripts/LogicaEscenas/LogicaEscenaGaleria.h"
 
 #include "Scripts/CartasTarot.h"
+#include "Scripts/EleccionCartasPropias.h"
 #include "Scripts/Herramientas.h"
 #include "Scripts/PanelContenido.h"
 #include "Scripts/PanelEmergente.h"
@@ -13,6 +14,7 @@
 void LogicaEscenaGaleria::OnCreate() { sonido_boton = Herramientas::BuscarSonidoBoton(); }
 
 void LogicaEscenaGaleria::BotonCarta(int indice) {
+  if (EleccionCartasPropias::TocarCarta(indice)) return;  // picking one's own cards
   if (!CartasTarot::baraja || indice < 0 || indice >= CartasTarot::kNumeroCartas) return;
   Herramientas::ActivarSonido(sonido_boton);
   const auto& c = (*CartasTarot::baraja)[static_cast<std::size_t>(indice)];

@@ -1,6 +1,7 @@
 #include "Scripts/LogicaEscenas/LogicaEscenaLecturaGuardada.h"
 
 #include "Scripts/BarraSuperior.h"
+#include "Scripts/CartasPropias.h"
 #include "Scripts/CartasTarot.h"
 #include "Scripts/Diario/DiarioLecturas.h"
 #include "Scripts/InterpretacionTirada.h"
@@ -51,7 +52,8 @@ bool LogicaEscenaLecturaGuardada::OnPrepareAhead() {
 
 void LogicaEscenaLecturaGuardada::OnStart() {
   if (!titulo || !tirada) return;
-  titulo->SetText(BarraSuperior::TituloDeTirada(tirada->numero_cartas, tirada->tipo_tirada));
+  titulo->SetText(CartasPropias::ConMarca(BarraSuperior::TituloDeTirada(tirada->numero_cartas, tirada->tipo_tirada),
+                                          tirada->a_mano));
   titulo->Object().SetActive(true);
 }
 

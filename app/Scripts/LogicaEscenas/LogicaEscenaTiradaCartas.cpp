@@ -1,7 +1,9 @@
 #include "Scripts/LogicaEscenas/LogicaEscenaTiradaCartas.h"
 
 #include "Scripts/CartasInvertidas.h"
+#include "Scripts/CartasPropias.h"
 #include "Scripts/CartasTarot.h"
+#include "Scripts/Comodidad/PistaTirada.h"
 #include "Scripts/DatosGenerales.h"
 #include "Scripts/Diario/DiarioLecturas.h"
 #include "Scripts/EfectoCarta.h"
@@ -11,6 +13,7 @@
 #include "engine/core/OnDemandFiles.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/LayoutRect.h"
@@ -36,6 +39,17 @@ void LogicaEscenaTiradaCartas::OnStart() {
   // is also prepared at its slot's size, so the frame a card turns in only draws.
   cartas_previstas.clear();
   CartasInvertidas::actuales.fill(false);
+  // Cards picked from one's own deck are the spread's, dealt by themselves; nothing is drawn.
+  if (auto propias = CartasPropias::Tomar(CartasInvertidas::actuales)) {
+    cartas_previstas = std::move(*propias);
+    numero_cartas_baraja = DatosGenerales::tipo_baraja == TipoBaraja::baraja_22_cartas ? 22 : 78;
+    for (std::int32_t c : cartas_previstas)
+      if (CartasTarot::baraja && c < static_cast<std::int32_t>(CartasTarot::baraja->size()))
+        if (const engine::Picture& cara = (*CartasTarot::baraja)[static_cast<std::size_t>(c)].GetSprite())
+          engine::OnDemandFiles::Want(cara->path);
+    StartSequence(RepartirPropias());
+    return;
+  }
   for (std::int32_t k = 0; k < DatosGenerales::GetNumeroCartasTirada(); ++k) {
     std::int32_t a = engine::Random::Range(0, numero_cartas_baraja);
     while (std::find(cartas_previstas.begin(), cartas_previstas.end(), a) != cartas_previstas.end())
@@ -59,8 +73,30 @@ const std::vector<engine::SceneObject*>& LogicaEscenaTiradaCartas::Huecos(std::s
 }
 
 void LogicaEscenaTiradaCartas::BotonCarta() {
+  // Cards picked from one's own deck are being dealt: taps wait.
+  if (tirada_completada || repartiendo_propias) return;
+  Repartir(engine::Input::CurrentSelected());
+}
+
+engine::Sequence LogicaEscenaTiradaCartas::RepartirPropias() {
+  repartiendo_propias = true;
+  // After the first frame, once every component of the screen has started (the question among them).
+  co_await engine::NextFrame();
+  std::vector<engine::SceneObject*> boca_abajo;
+  engine::Scenes::ForEachObject([&](engine::SceneObject& o) {
+    if (auto* e = o.Get<EfectoCarta>(); e && !e->Enabled() && o.ActiveInHierarchy()) boca_abajo.push_back(&o);
+  });
+  for (engine::SceneObject* carta : boca_abajo) {
+    if (tirada_completada) break;
+    Repartir(carta);
+    for (PistaTirada* pista : engine::Scenes::FindAll<PistaTirada>()) pista->Mostrar();
+    co_await engine::WaitSeconds(0.15f);
+  }
+  repartiendo_propias = false;
+}
+
+void LogicaEscenaTiradaCartas::Repartir(engine::SceneObject* pulsada) {
   if (tirada_completada) return;
-  engine::SceneObject* pulsada = engine::Input::CurrentSelected();
   EfectoCarta* efecto = pulsada ? pulsada->Get<EfectoCarta>() : nullptr;
   engine::Image* imagen = pulsada ? pulsada->Get<engine::Image>() : nullptr;
   // A layout with fewer slots than the spread's count would index past its end.
@@ -70,7 +106,10 @@ void LogicaEscenaTiradaCartas::BotonCarta() {
   // read-aloud page's button, a script): its flight, once started, never stops.
   if (efecto->Enabled()) return;
   if (imagen) imagen->SetCatchesTaps(false);
-  if (contador_cartas_seleccionadas == 0) PreguntaTirada::Cerrar();  // asked before the first card only
+  if (contador_cartas_seleccionadas == 0) {  // asked, or begun by hand, before the first card only
+    PreguntaTirada::Cerrar();
+    CartasPropias::CerrarBoton();
+  }
   engine::Vec3 destino = array_objetivos[posicion]->LocalPosition();
   efecto->SetPosicionObjetivo({destino.x, destino.y});
   const engine::Image* hueco = array_objetivos[posicion]->Object().Get<engine::Image>();

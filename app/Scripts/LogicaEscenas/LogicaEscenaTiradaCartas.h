@@ -29,6 +29,8 @@ class LogicaEscenaTiradaCartas : public engine::Component {
   void BotonCarta();
   std::int32_t SeleccionarCarta(std::int32_t numero_cartas);
   engine::Sequence ActivarPanelInperpretacion();
+  // The cards picked from one's own deck, dealt one after the other as if tapped.
+  engine::Sequence RepartirPropias();
   static void Registrar();
 
   const std::vector<std::int32_t>& CartasSeleccionadas() const { return cartas_seleccionadas; }
@@ -40,6 +42,8 @@ class LogicaEscenaTiradaCartas : public engine::Component {
   // The slot set of a layout, in the order of `tiradas`.
   const std::vector<engine::SceneObject*>& Huecos(std::size_t disposicion) const;
   void OnStart() override;
+  // Sends `carta` (a face-down card) with the next position's card to its slot.
+  void Repartir(engine::SceneObject* carta);
 
  private:
   std::vector<std::int32_t> cartas_seleccionadas;
@@ -47,4 +51,5 @@ class LogicaEscenaTiradaCartas : public engine::Component {
   std::int32_t numero_cartas_baraja = 22;
   std::int32_t contador_cartas_seleccionadas = 0;
   bool tirada_completada = false;
+  bool repartiendo_propias = false;
 };

@@ -47,6 +47,21 @@ constexpr Fila kTabla[] = {
 
     {"nota_marcador", {"Escribe aquí una nota…", "Write a note here…", "Écrivez ici une note…"}},
 
+    // -- A reading from one's own deck --
+    {"boton_cartas_propias", {"Con mis propias cartas", "With my own cards", "Avec mes propres cartes"}},
+    // {n} is the position picked next, {total} the spread's count, {titulo} the position's title.
+    {"cartas_propias_posicion",
+     {"Carta {n} de {total}: {titulo}", "Card {n} of {total}: {titulo}", "Carte {n} sur {total} : {titulo}"}},
+    {"cartas_propias_toca",
+     {"Toca la carta que has sacado.", "Tap the card you drew.", "Touchez la carte que vous avez tirée."}},
+    {"cartas_propias_repetida",
+     {"Esa carta ya está en esta lectura.", "That card is already in this reading.",
+      "Cette carte est déjà dans ce tirage."}},
+    {"cartas_propias_al_derecho", {"Al derecho", "Upright", "À l’endroit"}},
+    {"cartas_propias_del_reves", {"Al revés", "Reversed", "À l’envers"}},
+    // Follows a reading's title in the journal, on its page and where it is shared.
+    {"marca_a_mano", {"anotada a mano", "entered by hand", "saisi à la main"}},
+
     // -- Journal, card of the day, gallery --
     // French puts a narrow no-break space (U+202F) before ; : ! ? and inside « ».
     {"boton_diario", {"Diario", "Journal", "Journal"}},
