@@ -6,6 +6,7 @@
 #include "engine/core/SafeJson.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/web/BrowserPage.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/Overlay.h"
@@ -64,7 +65,10 @@ int IndexOf(const TextField* f) {
 
 void BrowserPage::TellFields() {
   std::vector<TextField*> fields;
-  const std::string text = Describe(fields).dump(-1, ' ', false, Json::error_handler_t::replace);
+  // The canvas's size in units with them: its short side is 1080 on a phone, more on a square or a tablet.
+  const Vec2 canvas = Canvas::Size();
+  const std::string text = Json{{"canvas", {canvas.x, canvas.y}}, {"fields", Describe(fields)}}.dump(
+      -1, ' ', false, Json::error_handler_t::replace);
   gFields = std::move(fields);
   if (text == gSent) return;
   gSent = text;

@@ -5,12 +5,12 @@
 // limit), which the field then shows. The program tells the fields on screen (BrowserFields.cpp).
 (function () {
   if (typeof document !== "object") return;  // node
-  var fields = [], inputs = [];
+  var fields = [], inputs = [], canvasUnits = [1080, 1920];
 
-  // Canvas units to the page's points: the canvas's short side is 1080 units (engine/ui/Canvas.h).
+  // Canvas units to the page's points, by the canvas's size in units that the program tells.
   function place(input, f) {
     var box = Module.canvas.getBoundingClientRect();
-    var scale = Math.min(box.width, box.height) / 1080;
+    var scale = box.width / canvasUnits[0];
     input.style.left = box.left + f.x * scale + "px";
     input.style.top = box.top + f.y * scale + "px";
     input.style.width = f.w * scale + "px";
@@ -70,7 +70,9 @@
   }
 
   Module.tarotFieldsChanged = function (json) {
-    fields = JSON.parse(json);
+    var told = JSON.parse(json);
+    canvasUnits = told.canvas;
+    fields = told.fields;
     while (inputs.length > fields.length) inputs.pop().remove();
     while (inputs.length < fields.length) inputs.push(make(inputs.length));
     fields.forEach(function (f, i) {
