@@ -25,8 +25,12 @@ async function hex(buffer) {
   return Array.from(d, (b) => b.toString(16).padStart(2, "0")).join("");
 }
 
-function stored(body, type) {
-  return new Response(body, { headers: { "Content-Type": type, "Content-Length": String(body.byteLength) } });
+// The page's security policy travels with it (the site server's header): a launch from the cache
+// is held to the same rules, framing refused included, which the page's own meta cannot say.
+function stored(body, type, policy) {
+  const headers = { "Content-Type": type, "Content-Length": String(body.byteLength) };
+  if (policy) headers["Content-Security-Policy"] = policy;
+  return new Response(body, { headers });
 }
 
 async function fetchChecked(name, digest) {
@@ -35,7 +39,7 @@ async function fetchChecked(name, digest) {
   if (!r.ok) throw new Error(name + ": HTTP " + r.status);
   const body = await r.arrayBuffer();
   if ((await hex(body)) !== digest) throw new Error(name + ": not this build's file");
-  return stored(body, r.headers.get("Content-Type") || "application/octet-stream");
+  return stored(body, r.headers.get("Content-Type") || "application/octet-stream", r.headers.get("Content-Security-Policy"));
 }
 
 // A picture the previous build had with the same digest is taken from its cache: an update

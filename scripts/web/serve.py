@@ -2,11 +2,15 @@
 """Serves the web build's site folder on this machine, with the right types (.wasm must be
 application/wasm for streaming compilation) and the brotli or gzip copies the site layout made
 when the browser accepts them. Only files inside the folder are served. Every file carries a tag of its
-content (ETag), and a request naming the tag it has gets 304 Not Modified."""
+content (ETag), and a request naming the tag it has gets 304 Not Modified. Every answer carries the
+page's own security policy (the Content-Security-Policy meta of the site's index.html) as a
+header, with framing by any site refused, which only a header can do."""
 import argparse
 import hashlib
+import html
 import http.server
 import os
+import re
 import sys
 import threading
 
@@ -43,6 +47,29 @@ def etag_of(path, st):
         with _digests_lock:
             _digests[key] = tag
     return tag
+
+
+POLICY_MARK = re.compile(r'<meta http-equiv="Content-Security-Policy" content="([^"]*)">')
+_policy = {"key": None, "value": ""}
+
+
+def site_policy(site):
+    """The page's policy, read again when the page changes, plus frame-ancestors 'none'."""
+    page = os.path.join(site, "index.html")
+    try:
+        st = os.stat(page)
+        key = (st.st_ino, st.st_size, st.st_mtime_ns, st.st_ctime_ns)
+        with _digests_lock:
+            if _policy["key"] == key:
+                return _policy["value"]
+        with open(page, encoding="utf-8") as f:
+            found = POLICY_MARK.search(f.read())
+    except OSError:
+        key, found = None, None
+    policy = (html.unescape(found.group(1)).rstrip("; ") + "; " if found else "") + "frame-ancestors 'none'"
+    with _digests_lock:
+        _policy.update(key=key, value=policy)
+    return policy
 
 
 # Compressed copies the site layout makes, smallest first.
@@ -125,6 +152,7 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
     def end_headers(self):
         # Always revalidate: a new build must never run with files of the old one.
         self.send_header("Cache-Control", "no-cache")
+        self.send_header("Content-Security-Policy", site_policy(self.directory))
         super().end_headers()
 
     def log_message(self, fmt, *args):

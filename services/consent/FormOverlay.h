@@ -1,8 +1,9 @@
 #pragma once
 // The consent form, built from its scene data (ConsentForm.json) in the app's own panel and button
-// pictures: a panel over a dark veil, a few sentences in the device's language and two equal
-// buttons, accept and decline. It takes every tap. The back key does nothing: the form leaves only with an answer, and
-// declining is one tap away and keeps the whole app open.
+// pictures: a panel over a dark veil, a few sentences in the interface's language (the app's
+// choice, engine::InterfaceLanguage) and two equal buttons, accept and decline. It takes every
+// tap. The back key does nothing: the form leaves only with an answer, and declining is one tap
+// away and keeps the whole app open.
 #include "services/consent/Consent.h"
 
 #include "engine/ui/SceneOverlay.h"

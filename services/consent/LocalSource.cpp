@@ -3,8 +3,8 @@
 #include "services/consent/ConsentFile.h"
 #include "services/consent/FormOverlay.h"
 
-#include "engine/core/Device.h"
 #include "engine/core/FileStore.h"
+#include "engine/core/InterfaceLanguage.h"
 #include "engine/core/Log.h"
 
 namespace consent {
@@ -101,7 +101,7 @@ void LocalSource::AskAgain(Done reply) {
 
 void LocalSource::OpenForm(Done reply) {
   auto form = std::make_shared<FormOverlay>(
-      FormTexts::For(engine::Device::Language()), emblem_, [weak = weak_from_this(), reply](Choice choice) {
+      FormTexts::For(engine::InterfaceLanguage::Current()), emblem_, [weak = weak_from_this(), reply](Choice choice) {
         auto self = weak.lock();
         if (!self) {
           reply(Failure{kSaveFailed, "the consent source closed before the answer"});

@@ -5,14 +5,20 @@
 #include "Scripts/Publicidad/AdManager.h"
 #include "ServiciosApp.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/core/Device.h"
+#include "engine/core/InterfaceLanguage.h"
 #include "engine/core/Log.h"
 #include "engine/core/Options.h"
 #include "engine/core/Scenes.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Overlay.h"
 #include "services/ads/HouseAdOverlay.h"
 #include "services/ads/ScriptedSource.h"
+#include "services/consent/FormOverlay.h"
 #include "services/consent/ScriptedSource.h"
+
+#include <optional>
 
 using namespace engine;
 
@@ -274,4 +280,42 @@ TEST_F(AppTest, TheHouseAdvertsLabelFollowsTheChosenInterfaceLanguage) {
     ASSERT_EQ(SceneName(), "MenuInicio");
   }
   app::DetenerServicios();
+}
+
+// The consent form, and the browser's page around the canvas (the watcher), speak the language the
+// app opens in: the saved choice, else the start-up rule (Spanish on a Spanish device, English on
+// any other), never the device's own when they differ.
+TEST_F(AppTest, TheConsentFormAndThePageSpeakTheLanguageTheAppOpensIn) {
+  Options::Set("consent-region", "eea");
+  struct Row {
+    const char* device;
+    std::optional<int> saved;
+    const char* language;
+    const char* title;
+  };
+  for (const Row& r : {Row{"fr_FR", std::nullopt, "en", "Before your reading"},
+                       Row{"es_ES", std::nullopt, "es", "Antes de tu lectura"},
+                       Row{"es_ES", 1, "en", "Before your reading"}, Row{"en_GB", 2, "fr", "Avant votre tirage"}}) {
+    SCOPED_TRACE(std::string(r.device) + " saved " + (r.saved ? std::to_string(*r.saved) : "nothing"));
+    Overlays::CloseAll();
+    Scenes::Reset();
+    Settings::Close();
+    files_.files.clear();
+    Settings::Open(files_, "/mem/settings.json");
+    if (r.saved) Settings::SetInt("Idioma", *r.saved);
+    Device::OverrideLanguage(r.device);
+    InterfaceLanguage::Watch(nullptr);
+    InterfaceLanguage::Set("");
+    std::vector<std::string> heard;
+    InterfaceLanguage::Watch([&heard](const std::string& code) { heard.push_back(code); });
+    app::IniciarServicios(testing_support::AssetsDir(), carpeta_datos_);
+    Herramientas::cargando_escena = false;
+    Launch();
+    Frames(5);
+    auto* form = dynamic_cast<consent::FormOverlay*>(Overlays::Top());
+    ASSERT_NE(form, nullptr) << "no consent form";
+    EXPECT_EQ(form->Texts().title, r.title);
+    EXPECT_EQ(heard, std::vector<std::string>{r.language});
+    app::DetenerServicios();
+  }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Device.h"
+#include "engine/core/InterfaceLanguage.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/OnDemandFiles.h"
@@ -43,6 +44,8 @@ void EngineTest::SetUp() {
   Options::Clear();
   Device::OverrideLanguage("");
   Device::OverrideRegion("");
+  InterfaceLanguage::Watch(nullptr);
+  InterfaceLanguage::Set("");
   Listener::SetVolume(1);
   Log::ClearSinks();
   capture_ = std::make_shared<CaptureSink>();

@@ -207,18 +207,25 @@ test("a phone's first launch to a reading, Back, the advert, and a language kept
 
 test("a file that does not arrive stops the loading screen with the message to reload, not a blank page", async () => {
   // A fresh profile for each case: no offline copy answers in the server's place.
+  // A French browser: with nothing kept the page speaks the English the app would open in; with
+  // French kept from an earlier visit (the page keeps the app's language), French.
+  const said = {
+    en: "The app could not be loaded. Check your connection and reload the page.",
+    fr: "L’application n’a pas pu être chargée. Vérifiez votre connexion et rechargez la page.",
+  };
   const cases = [
-    // [file, what the server does with it]
-    ["tarot.wasm", "missing"], ["tarot.data", "missing"], ["tarot.js", "missing"],
-    ["tarot.wasm", "cut"], ["tarot.data", "cut"], ["tarot.wasm", "not wasm"],
+    // [file, what the server does with it, the language kept]
+    ["tarot.wasm", "missing", null], ["tarot.data", "missing", "fr"], ["tarot.js", "missing", null],
+    ["tarot.wasm", "cut", "fr"], ["tarot.data", "cut", null], ["tarot.wasm", "not wasm", "fr"],
   ];
-  for (const [file, how] of cases) {
+  for (const [file, how, kept] of cases) {
     const context = await browser.browser.createBrowserContext();
     try {
       const p = await context.newPage();
-      await p.evaluateOnNewDocument(() => {
+      await p.evaluateOnNewDocument((language) => {
         Object.defineProperty(navigator, "languages", { get: () => ["fr-FR"] });
-      });
+        try { if (language) localStorage.setItem("tarot-language", language); } catch (e) {}  // about:blank
+      }, kept);
       await p.setRequestInterception(true);
       p.on("request", (r) => {
         if (new URL(r.url()).pathname !== `/${file}`) return r.continue();
@@ -238,9 +245,8 @@ test("a file that does not arrive stops the loading screen with the message to r
         frame: Boolean(window.tarotPage.marks.firstFrame),
       }));
       assert.deepEqual(shown, {
-        status: "L’application n’a pas pu être chargée. Vérifiez votre connexion et rechargez la page.",
-        visible: true, frame: false,
-      }, `${file} ${how}`);
+        status: said[kept || "en"], visible: true, frame: false,
+      }, `${file} ${how}, kept ${kept}`);
     } finally {
       await context.close();
     }

@@ -4,8 +4,12 @@
 // native app's frame). At the high ratio, lean journeys with trusted touch and the browser's own
 // Back: a reading dealing the native app's cards; a card shown large in the gallery, then Back
 // three times with no tap between (the closer look, the gallery, the Arcana screen) to the main
-// menu, and one more Back leaves. Then, per engine, offline after a first visit cut short, and the
-// canvas kept inside a notch and a home indicator.
+// menu, and one more Back leaves; English chosen on a Spanish browser is the page's language and
+// the next loading screen's. At ratio 1 the browser is French with nothing saved: the page, its
+// loading screen and the consent form speak what the app opens in (English). Then, per engine,
+// offline after a first visit cut short, and the canvas kept inside a notch and a home indicator.
+// Everywhere under the site's security policy (the page's meta and the server's header), which
+// refuses nothing the app does.
 //   TAROT_WEB_SITE, TAROT_NATIVE, TAROT_ASSETS, TAROT_WEB_MODULES, TAROT_WEB_ART as for
 //   browser.test.mjs; TAROT_WEB_ENGINES limits the engines (comma-separated).
 import { test, before, after } from "node:test";
@@ -25,6 +29,8 @@ const HIGH = { chromium: 3, firefox: 3, webkit: 2 };
 const SEED = 7;
 const INTERPRETATION = "Canvas/Cuerpo/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
 const MENU_78 = "Canvas/BotonBaraja78/Texto";
+const FORM_TITLE = "ConsentForm/Veil/Panel/Title";
+const LOADING = { es: ["Cargando las cartas…", "Barajando…"], en: ["Loading the cards…", "Shuffling…"] };
 const READING = ["tap Canvas/BotonBaraja22", "wait 1", "tap Canvas/Cuerpo/BotonTirada3", "wait 1",
                  "tap Canvas/Cuerpo/PanelBaraja/Carta0", "tap Canvas/Cuerpo/PanelBaraja/Carta1", "tap Canvas/Cuerpo/PanelBaraja/Carta2", "wait 3"];
 
@@ -65,14 +71,22 @@ async function open(p, path) {
   await until(p, "no first frame", () => p.evaluate(() => Boolean(window.tarotPage && window.tarotPage.marks.firstFrame)), 60000);
   return p.evaluate(() => Math.round(window.tarotPage.marks.firstFrame));
 }
-// The native app's frame of a screen for a page of this size (by a script's lines), made once.
+// What the page says of itself: its language, its loading screen's words, and what the site's
+// security policy refused (the page keeps every report).
+const pageSays = (p) => p.evaluate(() => ({ lang: document.documentElement.lang, status: document.getElementById("status").textContent,
+                                            refused: window.tarotPage.violations.slice() }));
+async function nothingRefused(p) {
+  assert.deepEqual((await pageSays(p)).refused, [], `${p.engine}: the page's policy refused something the app does`);
+}
+// The native app's frame of a screen for a page of this size (by a script's lines) on a device of
+// `language`, made once.
 const frames = {};
-function nativeFrame(name, lines, size) {
-  const key = `${name}-${size.width}x${size.height}`;
+function nativeFrame(name, lines, size, language = "es_ES") {
+  const key = `${name}-${size.width}x${size.height}-${language}`;
   if (!frames[key]) {
     const dir = join(art, "engines-native", key);
     nativeRun(native, assets, dir, ["wait 2.5", ...lines, `shot ${join(dir, "frame.png")}`],
-              ["--seed", String(SEED), "--device-language", "es_ES", "--consent-region", "other", "--window", `${size.width}x${size.height}`]);
+              ["--seed", String(SEED), "--device-language", language, "--consent-region", "other", "--window", `${size.width}x${size.height}`]);
     frames[key] = join(dir, "frame.png");
   }
   return frames[key];
@@ -81,7 +95,7 @@ const MENU = [], ARCANA = ["tap Canvas/BotonArcanos", "wait 1"];
 // How far the canvas in a screenshot is from the native frame of the same screen (`lines` reach
 // it), cell by cell (0 to 255), over `part` of it; and the screenshot's size against the page's,
 // which must be the pixel ratio's.
-async function shotDistance(p, name, lines, part = { x: 0, y: 0, w: 1, h: 1 }) {
+async function shotDistance(p, name, lines, part = { x: 0, y: 0, w: 1, h: 1 }, language = "es_ES") {
   const file = join(art, `engines-${p.engine}-${p.ratio}x-${name}.png`);
   await p.screenshot(file);
   const png = readPng(file);
@@ -90,7 +104,7 @@ async function shotDistance(p, name, lines, part = { x: 0, y: 0, w: 1, h: 1 }) {
   assert.ok(Math.abs(png.width - inner.width * p.ratio) <= 1, `${p.engine}: a screenshot ${png.width} wide of a page ${inner.width} wide at ${p.ratio}x`);
   const area = { x: box.x / inner.width, y: box.y / inner.height, w: box.w / inner.width, h: box.h / inner.height };
   const of = (a) => ({ x: a.x + part.x * a.w, y: a.y + part.y * a.h, w: part.w * a.w, h: part.h * a.h });
-  const nativeFile = nativeFrame(name.replace(/-.*/, ""), lines, { width: Math.round(box.w), height: Math.round(box.h) });
+  const nativeFile = nativeFrame(name.replace(/-.*/, ""), lines, { width: Math.round(box.w), height: Math.round(box.h) }, language);
   return cellDistance(cellColours(png, of(area), 16), cellColours(readPng(nativeFile), part, 16));
 }
 
@@ -104,6 +118,9 @@ before(async () => {
                  ["--seed", String(SEED), "--device-language", "es_ES", "--consent-region", "other"]),
     english: nativeRun(native, assets, join(dir, "en"), ["wait 2.5", `text ${MENU_78}`],
                        ["--device-language", "en_GB", "--consent-region", "other"])[MENU_78],
+    // A French device with nothing saved: the app opens in English, its consent form too.
+    frenchForm: nativeRun(native, assets, join(dir, "fr"), ["wait 0.5", `text ${FORM_TITLE}`],
+                          ["--device-language", "fr_FR", "--consent-region", "eea"])[FORM_TITLE],
   };
   // A line of the reading's text as the clipboard gets it: no colour tags.
   ref.plain = ref[INTERPRETATION].replace(/<color=#[0-9a-fA-F]{6,8}>|<\/color>/g, "").split("\n").find((l) => l.length > 40);
@@ -116,26 +133,50 @@ after(() => {
 
 for (const engine of engines) {
   for (const ratio of [HIGH[engine], 1]) {
-    test(`${engine} at pixel ratio ${ratio}`, async (t) => {
-      const p = await openEngine(engine, modules, { size: { width: PHONE.width, height: PHONE.height }, ratio, languages: ["es-ES"] });
+    const french = ratio === 1;
+    test(`${engine} at pixel ratio ${ratio}${french ? ", a French browser" : ""}`, async (t) => {
+      const p = await openEngine(engine, modules, { size: { width: PHONE.width, height: PHONE.height }, ratio, languages: [french ? "fr-FR" : "es-ES"] });
       try {
         // The page before ours, which a Back on the main menu goes to (not about:blank, which
         // Gecko replaces by the next page).
         const before = `${base}/icons/apple-touch-icon.png`;
         await p.goto(before);
-        const firstFrameMs = await open(p, `/?seed=${SEED}&consent-region=other`);
+        const firstFrameMs = await open(p, `/?seed=${SEED}&consent-region=${french ? "eea" : "other"}`);
         metrics[`${engine}-${ratio}x`] = { firstFrameMs };
+        if (french) {
+          await t.test("a French browser with nothing saved: the page, its loading screen and the consent form speak the app's English", async () => {
+            await until(p, "no consent form", async () => (await ask(p, "tarot_rect", FORM_TITLE)) !== "");
+            assert.equal(await ask(p, "tarot_text", FORM_TITLE), ref.frenchForm);
+            assert.equal(ref.frenchForm, "Before your reading");
+            const page = await pageSays(p);
+            assert.equal(page.lang, "en");
+            assert.ok(LOADING.en.includes(page.status), `the loading screen said ${page.status}`);
+            await tapPath(p, "ConsentForm/Veil/Panel/Accept");
+          });
+        }
         await sceneIs(p, "MenuInicio");
         await sleep(500);
 
         await t.test("the drawing fills the canvas at the device's pixels", async () => {
           const backing = await p.evaluate(() => [Module.canvas.width, Module.canvas.height, devicePixelRatio]);
           assert.equal(backing[2], ratio);
-          const d = await shotDistance(p, "menu", MENU);
+          const d = await shotDistance(p, "menu", MENU, undefined, french ? "fr_FR" : "es_ES");
           metrics[`${engine}-${ratio}x`].menuDistance = d;
           assert.ok(d < 12, `${engine} at ${ratio}x: the menu looks unlike the native one (${d}); backing store ${backing}`);
         });
-        if (ratio === 1) return;
+        if (french) {
+          await t.test("the site's security policy: in the page, sent by the server, and nothing refused", async () => {
+            const policy = await p.evaluate(async () => ({
+              meta: document.querySelector('meta[http-equiv="Content-Security-Policy"]').content,
+              header: (await fetch(location.href, { cache: "no-store" })).headers.get("Content-Security-Policy"),
+            }));
+            assert.match(policy.meta, /script-src 'self' 'wasm-unsafe-eval' 'sha256-[A-Za-z0-9+/]+=*'(;|$)/);
+            assert.doesNotMatch(policy.meta, /'unsafe-eval'|'unsafe-inline'/);
+            assert.equal(policy.header, `${policy.meta}; frame-ancestors 'none'`);
+            await nothingRefused(p);
+          });
+          return;
+        }
 
         await t.test("a reading deals the native app's cards; sound runs from the first tap", async () => {
           const audio = () => p.evaluate(() => (window.Module && Module.tarotAudio && Module.tarotAudio.context
@@ -162,7 +203,9 @@ for (const engine of engines) {
           // What the page hands on, watched on its way out (the browsers' own downloads and
           // clipboards stay theirs): a link's download, and the text given to the clipboard.
           await p.evaluate(() => {
-            window.handedOn = { downloads: [], copied: [] };
+            window.handedOn = { downloads: [], copied: [], blobs: {} };
+            const made = URL.createObjectURL;
+            URL.createObjectURL = (blob) => { const url = made(blob); window.handedOn.blobs[url] = blob; return url; };
             const click = HTMLAnchorElement.prototype.click;
             HTMLAnchorElement.prototype.click = function () {
               if (this.download) window.handedOn.downloads.push({ name: this.download, href: this.href });
@@ -178,7 +221,8 @@ for (const engine of engines) {
           const said = await ask(p, "tarot_text", "Canvas/AvisoCompartir/Caja/Texto");
           const handed = await p.evaluate(async () => {
             const d = window.handedOn.downloads[0];
-            const bytes = d ? new Uint8Array(await (await fetch(d.href)).arrayBuffer()) : new Uint8Array();
+            const blob = d && window.handedOn.blobs[d.href];
+            const bytes = blob ? new Uint8Array(await blob.arrayBuffer()) : new Uint8Array();
             return { downloads: window.handedOn.downloads.length, name: d && d.name, png: Array.from(bytes.slice(0, 4)), copied: window.handedOn.copied };
           });
           metrics[`${engine}-${ratio}x`].share = { said, downloads: handed.downloads, copied: handed.copied.length };
@@ -195,6 +239,7 @@ for (const engine of engines) {
           await tapPath(p, "Canvas/AvisoCompartir/Velo");
           await until(p, "the notice did not close", async () => (await ask(p, "tarot_rect", "Canvas/AvisoCompartir")) === "");
           await sleep(300);
+          await nothingRefused(p);
         });
 
         await t.test("Back three times with no tap between: the closer look, the gallery, the Arcana screen; then Back leaves", async () => {
@@ -221,9 +266,34 @@ for (const engine of engines) {
           await sceneIs(p, "MenuInicio");
           await sleep(500);
           assert.match(await p.evaluate(() => location.href), /seed=/, "the page was left");
+          await nothingRefused(p);
           await p.back();
           await until(p, "a Back on the main menu did not leave", async () =>
             (await p.evaluate(() => location.href)) === before || p.evaluate(() => location.href));
+        });
+
+        await t.test("English chosen on a Spanish browser: the page's language at once, and the next loading screen's", async () => {
+          await open(p, `/?seed=${SEED}&consent-region=other`);
+          await sceneIs(p, "MenuInicio");
+          const first = await pageSays(p);
+          assert.equal(first.lang, "es");
+          assert.ok(LOADING.es.includes(first.status), `the loading screen said ${first.status}`);
+          await sleep(300);
+          await tapPath(p, "Canvas/BotonOpciones");
+          await sceneIs(p, "EscenaOpciones");
+          await sleep(300);
+          const synced = await p.evaluate(() => window.tarotPage.storageSyncs);
+          await tapPath(p, "Canvas/Cuerpo/BotonEn");
+          await until(p, "the choice was not saved", async () => (await p.evaluate(() => window.tarotPage.storageSyncs)) > synced);
+          assert.equal((await pageSays(p)).lang, "en");
+          await nothingRefused(p);
+          await open(p, `/?seed=${SEED}&consent-region=other`);
+          await sceneIs(p, "MenuInicio");
+          assert.equal(await ask(p, "tarot_text", MENU_78), ref.english);
+          const next = await pageSays(p);
+          assert.equal(next.lang, "en");
+          assert.ok(LOADING.en.includes(next.status), `the loading screen said ${next.status}`);
+          await nothingRefused(p);
         });
 
       } finally {
@@ -276,6 +346,7 @@ for (const engine of engines) {
       if (told.told) assert.equal(told.text, "Algunas cartas se quedan boca abajo: sus imágenes necesitan conexión una vez. La lectura sigue.");
       else assert.ok(told.faces > 0, "a face could not be had offline and the page did not say they need a connection");
       await p.screenshot(join(art, `engines-${engine}-offline-reading.png`));
+      await nothingRefused(p);
     } finally {
       await p.close();
       ({ server } = await serveSite(site, join(art, "engines-port"), port));

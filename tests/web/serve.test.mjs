@@ -144,3 +144,20 @@ test("the smallest copy the browser takes is sent, and never one older than its 
   assert.equal(Number(r.headers["content-length"]), r.body.length);
   assert.deepEqual(gunzipSync(r.body), changed);
 });
+
+test("every answer carries the page's own security policy, with framing by any site refused", async () => {
+  const page = (policy) => `<!doctype html><meta http-equiv="Content-Security-Policy" content="${policy}"><p>page</p>`;
+  const cases = [
+    // [the page's policy (null: none), the header expected]
+    ["default-src 'self'; script-src 'self' 'sha256-YWJj'", "default-src 'self'; script-src 'self' 'sha256-YWJj'; frame-ancestors 'none'"],
+    ["default-src 'none';", "default-src 'none'; frame-ancestors 'none'"],  // read again once the page changed
+    [null, "frame-ancestors 'none'"],
+  ];
+  for (const [policy, header] of cases) {
+    writeFileSync(join(site, "index.html"), policy === null ? "<!doctype html><p>page</p>" : page(policy));
+    const tag = (await get("/tarot.wasm")).headers.etag;
+    for (const [path, headers] of [["/", {}], ["/tarot.js", { "Accept-Encoding": "br" }], ["/tarot.wasm", { "If-None-Match": tag }], ["/missing.wasm", {}]]) {
+      assert.equal((await get(path, headers)).headers["content-security-policy"], header, `${policy}: ${path}`);
+    }
+  }
+});

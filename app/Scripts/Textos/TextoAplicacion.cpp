@@ -3,6 +3,7 @@
 #include "Scripts/Textos/Idiomas.h"
 
 #include "ExplicacionArcanos.h"
+#include "engine/core/InterfaceLanguage.h"
 
 #include <stdexcept>
 
@@ -142,6 +143,7 @@ void TextoAplicacion::EstablecerIdioma(std::int32_t indice_idioma) {
     throw std::out_of_range("language index " + std::to_string(indice_idioma));
   const auto i = static_cast<std::size_t>(indice_idioma);
   Idiomas::FijarActual(indice_idioma);
+  engine::InterfaceLanguage::Set(std::string(Idiomas::De(indice_idioma).codigo));
   texto_boton_idioma_es = array_texto_boton_idioma_es[i];
   texto_boton_idioma_en = array_texto_boton_idioma_en[i];
   texto_boton_idioma_fr = array_texto_boton_idioma_fr[i];

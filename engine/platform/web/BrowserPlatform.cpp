@@ -4,6 +4,7 @@
 
 #include "engine/core/BrowserLocale.h"
 #include "engine/core/Device.h"
+#include "engine/core/InterfaceLanguage.h"
 #include "engine/core/Log.h"
 #include "engine/core/SafeJson.h"
 #include "engine/core/Scenes.h"
@@ -52,6 +53,14 @@ EM_JS(char*, BrowserLocaleJson, (), {
 EM_JS(char*, ProgramFolder, (), {
   var node = typeof process === "object" && process.versions && process.versions.node;
   return allocateUTF8(node ? require("path").dirname(require("fs").realpathSync(process.argv[1])) : "/");
+});
+// clang-format on
+
+// The page takes the interface's language for its own (its lang, its notices, the next loading
+// screen: app/web/index.html).
+// clang-format off
+EM_JS(void, PageLanguage, (const char* code), {
+  if (Module.tarotLanguage) Module.tarotLanguage(UTF8ToString(code));
 });
 // clang-format on
 
@@ -112,6 +121,7 @@ void StartPlatform() {
     emscripten_set_timeout(&RunTimer, seconds * 1000.0, new PendingTask{std::move(task)});
   });
   ApplyBrowserLocale();
+  InterfaceLanguage::Watch([](const std::string& code) { PageLanguage(code.c_str()); });
   WatchReducedMotion();
 }
 
