@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# First launch where consent rules apply: the form shows over the start-up screen in the device's
-# language, holds the app until it is answered (the back key and stray taps do nothing), and the
-# answer lasts: a second launch goes straight to the main menu and consent.json keeps the choice.
+# First launch where consent rules apply: the form shows over the start-up screen in the language
+# the app opens in (a French device with nothing saved: English, as the app), holds the app until
+# it is answered (the back key and stray taps do nothing), and the answer lasts: a second launch
+# goes straight to the main menu and consent.json keeps the choice.
 #   consent.sh LANG [accept|decline]
 
 # Positions and regions are "X Y" and "X Y W H" words, split into arguments on purpose.
@@ -16,9 +17,10 @@ e2e_init "${1:-}"
 
 
 # Spain and France are in the EEA, so their device locales alone bring the form; a British device
-# is not, so that run names the region on the command line.
+# is not, so that run names the region on the command line. The other form is one in another
+# language than this device's app shows.
 REGION=()
-case "$E2E_LANG" in en_GB) OTHER=es_ES REGION=(--consent-region eea) ;; *) OTHER=en_GB ;; esac
+case "$E2E_LANG" in en_GB) OTHER=es_ES REGION=(--consent-region eea) ;; es_ES) OTHER=en_GB ;; *) OTHER=es_ES ;; esac
 
 # References from the headless app: the form in this language and in another one, and the main menu.
 printf 'wait 0.5\nexpect-scene Presentacion\nshot %s\n' "$ART/ref-form.png" >"$WORK/ref-form.txt"
