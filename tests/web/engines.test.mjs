@@ -366,9 +366,9 @@ for (const engine of engines) {
       await sceneIs(p, "MenuInicio");
       const insets = { top: 59, right: 0, bottom: 34, left: 0 };
       await p.evaluate((i) => {
-        const style = document.createElement("style");
-        style.textContent = `body { ${Object.entries(i).map(([k, v]) => `--${k}: ${v}px !important;`).join(" ")} }`;
-        document.head.appendChild(style);
+        // Through the CSS object model: the page's security policy refuses a style element of
+        // anyone else's.
+        for (const [k, v] of Object.entries(i)) document.body.style.setProperty(`--${k}`, `${v}px`, "important");
         window.dispatchEvent(new Event("resize"));
       }, insets);
       // The page's own size: WebKitGTK's window keeps a least width of its own.
