@@ -318,6 +318,33 @@ fi
 SZ=$((BIN + AS))
 row "   binary + installed assets" "$(awk -v b="$SZ" 'BEGIN { printf "%.2f MB", b / 1e6 }')" "< 10 MB" "$(verdict "$SZ" 9999999)"
 
+# --- 7. The web build in Chromium: flight frames with the CPU slowed 4x, against a floor page -----
+# WEB_SITE (default build/web/site, from scripts/web/build.sh); WEB_PROFILE_SITE optionally a copy
+# linked with --profiling-funcs, for named wasm functions in the profile (tests/web/bench_frames.mjs).
+WEB_SITE="${WEB_SITE:-$ROOT/build/web/site}"
+WEB_SKIP=""
+if ! command -v node >/dev/null; then WEB_SKIP="node is not installed"
+elif [ -z "${TAROT_CHROMIUM:-}" ] && ! command -v chromium >/dev/null && ! command -v chromium-browser >/dev/null; then
+  WEB_SKIP="chromium is not installed (apt-get install chromium)"
+elif [ ! -f "$WEB_SITE/tarot.wasm" ]; then WEB_SKIP="no web site in $WEB_SITE (bash scripts/web/build.sh)"
+elif ! WEB_MODULES="$(bash "$ROOT/tests/web/deps.sh" 2>"$OUT/web_deps.log" | tail -1)"; then
+  WEB_SKIP="the browser tests' npm packages are missing (see $OUT/web_deps.log)"
+fi
+if [ -n "$WEB_SKIP" ]; then
+  echo "web rows skipped: $WEB_SKIP"
+  row "7. web: flight frames at 4x CPU throttling, Chromium" "skipped: $WEB_SKIP" "<= 16.7 ms, 0 over 33" ""
+else
+  node "$ROOT/tests/web/bench_frames.mjs" "$WEB_SITE" "$WEB_MODULES" 4 ${WEB_PROFILE_SITE:+"$WEB_PROFILE_SITE"} \
+    >"$OUT/web_frames.txt" 2>"$OUT/web_frames.log"
+  # frames reading MEDIAN OVER WORST floor MEDIAN OVER WORST VERDICT
+  read -r _ _ WM WO WW _ FM FO FW WV < <(grep '^frames reading' "$OUT/web_frames.txt" || echo "- - ? ? ? - ? ? ? MISS")
+  row "7. web: flight frames at 4x CPU throttling, Chromium 390x844 @3 (median / over 33 ms / worst)" \
+    "$WM ms / $WO / $WW ms" "<= 16.7 ms, 0 over 33" "$WV"
+  row "   floor page: a canvas of the same size animated by WebGL, same throttling" "$FM ms / $FO / $FW ms" "(floor)" ""
+  WTOP=$(grep '^top ' "$OUT/web_frames.txt" | head -3 | sed -e 's/^top [0-9]*: //' -e 's/(.*//' | paste -sd ';' -)
+  row "   profile during the flights: top self time (see web_frames.txt)" "${WTOP:-no profile}" "(figure)" ""
+fi
+
 LOAD_AFTER="$(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 printf '%-60s %-40s %-14s %s\n' "figure" "measured" "goal" "result"
