@@ -72,8 +72,12 @@ function topSelf(profile, n) {
     self.set(key, (self.get(key) || 0) + dt);
     total += dt;
   });
+  // Where the time went, by kind: the program's wasm, the page's script and browser bindings (the
+  // WebGL calls among them), and what the profiler files under no function.
+  const kinds = { wasm: 0, script: 0, outside: 0 };
+  for (const [k, ms] of self) kinds[PSEUDO.test(k) ? "outside" : /\.wasm$/.test(k) ? "wasm" : "script"] += ms;
   const pseudo = [...self.entries()].filter(([k]) => PSEUDO.test(k)).map(([name, ms]) => `${name} ${Math.round((ms / total) * 100)}%`);
-  return { totalMs: Math.round(total), pseudo, top: [...self.entries()].filter(([k]) => !PSEUDO.test(k)).sort((a, b) => b[1] - a[1]).slice(0, n)
+  return { totalMs: Math.round(total), pseudo, kinds: Object.fromEntries(Object.entries(kinds).map(([k, ms]) => [k, Math.round(ms)])), top: [...self.entries()].filter(([k]) => !PSEUDO.test(k)).sort((a, b) => b[1] - a[1]).slice(0, n)
     .map(([name, ms]) => ({ name, selfMs: Math.round(ms * 10) / 10, pct: Math.round((ms / total) * 1000) / 10 })) };
 }
 
@@ -182,7 +186,7 @@ try {
   const top = topSelf(prof.profile, 10);
   const unnamed = prof.profile.nodes.filter((x) => /^\$?func\d+$|^wasm-function\[\d+\]$/.test(x.callFrame.functionName)).length;
   console.log(JSON.stringify({ profiled: { site: profileSite || site, throttle: THROTTLE, sampledMs: top.totalMs, ...summary(prof.stamps) },
-                               outsideFunctions: top.pseudo }));
+                               selfMsByKind: top.kinds, outsideFunctions: top.pseudo }));
   if (unnamed > 0) console.log(`note: ${unnamed} wasm functions have no names (link with --profiling-funcs and pass PROFILE_SITE)`);
   top.top.forEach((t, i) => console.log(`top ${i + 1}: ${t.selfMs} ms ${t.pct}% ${t.name}`));
   const pass = app.medianMs <= 16.7 && app.over33 === 0;
