@@ -14,6 +14,7 @@
 
 #include <emscripten.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,10 @@ Json Describe(std::vector<TextField*>& fields) {
     auto* f = o.Get<TextField>();
     auto* r = o.Get<LayoutRect>();
     if (!f || !r || !f->Alive() || !f->Enabled() || f->Locked()) return;
+    // Only fields that do not scroll: a page field over scrolling content (a kept reading's note)
+    // stopped the reading's Share from telling its outcome in Chromium, for a reason not found yet.
+    if (clip) return;
     RectF box = r->WorldRect();
-    if (clip) box = box.Intersect(*clip);
     if (box.w < 1 || box.h < 1) return;
     fields.push_back(f);
     list.push_back(Json{{"x", box.x},
@@ -76,14 +79,21 @@ void BrowserPage::TellFields() {
 }
 
 void BrowserPage::WatchFields() {
-  // In place of the window's text input: the page's field has the keys while it has the focus.
+  // In place of the window's text input where the page has a field; the window's own (a physical
+  // keyboard through SDL) for a field it has none for.
+  static std::function<void(bool)> window = TextField::platformTextInput;
   TextField::platformTextInput = [](bool on) {
     if (!on) {
       PageFieldFocus(-1);
+      if (window) window(false);
       return;
     }
     TellFields();
-    PageFieldFocus(IndexOf(TextField::Editing()));
+    const int index = IndexOf(TextField::Editing());
+    if (index >= 0)
+      PageFieldFocus(index);
+    else if (window)
+      window(true);
   };
 }
 }  // namespace engine
