@@ -144,7 +144,7 @@ async function reading(browser, base, profiled) {
 
 // The floor: a canvas of the reading's backing size, cleared to a new colour with one moving
 // rectangle each animation frame through WebGL, as cheap a full frame as the page can show.
-async function floor(browser, canvas, throttle) {
+async function floor(browser, canvas, throttle, profiled = false) {
   const page = await browser.browser.newPage();
   await page.emulate(PHONE);
   const cdp = await page.createCDPSession();
@@ -166,11 +166,17 @@ async function floor(browser, canvas, throttle) {
   });
   await sleep(500);
   await cdp.send("Emulation.setCPUThrottlingRate", { rate: throttle });
+  if (profiled) {
+    await cdp.send("Profiler.enable");
+    await cdp.send("Profiler.setSamplingInterval", { interval: 200 });
+    await cdp.send("Profiler.start");
+  }
   await startFrames(page);
   await sleep(3000);
   const stamps = await stopFrames(page);
+  const profile = profiled ? (await cdp.send("Profiler.stop")).profile : null;
   await page.close();
-  return stamps;
+  return profiled ? { stamps, profile } : stamps;
 }
 
 const base = await serve(site);
@@ -188,6 +194,12 @@ try {
   console.log(JSON.stringify({ profiled: { site: profileSite || site, throttle: THROTTLE, sampledMs: top.totalMs, ...summary(prof.stamps) },
                                selfMsByKind: top.kinds, outsideFunctions: top.pseudo }));
   if (unnamed > 0) console.log(`note: ${unnamed} wasm functions have no names (link with --profiling-funcs and pass PROFILE_SITE)`);
+  // The floor's main thread profiled the same way: how much of "(program)" the browser spends on
+  // any animated canvas of this size, whatever the page draws.
+  const fp = await floor(browser, run.canvas, THROTTLE, true);
+  const ft = topSelf(fp.profile, 3);
+  console.log(JSON.stringify({ floorProfiled: { throttle: THROTTLE, sampledMs: ft.totalMs, ...summary(fp.stamps) },
+                               selfMsByKind: ft.kinds, outsideFunctions: ft.pseudo }));
   top.top.forEach((t, i) => console.log(`top ${i + 1}: ${t.selfMs} ms ${t.pct}% ${t.name}`));
   const pass = app.medianMs <= 16.7 && app.over33 === 0;
   console.log(`frames reading ${app.medianMs} ${app.over33} ${app.worstMs} floor ${low.medianMs} ${low.over33} ${low.worstMs} ${pass ? "PASS" : "MISS"}`);
