@@ -12,7 +12,9 @@
 //       mean absolute difference (0..255) of the region in A and in B, both brought to the coarser
 //       of the two grids (or to cells of C canvas units) by area averaging. With --picture, B is an
 //       asset (any size) as the app would draw it stretched over the region, and only its opaque
-//       parts count. Prints "mean=... over=...%" (cells differing by more than 48).
+//       parts count. Prints "mean=... over=...%" (cells differing by more than 48). With --any-shape
+//       (and no --region), A and B are whole screenshots of any one shape (a window of another
+//       shape against a headless shot of the same size).
 //   pngdiff match IMG --region X Y W H [--region ...] [--cell C] [--max M] [--margin D] PICTURE...
 //       which picture each region shows, one line "BEST MEAN SECOND MEAN2" per region; --max bounds
 //       the best difference, --margin requires the runner-up to be at least D worse
@@ -62,7 +64,7 @@ struct Rect {
 
 // Screenshots are opaque whatever their alpha says (a headless shot keeps the blend's alpha), and a
 // capture in other proportions would be letterboxed, putting every canvas position off.
-Image Load(const char* path, bool screenshot) {
+Image Load(const char* path, bool screenshot, bool nine_by_sixteen = true) {
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&png, path)) Fail(std::string("cannot read ") + path + ": " + png.message);
@@ -78,7 +80,7 @@ Image Load(const char* path, bool screenshot) {
   if (screenshot) {
     for (std::size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;
     double aspect = static_cast<double>(img.w) / img.h;
-    if (std::fabs(aspect / (kCanvasW / kCanvasH) - 1) > 0.01)
+    if (nine_by_sixteen && std::fabs(aspect / (kCanvasW / kCanvasH) - 1) > 0.01)
       Fail(std::string(path) + " is " + std::to_string(img.w) + "x" + std::to_string(img.h) +
            ", not in the canvas's 9:16 proportions");
   }
@@ -160,7 +162,7 @@ struct Options {
   std::vector<Rect> regions;
   std::optional<double> max, min, tol, column, minLength, cell, margin;
   std::optional<std::array<double, 3>> near, color;
-  bool picture = false, pixels = false;
+  bool picture = false, pixels = false, anyShape = false;
   const char* out = nullptr;
   std::vector<const char*> rest;  // arguments that are not options (match's pictures)
 };
@@ -210,6 +212,8 @@ Options ParseOptions(int argc, char** argv, int from) {
       o.picture = true;
     } else if (k == "--pixels") {
       o.pixels = true;
+    } else if (k == "--any-shape") {
+      o.anyShape = true;
     } else if (k == "--out") {
       need(i, 1);
       o.out = argv[++i];
@@ -296,7 +300,10 @@ int Mean(const char* path, const Options& o) {
 }
 
 int Diff(const char* pathA, const char* pathB, const Options& o) {
-  Image a = Load(pathA, true), b = Load(pathB, !o.picture);
+  if (o.anyShape && (o.region || o.picture)) Fail("--any-shape compares whole screenshots: no --region or --picture");
+  Image a = Load(pathA, true, !o.anyShape), b = Load(pathB, !o.picture, !o.anyShape);
+  if (o.anyShape && std::fabs(static_cast<double>(a.w) * b.h / (static_cast<double>(a.h) * b.w) - 1) > 0.01)
+    Fail(std::string(pathA) + " and " + pathB + " have different shapes");
   Rect r = o.region.value_or(Rect{});
   Difference d = Compare(a, OnScreenshot(a, r), b, o.picture ? Whole(b) : OnScreenshot(b, r), o.cell, r);
   std::printf("mean=%.2f over=%.2f%%\n", d.mean, d.overPct);
