@@ -9,9 +9,10 @@
 // Prints one JSON line for the reading, one for the floor (throttled and not), the profile's top
 // 10 functions by self time and a last line:
 //   frames reading MEDIAN COUNT_OVER_33 WORST floor MEDIAN COUNT_OVER_33 WORST PASS|MISS
-// Goal: the reading's median <= 16.7 ms and no interval over 33 ms.
+// Goal: the reading's median <= 16.7 ms and no interval over 33 ms. TAROT_PROFILE_OUT=FILE keeps
+// the reading's profile (a .cpuprofile, which Chromium's DevTools open).
 import { spawn } from "node:child_process";
-import { existsSync, readFileSync, mkdtempSync } from "node:fs";
+import { existsSync, readFileSync, mkdtempSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, dirname } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -190,6 +191,7 @@ try {
   console.log(JSON.stringify({ page: "floor", throttle: 1, canvas: run.canvas, ...summary(await floor(browser, run.canvas, 1)) }));
   const prof = await reading(browser, profileSite ? await serve(profileSite) : base, true);
   const top = topSelf(prof.profile, 10);
+  if (process.env.TAROT_PROFILE_OUT) writeFileSync(process.env.TAROT_PROFILE_OUT, JSON.stringify(prof.profile));
   const unnamed = prof.profile.nodes.filter((x) => /^\$?func\d+$|^wasm-function\[\d+\]$/.test(x.callFrame.functionName)).length;
   console.log(JSON.stringify({ profiled: { site: profileSite || site, throttle: THROTTLE, sampledMs: top.totalMs, ...summary(prof.stamps) },
                                selfMsByKind: top.kinds, outsideFunctions: top.pseudo }));
