@@ -53,16 +53,24 @@ void SdlGraphics::Free(Tex& t) {
   if (t.scaled) SDL_DestroyTexture(t.scaled);
   if (t.other) SDL_DestroyTexture(t.other);
   t.texture = t.scaled = t.other = nullptr;
+  t.scaledPieces.clear();
+  t.otherPieces.clear();
   t.rowColors.clear();
   t.rowColors.shrink_to_fit();
 }
 
+namespace {
+std::size_t TextureBytes(SDL_Texture* t) {
+  int w = 0, h = 0;
+  if (!t || SDL_QueryTexture(t, nullptr, nullptr, &w, &h) != 0) return 0;
+  return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+}
+}  // namespace
+
 std::size_t SdlGraphics::Tex::Bytes() const {
   std::size_t b = rowColors.size() * sizeof(Uint32);
   if (texture) b += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-  if (scaled) b += static_cast<std::size_t>(scaledW) * static_cast<std::size_t>(scaledH) * 4;
-  if (other) b += static_cast<std::size_t>(otherW) * static_cast<std::size_t>(otherH) * 4;
-  return b;
+  return b + TextureBytes(scaled) + TextureBytes(other);
 }
 
 long long SdlGraphics::Tex::Rank(long long frame) const {
@@ -125,10 +133,12 @@ void SdlGraphics::EndFrame() {
     if (t.scaled && t.texture && frame_ - t.scaledUsed > 2) {
       SDL_DestroyTexture(t.scaled);
       t.scaled = nullptr;
+      t.scaledPieces.clear();
     }
     if (t.other && frame_ - t.otherUsed > 2) {
       SDL_DestroyTexture(t.other);
       t.other = nullptr;
+      t.otherPieces.clear();
     }
     // Shown only through a resampled copy lately: the picture itself is only needed for another size.
     const bool shownResampled = t.scaled || t.other || !t.rowColors.empty();
@@ -372,6 +382,165 @@ SDL_Texture* SdlGraphics::Resampled(SDL_Texture* source, int w, int h, int toW, 
   return t;
 }
 
+// A picture stretched to another height only, its middle rows each one colour inside a frame (over
+// half its area), kept as pieces: the frame's edges as they are and one short block per colour of
+// the middle rows. Made a few columns at a time (the columns resample alone when the width stays),
+// so the whole copy never exists. Null when the picture is not like that.
+SDL_Texture* SdlGraphics::Framed(SDL_Texture* picture, int w, int h, int toH, Pieces& pieces) {
+  pieces.clear();
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(picture, nullptr, &pixels, &pitch) != 0) return nullptr;
+  SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Texture* t = view ? FramedFrom(view, toH, pieces) : nullptr;
+  SDL_FreeSurface(view);
+  SDL_UnlockTexture(picture);
+  return t;
+}
+
+SDL_Texture* SdlGraphics::FramedFrom(SDL_Surface* source, int toH, Pieces& pieces) {
+  pieces.clear();
+  const int w = source->w, h = source->h;
+  const auto at = [](const SDL_Surface* s, int x, int y) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
+  };
+  // The frame: how far from its sides each middle row of the picture differs from its centre.
+  const int c = w / 2, most = w / 8;
+  int mx = -1;
+  for (int y = 0; y < h; ++y) {
+    int l = c, r = c;
+    while (l > 0 && at(source, l - 1, y) == at(source, c, y)) --l;
+    while (r < w - 1 && at(source, r + 1, y) == at(source, c, y)) ++r;
+    if (const int m = std::max(l, w - 1 - r); m <= most) mx = std::max(mx, m);
+  }
+  if (mx < 0) return nullptr;
+  constexpr int kColumns = 64;
+  // Columns [x0, x1) stretched to the new height: the same pixels as those columns of a whole copy.
+  const auto columns = [&](int x0, int x1) {
+    SDL_Rect from{x0, 0, x1 - x0, h};
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, x1 - x0, toH, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s && SDL_SoftStretchLinear(source, &from, s, nullptr) != 0) {
+      SDL_FreeSurface(s);
+      s = nullptr;
+    }
+    return s;
+  };
+  std::vector<Uint32> middle(static_cast<std::size_t>(toH));
+  std::vector<char> uniform(static_cast<std::size_t>(toH), 1);
+  {
+    SDL_Surface* s = columns(c, c + 1);
+    if (!s) return nullptr;
+    for (int y = 0; y < toH; ++y) middle[static_cast<std::size_t>(y)] = at(s, 0, y);
+    SDL_FreeSurface(s);
+  }
+  for (int x0 = mx; x0 < w - mx; x0 += kColumns) {
+    SDL_Surface* s = columns(x0, std::min(x0 + kColumns, w - mx));
+    if (!s) return nullptr;
+    for (int y = 0; y < toH; ++y)
+      for (int x = 0; x < s->w && uniform[static_cast<std::size_t>(y)]; ++x)
+        uniform[static_cast<std::size_t>(y)] = at(s, x, y) == middle[static_cast<std::size_t>(y)];
+    SDL_FreeSurface(s);
+  }
+  int y0 = 0, y1 = 0;
+  for (int y = 0; y < toH;) {
+    int end = y;
+    while (end < toH && uniform[static_cast<std::size_t>(end)]) ++end;
+    if (end - y > y1 - y0) y0 = y, y1 = end;
+    y = std::max(end, y + 1);
+  }
+  const int iw = w - 2 * mx, ih = y1 - y0;
+  if (iw <= 0 || 2LL * iw * ih < static_cast<long long>(w) * toH) return nullptr;
+
+  // Runs of equal middle rows, and per colour the longest run (its block's height).
+  struct Run {
+    int y, n;
+  };
+  std::vector<Run> runs;
+  for (int y = y0; y < y1;) {
+    int end = y + 1;
+    while (end < y1 && middle[static_cast<std::size_t>(end)] == middle[static_cast<std::size_t>(y)]) ++end;
+    runs.push_back({y, end - y});
+    y = end;
+  }
+  std::unordered_map<Uint32, int> longest;
+  for (const Run& run : runs) {
+    int& n = longest[middle[static_cast<std::size_t>(run.y)]];
+    n = std::max(n, run.n);
+  }
+  // Blocks up to 8 rows (fewer copies a frame), as long as all of them stay small beside the middle.
+  const int block = std::clamp(ih / (8 * static_cast<int>(longest.size())), 1, 8);
+
+  // What is kept, with where each part goes; packed in shelves as wide as the picture.
+  struct Part {
+    SDL_Rect from;  // in the stretched picture
+    std::vector<SDL_Rect> to;
+    SDL_Point at{};
+    Uint32 colour = 0;
+    bool fill = false;
+  };
+  std::vector<Part> parts;
+  const auto keep = [&](SDL_Rect r) { parts.push_back({r, {r}}); };
+  if (y0 > 0) keep({0, 0, w, y0});
+  if (y1 < toH) keep({0, y1, w, toH - y1});
+  constexpr int kStrip = 64;
+  for (int y = y0; y < y1 && mx > 0; y += kStrip) {
+    keep({0, y, mx, std::min(kStrip, y1 - y)});
+    keep({w - mx, y, mx, std::min(kStrip, y1 - y)});
+  }
+  std::unordered_map<Uint32, std::size_t> blockOf;
+  for (const Run& run : runs) {
+    const Uint32 colour = middle[static_cast<std::size_t>(run.y)];
+    auto [it, added] = blockOf.try_emplace(colour, parts.size());
+    if (added) parts.push_back({{mx, run.y, iw, std::min(block, longest[colour])}, {}, {}, colour, true});
+    Part& part = parts[it->second];
+    for (int y = run.y; y < run.y + run.n; y += part.from.h)
+      part.to.push_back({mx, y, iw, std::min(part.from.h, run.y + run.n - y)});
+  }
+  int x = 0, top = 0, shelf = 0;
+  for (Part& part : parts) {
+    if (x + part.from.w > w) x = 0, top += shelf, shelf = 0;
+    part.at = {x, top};
+    x += part.from.w;
+    shelf = std::max(shelf, part.from.h);
+  }
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, top + shelf);
+  void* to = nullptr;
+  int toPitch = 0;
+  if (!t || SDL_LockTexture(t, nullptr, &to, &toPitch) != 0) {
+    if (t) SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  const auto into = [&](int px, int py) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(to) + py * toPitch) + px;
+  };
+  bool ok = true;
+  for (int x0 = 0; x0 < w && ok; x0 += kColumns) {
+    const int x1 = std::min(x0 + kColumns, w);
+    SDL_Surface* s = columns(x0, x1);
+    ok = s != nullptr;
+    for (const Part& part : parts) {
+      const int from = std::max(x0, part.from.x), until = std::min(x1, part.from.x + part.from.w);
+      for (int y = 0; ok && !part.fill && from < until && y < part.from.h; ++y)
+        for (int px = from; px < until; ++px)
+          *into(part.at.x + px - part.from.x, part.at.y + y) = at(s, px - x0, part.from.y + y);
+    }
+    SDL_FreeSurface(s);
+  }
+  for (const Part& part : parts) {
+    for (int y = 0; part.fill && y < part.from.h; ++y)
+      std::fill_n(into(part.at.x, part.at.y + y), part.from.w, part.colour);
+    for (const SDL_Rect& r : part.to) pieces.push_back({{part.at.x, part.at.y, r.w, r.h}, r});
+  }
+  SDL_UnlockTexture(t);
+  if (!ok) {
+    SDL_DestroyTexture(t);
+    pieces.clear();
+    return nullptr;
+  }
+  ++work_;
+  return t;
+}
+
 // Bilinear resampling mixes only equal colours across a uniform row, so the scaled picture's rows
 // are the picture resampled to the new height alone: a few kilobytes, where a resampled copy of a
 // full-screen background would take 8 MB. Needs the picture itself once per height.
@@ -427,7 +596,7 @@ SdlGraphics::Tex* SdlGraphics::Entry(const std::string& path) {
 
 // Makes the picture ready to be drawn at a pixel size: the texture to copy (at that size or to be
 // scaled by SDL), or the row colours of a vertical gradient (`rows`). Null when it cannot be drawn.
-SDL_Texture* SdlGraphics::Ready(const std::string& path, Tex& t, int pw, int ph, bool plain, bool& rows) {
+SDL_Texture* SdlGraphics::Ready(const std::string& path, Tex& t, int pw, int ph, bool plain, bool& rows, bool turned) {
   rows = false;
   const bool atOwnSize = pw == t.w && ph == t.h;
   const bool resample =
@@ -447,8 +616,10 @@ SDL_Texture* SdlGraphics::Ready(const std::string& path, Tex& t, int pw, int ph,
     std::swap(t.scaledW, t.otherW);
     std::swap(t.scaledH, t.otherH);
     std::swap(t.scaledUsed, t.otherUsed);
+    std::swap(t.scaledPieces, t.otherPieces);
   }
-  if (resample && t.scaled && t.scaledW == pw && t.scaledH == ph) {
+  // A framed copy is drawn unturned only.
+  if (resample && t.scaled && t.scaledW == pw && t.scaledH == ph && !(turned && !t.scaledPieces.empty())) {
     t.scaledUsed = frame_;
     return t.scaled;
   }
@@ -464,10 +635,15 @@ SDL_Texture* SdlGraphics::Ready(const std::string& path, Tex& t, int pw, int ph,
       t.otherW = t.scaledW;
       t.otherH = t.scaledH;
       t.otherUsed = t.scaledUsed;
+      t.otherPieces = std::move(t.scaledPieces);
     } else if (t.scaled) {
       SDL_DestroyTexture(t.scaled);
     }
-    t.scaled = Resampled(t.texture, t.w, t.h, pw, ph);
+    t.scaled = nullptr;
+    t.scaledPieces.clear();
+    // Stretched to another height only: perhaps a panel, kept as its frame and row colours.
+    if (pw == t.w && !turned) t.scaled = Framed(t.texture, t.w, t.h, ph, t.scaledPieces);
+    if (!t.scaled) t.scaled = Resampled(t.texture, t.w, t.h, pw, ph);
     t.resampledBefore = t.resampledAt;
     t.resampledAt = frame_;
     t.scaledW = pw;
@@ -548,7 +724,8 @@ void SdlGraphics::DrawPictureTurned(const PictureAsset& picture, const RectF& ds
   const int pw = static_cast<int>(d.w), ph = static_cast<int>(d.h);
   const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
   bool rows = false;
-  SDL_Texture* texture = Ready(picture.path, t, pw, ph, plain, rows);
+  const bool turned = quarterTurns % 4 != 0;
+  SDL_Texture* texture = Ready(picture.path, t, pw, ph, plain, rows, turned);
   if (rows) {
     DrawRows(t, d, pw);
     return;
@@ -564,7 +741,14 @@ void SdlGraphics::DrawPictureTurned(const PictureAsset& picture, const RectF& ds
   SDL_SetTextureBlendMode(texture, t.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
-  if (quarterTurns % 4 == 0)
+  if (texture == t.scaled && !t.scaledPieces.empty()) {
+    // Where SDL would lay the whole copy: it truncates the corner to whole pixels.
+    const int x = static_cast<int>(d.x), y = static_cast<int>(d.y);
+    for (const Piece& p : t.scaledPieces) {
+      const SDL_Rect to{x + p.to.x, y + p.to.y, p.to.w, p.to.h};
+      SDL_RenderCopy(renderer_, texture, &p.from, &to);
+    }
+  } else if (quarterTurns % 4 == 0)
     SDL_RenderCopyF(renderer_, texture, nullptr, &d);
   else
     SDL_RenderCopyExF(renderer_, texture, nullptr, &d, 90.0 * (quarterTurns % 4), nullptr, SDL_FLIP_NONE);

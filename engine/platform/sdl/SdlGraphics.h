@@ -71,12 +71,22 @@ class SdlGraphics final : public Graphics {
   // copy resampled to that size: SDL would otherwise allocate and resample a full copy on every draw.
   // A resampled copy not drawn for a few frames is freed while the picture itself is kept (it can be
   // made again without decoding); otherwise the budget decides.
+  // One rectangle of a framed copy: where it lies in the compact texture, where it goes from the
+  // drawn rect's top-left corner.
+  struct Piece {
+    SDL_Rect from, to;
+  };
+  using Pieces = std::vector<Piece>;
   struct Tex {
     SDL_Texture* texture = nullptr;  // at the picture's own size
     SDL_Texture* scaled = nullptr;
     // A second resampled copy, of the size drawn before `scaled`'s, kept while it is drawn too.
     SDL_Texture* other = nullptr;
     int w = 0, h = 0, scaledW = 0, scaledH = 0, otherW = 0, otherH = 0;
+    // A resampled copy whose middle rows are each one colour (a panel: a frame around a gradient)
+    // keeps only its edges and one block per colour of those rows; drawn as these pieces, blitted
+    // as they are, so each pixel is the one the whole copy would give. Empty for a whole copy.
+    Pieces scaledPieces, otherPieces;
     bool opaque = false;       // every pixel fully opaque: drawn without blending at full alpha
     bool resamplable = false;  // texture pixels readable (software renderer, output format)
     // Every row one colour (a vertical gradient): drawn scaled as one fill per run of equal rows,
@@ -98,9 +108,12 @@ class SdlGraphics final : public Graphics {
   bool RowColours(Tex& t, int ph);
   void DrawRows(const Tex& t, const SDL_FRect& d, int pw);
   Tex* Entry(const std::string& path);  // decodes on first use; null when the picture cannot load
-  SDL_Texture* Ready(const std::string& path, Tex& t, int pw, int ph, bool plain, bool& rows);
+  SDL_Texture* Ready(const std::string& path, Tex& t, int pw, int ph, bool plain, bool& rows, bool turned = false);
   bool Decode(const std::string& path, Tex& tex);  // fills the picture's own texture
   SDL_Texture* Resampled(SDL_Texture* source, int w, int h, int toW, int toH);
+  // The picture stretched to another height as pieces (see Tex), or null when it is not framed.
+  SDL_Texture* Framed(SDL_Texture* picture, int w, int h, int toH, Pieces& pieces);
+  SDL_Texture* FramedFrom(SDL_Surface* source, int toH, Pieces& pieces);
   TTF_Font* FontFor(const FontKey& key);
   std::filesystem::path FontFile(const std::string& face) const;
   SDL_FRect ToPixels(const RectF& r) const;

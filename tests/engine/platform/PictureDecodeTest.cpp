@@ -1,7 +1,8 @@
 // Palette pictures (the cards, the emblem) are expanded through their colour map by the drawing
 // backend itself: drawn, they must give exactly the pixels of libpng's own expansion to 32 bits,
 // with a keyed transparent colour kept at transparent black (as for every other picture), and an
-// opaque palette drawn as opaque.
+// opaque palette drawn as opaque. A stretched panel kept as its frame and row colours draws the
+// pixels of its whole resampled copy.
 #include "engine/platform/sdl/SdlGraphics.h"
 #include "support/EngineTest.h"
 
@@ -9,7 +10,9 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -131,5 +134,76 @@ TEST_F(PictureDecodeTest, PalettePicturesDrawTheSamePixelsAsLibpngsOwnExpansion)
   // And the shipped ones the start-up screen and a reading draw.
   for (const char* shipped : {"ui/emblem.png", "cards/00.png", "cards/back.png"})
     ExpectSameAsDirect(fs::path(testing_support::AssetsDir()) / shipped);
+}
+
+// The panel stretched as the screens draw it, by the backend and as one whole resampled copy laid
+// at the corner SDL truncates to: the same pixels, for a fraction of the copy's memory.
+TEST(StretchedPanel, DrawsThePixelsOfItsWholeResampledCopyFromAFractionOfItsMemory) {
+  const fs::path assets = testing_support::AssetsDir();
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_file(&image, (assets / "ui/panel.png").string().c_str()));
+  image.format = PNG_FORMAT_BGRA;
+  const int w = static_cast<int>(image.width), h = static_cast<int>(image.height);
+  SDL_Surface* own = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_TRUE(png_image_finish_read(&image, nullptr, own->pixels, own->pitch, nullptr));
+  const int W = static_cast<int>(Canvas::kShortSide), H = static_cast<int>(Canvas::kPortraitLong);
+  struct Case {
+    RectF at;
+    Uint8 alpha;
+  };
+  for (const Case& c : {Case{{30.5f, 305.25f, 1020, 1310}, 255}, Case{{30, 140.75f, 1020, 1640}, 255},
+                        Case{{30, 140, 1020, 1640}, 160}}) {
+    SCOPED_TRACE(std::to_string(c.at.h) + " at alpha " + std::to_string(c.alpha));
+    const int pw = static_cast<int>(c.at.w), ph = static_cast<int>(c.at.h);
+    std::size_t kept = 0;
+    const auto draw = [&](auto&& paint) {
+      SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+      SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+      SDL_SetRenderDrawColor(r, 30, 90, 160, 255);
+      SDL_RenderClear(r);
+      paint(r);
+      SDL_RenderPresent(r);
+      const auto* p = static_cast<const Uint32*>(target->pixels);
+      std::vector<Uint32> pixels(p, p + static_cast<std::size_t>(W) * static_cast<std::size_t>(H));
+      SDL_DestroyRenderer(r);
+      SDL_FreeSurface(target);
+      return pixels;
+    };
+    const auto ours = draw([&](SDL_Renderer* r) {
+      SdlGraphics g(r, assets, FontFiles{});
+      for (int frame = 0; frame < 2; ++frame) {  // the second draws from what the first kept
+        SDL_RenderClear(r);
+        g.BeginFrame();
+        g.DrawPicture(PictureAsset{"ui/panel.png"}, c.at, Rgba{255, 255, 255, c.alpha});
+        g.EndFrame();
+      }
+      kept = g.DecodedBytes();
+    });
+    const auto whole = draw([&](SDL_Renderer* r) {
+      SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_ARGB8888);
+      ASSERT_EQ(SDL_SoftStretchLinear(own, nullptr, copy, nullptr), 0);
+      SDL_Texture* t = SDL_CreateTextureFromSurface(r, copy);
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureAlphaMod(t, c.alpha);
+      const SDL_Rect to{static_cast<int>(c.at.x), static_cast<int>(c.at.y), pw, ph};
+      SDL_RenderCopy(r, t, nullptr, &to);
+      SDL_DestroyTexture(t);
+      SDL_FreeSurface(copy);
+    });
+    ASSERT_EQ(ours.size(), whole.size());
+    int worst = 0;
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < ours.size(); ++i) {
+      for (int shift = 0; shift < 32; shift += 8)
+        worst = std::max(
+            worst, std::abs(static_cast<int>((ours[i] >> shift) & 255) - static_cast<int>((whole[i] >> shift) & 255)));
+      differ += ours[i] != whole[i];
+    }
+    EXPECT_EQ(worst, 0) << differ << " pixels differ";
+    // The picture itself is let go once only its copy is drawn; what stays is a small part of the copy.
+    EXPECT_LT(kept, static_cast<std::size_t>(pw) * static_cast<std::size_t>(ph) * 4 / 4);
+  }
+  SDL_FreeSurface(own);
 }
 }  // namespace
