@@ -407,40 +407,41 @@ SDL_Texture* SdlGraphics::FramedFrom(SDL_Surface* source, int toH, Pieces& piece
   // The frame: how far from its sides each middle row of the picture differs from its centre.
   const int c = w / 2, most = w / 8;
   int mx = -1;
+  SDL_Surface* framed = SDL_CreateRGBSurfaceWithFormat(0, 1, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!framed) return nullptr;
   for (int y = 0; y < h; ++y) {
     int l = c, r = c;
     while (l > 0 && at(source, l - 1, y) == at(source, c, y)) --l;
     while (r < w - 1 && at(source, r + 1, y) == at(source, c, y)) ++r;
-    if (const int m = std::max(l, w - 1 - r); m <= most) mx = std::max(mx, m);
+    const int m = std::max(l, w - 1 - r);
+    if (m <= most) mx = std::max(mx, m);
+    reinterpret_cast<Uint32*>(static_cast<Uint8*>(framed->pixels) + y * framed->pitch)[0] = m <= most ? ~0u : 0u;
   }
-  if (mx < 0) return nullptr;
   constexpr int kColumns = 64;
   // Columns [x0, x1) stretched to the new height: the same pixels as those columns of a whole copy.
-  const auto columns = [&](int x0, int x1) {
-    SDL_Rect from{x0, 0, x1 - x0, h};
+  const auto columns = [&](SDL_Surface* from, int x0, int x1) {
+    SDL_Rect rect{x0, 0, x1 - x0, from->h};
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, x1 - x0, toH, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (s && SDL_SoftStretchLinear(source, &from, s, nullptr) != 0) {
+    if (s && SDL_SoftStretchLinear(from, &rect, s, nullptr) != 0) {
       SDL_FreeSurface(s);
       s = nullptr;
     }
     return s;
   };
+  // A stretched row is one colour inside the frame when every row it mixes is: each row's mark
+  // stretched alongside stays whole only where no unmarked row has a part in it.
+  SDL_Surface* marks = mx < 0 ? nullptr : columns(framed, 0, 1);
+  SDL_FreeSurface(framed);
+  SDL_Surface* centre = marks ? columns(source, c, c + 1) : nullptr;
   std::vector<Uint32> middle(static_cast<std::size_t>(toH));
-  std::vector<char> uniform(static_cast<std::size_t>(toH), 1);
-  {
-    SDL_Surface* s = columns(c, c + 1);
-    if (!s) return nullptr;
-    for (int y = 0; y < toH; ++y) middle[static_cast<std::size_t>(y)] = at(s, 0, y);
-    SDL_FreeSurface(s);
+  std::vector<char> uniform(static_cast<std::size_t>(toH), 0);
+  for (int y = 0; centre && y < toH; ++y) {
+    middle[static_cast<std::size_t>(y)] = at(centre, 0, y);
+    uniform[static_cast<std::size_t>(y)] = at(marks, 0, y) == ~0u;
   }
-  for (int x0 = mx; x0 < w - mx; x0 += kColumns) {
-    SDL_Surface* s = columns(x0, std::min(x0 + kColumns, w - mx));
-    if (!s) return nullptr;
-    for (int y = 0; y < toH; ++y)
-      for (int x = 0; x < s->w && uniform[static_cast<std::size_t>(y)]; ++x)
-        uniform[static_cast<std::size_t>(y)] = at(s, x, y) == middle[static_cast<std::size_t>(y)];
-    SDL_FreeSurface(s);
-  }
+  SDL_FreeSurface(marks);
+  if (!centre) return nullptr;
+  SDL_FreeSurface(centre);
   int y0 = 0, y1 = 0;
   for (int y = 0; y < toH;) {
     int end = y;
@@ -516,7 +517,7 @@ SDL_Texture* SdlGraphics::FramedFrom(SDL_Surface* source, int toH, Pieces& piece
   bool ok = true;
   for (int x0 = 0; x0 < w && ok; x0 += kColumns) {
     const int x1 = std::min(x0 + kColumns, w);
-    SDL_Surface* s = columns(x0, x1);
+    SDL_Surface* s = columns(source, x0, x1);
     ok = s != nullptr;
     for (const Part& part : parts) {
       const int from = std::max(x0, part.from.x), until = std::min(x1, part.from.x + part.from.w);
