@@ -37,7 +37,9 @@ done
 
 # WebKitGTK needs a display: a private Xvfb when there is none.
 display=()
-[ -n "${DISPLAY:-}" ] || display=(xvfb-run -a -s "-screen 0 1600x2000x24")
+# Its screen holds the largest window the tests open at its pixel ratio (a 1280x800 laptop page and
+# an 820x1180 tablet page at 2x): a window larger than the screen is not laid out as asked.
+[ -n "${DISPLAY:-}" ] || display=(xvfb-run -a -s "-screen 0 2600x2400x24")
 if TAROT_WEB_SITE="$site" TAROT_NATIVE="$native/tarot" TAROT_ASSETS="$native/assets" TAROT_WEB_MODULES="$modules" \
    TAROT_WEB_ART="$art" "${display[@]}" node --test --test-concurrency=1 tests/web/serve.test.mjs tests/web/browser.test.mjs \
    tests/web/pwa.test.mjs tests/web/ondemand.test.mjs tests/web/roles.test.mjs tests/web/reversed.test.mjs \
