@@ -1,6 +1,6 @@
 // Reversed cards in the browser (Chromium, as a phone): with the options screen's switch on, a seed
 // deals the same cards and the same orientations as the native app, in a Celtic Cross asked a
-// question; the reading is kept, reopened with the same text, and shared from both screens.
+// question; the reading is kept, reopened with the same text, its note typed in the page's own field, and shared from both screens.
 //   TAROT_WEB_SITE, TAROT_NATIVE, TAROT_ASSETS, TAROT_WEB_MODULES, TAROT_WEB_ART (tests/web/run.sh)
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
@@ -18,6 +18,7 @@ const SEED = 77;
 const QUESTION = "Will the new work bring me joy?";
 const INTERPRETATION = "Canvas/Cuerpo/PanelInterpretacion/Vista/Contenido/TextoInterpretacion";
 const NOTICE = "Canvas/AvisoCompartir/Caja/Texto";
+const NOTE = "Canvas/Cuerpo/PanelInterpretacion/Vista/Contenido/Nota";
 const CARDS = [...Array(10).keys()].map((i) => `Canvas/Cuerpo/PanelBaraja/Carta${i}`);
 
 let server, browser, base;
@@ -61,11 +62,13 @@ test("reversed cards: a seed deals the native app's cards and orientations; kept
     (p) => Module.UTF8ToString(Module.ccall("tarot_rect", "number", ["string"], [p])) !== "",
     { timeout: 15000, polling: 100 }, INTERPRETATION);
   // Share, and what the notice then says (headless Chromium has no share sheet: a download).
-  async function share() {
+  async function share(whileShown = async () => {}) {
     await tapPath(page, "Canvas/BarraSuperior/BotonCompartir");
     await page.waitForFunction((p) => Module.UTF8ToString(Module.ccall("tarot_rect", "number", ["string"], [p])) !== "",
                                { timeout: 10000, polling: 100 }, NOTICE);
     const said = await ask(page, "tarot_text", NOTICE);
+    await sleep(200);
+    await whileShown();
     await tapPath(page, "Canvas/AvisoCompartir/Velo");
     // Gone before anything else: a Back while it is still up would close it, not the screen.
     await page.waitForFunction((p) => Module.UTF8ToString(Module.ccall("tarot_rect", "number", ["string"], [p])) === "",
@@ -137,7 +140,16 @@ test("reversed cards: a seed deals the native app's cards and orientations; kept
       await sleep(800);
       await shot("3-reopened");
       assert.equal(await ask(page, "tarot_text", INTERPRETATION), fresh, "the reopened reading reads otherwise");
-      assert.match(await share(), /^Picture downloaded\./);
+      // The note is a real field of the page too (a phone's keyboard): typed there, it is the note.
+      const fields = () => page.evaluate(() => [...document.querySelectorAll("input.tarot-field")].map((i) => i.getAttribute("aria-label")));
+      assert.equal((await fields()).length, 1, "no page field over the note");
+      await page.tap("input.tarot-field");
+      await page.keyboard.type("Calm after the storm", { delay: 20 });
+      await page.keyboard.press("Enter");
+      await sleep(300);
+      assert.equal(await ask(page, "tarot_text", `${NOTE}/Texto`), "Calm after the storm");
+      // Under the share notice the page's field steps aside: a tap on the notice's veil closes it.
+      assert.match(await share(() => fields().then((f) => assert.deepEqual(f, [], "a page field lies over the open notice"))), /^Picture downloaded\./);
     });
   } finally {
     await context.close();

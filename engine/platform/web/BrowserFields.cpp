@@ -42,11 +42,14 @@ Json Describe(std::vector<TextField*>& fields) {
     auto* f = o.Get<TextField>();
     auto* r = o.Get<LayoutRect>();
     if (!f || !r || !f->Alive() || !f->Enabled() || f->Locked()) return;
-    // Only fields that do not scroll: a page field over scrolling content (a kept reading's note)
-    // stopped the reading's Share from telling its outcome in Chromium, for a reason not found yet.
-    if (clip) return;
     RectF box = r->WorldRect();
+    if (clip) box = box.Intersect(*clip);
     if (box.w < 1 || box.h < 1) return;
+    // Only where a tap would reach the field: a panel open over it (the share notice, a closer
+    // look) takes the taps there, and the page's field must not take them from it.
+    SceneObject* hit = Input::HitTest({box.x + box.w / 2, box.y + box.h / 2});
+    while (hit && hit != &o) hit = hit->Parent();
+    if (!hit) return;
     fields.push_back(f);
     list.push_back(Json{{"x", box.x},
                         {"y", box.y},
