@@ -3,7 +3,8 @@
 // puppeteer-core (Gecko over WebDriver BiDi), WebKit (WebKitGTK's MiniBrowser) through Debian's
 // WebKitWebDriver, W3C WebDriver over HTTP, under Xvfb. Every tap is the engine's own trusted
 // touch input, every Back the browser's own.
-//   page.goto(url)  page.evaluate(fn, ...args)  page.tap(x, y)  page.back()  page.screenshot(file)
+//   page.goto(url)  page.evaluate(fn, ...args)  page.tap(x, y)  page.type(text)  page.back()
+//   page.screenshot(file)
 //   page.viewport   page.close()
 import { spawn, spawnSync } from "node:child_process";
 import { existsSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
@@ -73,6 +74,7 @@ export async function openEngine(engine, modules, { size = { width: 390, height:
     goto: (url) => page.goto(url, { waitUntil: "load" }),
     evaluate: (fn, ...args) => page.evaluate(fn, ...args),
     tap: (x, y) => page.touchscreen.tap(x, y),
+    type: (text) => page.keyboard.type(text, { delay: 20 }),
     back: () => page.goBack({ timeout: 5000 }).catch(() => {}),
     async screenshot(file) {
       const png = await page.screenshot({ path: file });
@@ -150,6 +152,9 @@ async function openWebKit(size, ratio, languages) {
     tap: (x, y) => s("POST", "/actions", { actions: [{ type: "pointer", id: "finger", parameters: { pointerType: "touch" },
       actions: [{ type: "pointerMove", x: Math.round(x), y: Math.round(y) }, { type: "pointerDown", button: 0 },
                 { type: "pause", duration: 30 }, { type: "pointerUp", button: 0 }] }] }),
+    // The keys of a keyboard, one after the other, to the focused element.
+    type: (text) => s("POST", "/actions", { actions: [{ type: "key", id: "keys",
+      actions: [...text].flatMap((k) => [{ type: "keyDown", value: k }, { type: "keyUp", value: k }]) }] }),
     back: () => s("POST", "/back", {}),
     async screenshot(file) {
       const png = Buffer.from(await s("GET", "/screenshot"), "base64");

@@ -394,3 +394,29 @@ for (const engine of engines) {
     }
   });
 }
+
+// The question is the page's own text field in every engine: a tap gives it the focus (a phone's
+// keyboard) and the keys typed there are the question the app shows.
+for (const engine of engines) {
+  test(`${engine}: a question typed in the page's field reaches the app`, async () => {
+    const p = await openEngine(engine, modules, { size: { width: PHONE.width, height: PHONE.height }, ratio: 1, languages: ["en-GB"] });
+    try {
+      await open(p, `/?seed=${SEED}&consent-region=other`);
+      await sceneIs(p, "MenuInicio");
+      await sleep(300);
+      await tapPath(p, "Canvas/BotonBaraja22");
+      await sceneIs(p, "MenuTiradas");
+      await sleep(300);
+      await tapPath(p, "Canvas/Cuerpo/BotonTirada3");
+      await sceneIs(p, "EscenaTiradaCartas");
+      await sleep(500);
+      await tapPath(p, "Canvas/Cuerpo/Pregunta");
+      await until(p, "the page's field did not take the focus", () => p.evaluate(() => document.activeElement?.className === "tarot-field"));
+      await p.type("Will it rain");
+      await until(p, "the typed question did not reach the app", async () =>
+        (await ask(p, "tarot_text", "Canvas/Cuerpo/Pregunta/Texto")).replace("|", "") === "Will it rain" || ask(p, "tarot_text", "Canvas/Cuerpo/Pregunta/Texto"));
+    } finally {
+      await p.close();
+    }
+  });
+}

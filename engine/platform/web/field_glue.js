@@ -33,11 +33,15 @@
     input.style.cssText = "position:fixed;z-index:2;margin:0;padding:0 1em;border:0;outline:none;box-sizing:border-box;" +
                           "background:transparent;color:transparent;caret-color:transparent;font-size:16px;";
     var composing = false;
-    input.addEventListener("focus", function () { if (Module._tarot_field_edit) Module._tarot_field_edit(index); });
+    function edit() { if (Module._tarot_field_edit) Module._tarot_field_edit(index); }
+    input.addEventListener("focus", edit);
     input.addEventListener("blur", function () { if (Module._tarot_field_end) Module._tarot_field_end(); });
-    input.addEventListener("compositionstart", function () { composing = true; });
+    input.addEventListener("compositionstart", function () { composing = true; edit(); });
     // While an input method composes, the engine shows what it has so far; the field is left alone.
+    // Typing starts the engine's editing too: a page whose window lacks the system's focus (Firefox
+    // headless, a window behind another) gets keys in a focused field without a focus event.
     input.addEventListener("input", function (e) {
+      edit();
       if (composing || e.isComposing) {
         if (Module.ccall) Module.ccall("tarot_field_set", "number", ["string"], [input.value]);
         return;
