@@ -7,7 +7,8 @@
 // menu, and one more Back leaves; English chosen on a Spanish browser is the page's language and
 // the next loading screen's. At ratio 1 the browser is French with nothing saved: the page, its
 // loading screen and the consent form speak what the app opens in (English). Then, per engine,
-// offline after a first visit cut short, and the canvas kept inside a notch and a home indicator.
+// offline after a first visit cut short, the canvas kept inside a notch and a home indicator, and a
+// question typed in the page's own text field.
 // Everywhere under the site's security policy (the page's meta and the server's header), which
 // refuses nothing the app does.
 //   TAROT_WEB_SITE, TAROT_NATIVE, TAROT_ASSETS, TAROT_WEB_MODULES, TAROT_WEB_ART as for
